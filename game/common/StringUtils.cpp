@@ -1,0 +1,89 @@
+#include "StringUtils.h"
+
+void StringUtils::AddNextLineToArray(std::vector<std::string>& inArray)
+{
+    for (std::string& element : inArray)
+    {
+        element += "\n";
+    }
+}
+
+std::string StringUtils::CombineToString(const std::vector<std::string>& inArray)
+{
+    std::string result;
+    for (const std::string& element : inArray)
+    {
+        result += element;
+    }
+    return result;
+}
+
+std::string StringUtils::RemoveWhiteSpaces(const std::optional<std::string>& inName)
+{
+    if (!inName)
+    {
+        return "NULL";
+    }
+    return Allow1WhitespaceBetweenChar(
+        RemoveAllWhitespacesAfterLastChar(RemoveAllWhiteSpacesBefore1stChar(*inName)));
+}
+
+std::string StringUtils::RemoveAllWhiteSpacesBefore1stChar(const std::string& inName)
+{
+    if (inName.empty() || inName.front() != ' ')
+    {
+        return inName;
+    }
+    const auto first = inName.find_first_not_of(' ', 1);
+    return first == std::string::npos ? std::string() : inName.substr(first);
+}
+
+std::string StringUtils::RemoveAllWhitespacesAfterLastChar(const std::string& inName)
+{
+    if (inName.empty() || inName.back() != ' ')
+    {
+        return inName;
+    }
+    const auto last = inName.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : inName.substr(0, last + 1);
+}
+
+std::string StringUtils::Allow1WhitespaceBetweenChar(const std::string& inName)
+{
+    if (inName.size() <= 3)
+    {
+        return inName;
+    }
+    struct Run
+    {
+        std::size_t Start;
+        std::size_t Count;
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 1; i < inName.size();)
+    {
+        if (inName[i] != ' ')
+        {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < inName.size() && inName[end] == ' ')
+        {
+            ++end;
+        }
+        if (end - i >= 2)
+        {
+            runs.push_back({i + 1, end - i - 1});
+        }
+        i = end;
+    }
+    std::string result = inName;
+    std::size_t removed = 0;
+    for (const Run& run : runs)
+    {
+        result.erase(run.Start - removed, run.Count);
+        removed += run.Count;
+    }
+    return result;
+}
