@@ -9,8 +9,11 @@ packages=(
   freetds-dev freetds-bin libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-wqy-microhei fonts-noto-color-emoji
-  nodejs npm
 )
+# Node.js and npm run the second database client of the tests; a machine may already have them from elsewhere.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
