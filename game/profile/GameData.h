@@ -1,0 +1,77 @@
+#pragma once
+
+#include "DataGame.h"
+#include "SaveBatch.h"
+#include "engine/core/Event.h"
+
+#include <vector>
+
+// The live progress record. Every operation bounds its value, raises its event and saves the whole record,
+// except SetMoneyToAdd, which does not save.
+class GameData
+{
+public:
+    static inline Data::Game CurrentData;
+
+    static inline Action OnPlayerXPChanged;
+    static inline Action OnPlayerLevelChanged;
+    // Money and highscore displays share this event.
+    static inline Action OnMoneyChanged;
+    static inline Action OnMemoryListAccuracyChanged;
+    static inline Action OnMemoryListResponseTimeChanged;
+    static inline Action OnMatchingAccuracyChanged;
+    static inline Action OnMatchingTimingChanged;
+    static inline Action OnMoneyAddedChanged;
+
+    static void SetXP(int inNewXP);
+    static void IncreaseXP(int inAmountToIncrease);
+    static void SetLevel(int inNewLevel);
+    // Raises the level by one and carries the excess XP over; it does not check CanLevelUp.
+    static void LevelUp();
+    static void SetMoney(int inNewMoney);
+    static void AddMoney(int inMoneyToAdd);
+    static void MinusMoney(int inAmountToMinus);
+    static void SetHighscore(int inNewHighscore);
+    // A value above the highscore becomes the new highscore (and is saved with it); otherwise nothing is
+    // saved.
+    static void SetMoneyToAdd(int inNewMoneyToAdd);
+    static void ResetMoneyToAdd();
+    static void RefreshAllScores();
+    static void SetMatchingLevelsUnlocked(std::vector<bool> inMatchingLevelsUnlocked);
+
+    static void AddMemoryListResponseTimeAccuracy(float inNewAccuracy);
+    static void AddMemoryListResponseTime(float inNewResponseTime);
+    static void AddMatchingAccuracy(float inNewAccuracy);
+    static void AddMatchingTiming(float inNewTiming);
+
+    static int GetRequiredXP();
+    // Negative when a level-up is due.
+    static int GetRemainingXP();
+    static bool CanLevelUp();
+    static bool HasEnoughMoneyAfterReduction(int inReduction);
+    // Means of the whole histories; an empty history gives NaN.
+    static float GetAverageMemoryListAccuracy();
+    static float GetAverageMemoryListResponseTime();
+    static float GetAverageMatchingAccuracy();
+    static float GetAverageMatchingTiming();
+
+    static void Save();
+    // Applies the stored progress through the operations, so that existing listeners hear of every value; the
+    // file is written once at the end. No stored progress leaves everything as it is.
+    static void Load();
+
+    // Removes the listener from every event of the progress store.
+    template <class T> static void UnsubAll(T* inTarget, void (T::*inAction)())
+    {
+        for (Action* event : {&OnPlayerXPChanged, &OnPlayerLevelChanged, &OnMoneyChanged,
+                              &OnMemoryListAccuracyChanged, &OnMemoryListResponseTimeChanged,
+                              &OnMatchingAccuracyChanged, &OnMatchingTimingChanged, &OnMoneyAddedChanged})
+        {
+            event->RemoveListener(inTarget, inAction);
+        }
+    }
+
+private:
+    static void TrySetHighScore(int inNewScore);
+    static inline SaveBatch _loading;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One scored answer of the memory list task, with the profile as it was when the answer was given.
+struct MemoryListPacket
+{
+    std::string GUID;
+    std::string ParticipantID;
+    std::string Nickname;
+    int Age = 0;
+    std::string Country;
+    // Enumerator names: "Male", "Female", "Other"; "English", "Chinese", "Malay", "Tamil".
+    std::string Gender;
+    std::string Language;
+    std::vector<std::string> WordPool;
+    std::vector<std::string> WordsShown;
+    std::vector<std::string> SelectedWords;
+    std::vector<std::string> FalseMemoryWords;
+    float Accuracy = 0.0f;
+    float ResponseTime = 0.0f;
+    // NaN when the histories were empty (a cheat-mode answer adds nothing to them).
+    float AverageAccuracy = 0.0f;
+    float AverageResponseTime = 0.0f;
+    float WordDisplayRate = 0.0f;
+    bool Cheats = false;
+    bool Sent = false;
+
+    void MarkAsSent() { Sent = true; }
+
+    template <class Self, class Visit> static void VisitFields(Self& inSelf, Visit&& inVisit)
+    {
+        inVisit("GUID", inSelf.GUID);
+        inVisit("ParticipantID", inSelf.ParticipantID);
+        inVisit("Nickname", inSelf.Nickname);
+        inVisit("Age", inSelf.Age);
+        inVisit("Country", inSelf.Country);
+        inVisit("Gender", inSelf.Gender);
+        inVisit("Language", inSelf.Language);
+        inVisit("WordPool", inSelf.WordPool);
+        inVisit("WordsShown", inSelf.WordsShown);
+        inVisit("SelectedWords", inSelf.SelectedWords);
+        inVisit("FalseMemoryWords", inSelf.FalseMemoryWords);
+        inVisit("Accuracy", inSelf.Accuracy);
+        inVisit("ResponseTime", inSelf.ResponseTime);
+        inVisit("AverageAccuracy", inSelf.AverageAccuracy);
+        inVisit("AverageResponseTime", inSelf.AverageResponseTime);
+        inVisit("WordDisplayRate", inSelf.WordDisplayRate);
+        inVisit("Cheats", inSelf.Cheats);
+        inVisit("Sent", inSelf.Sent);
+    }
+};

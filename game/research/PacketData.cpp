@@ -1,0 +1,82 @@
+#include "PacketData.h"
+
+#include "DataPacketUtils.h"
+#include "engine/core/Log.h"
+#include "game/common/Constants.h"
+#include "game/memorylist/DisplaySettings.h"
+#include "game/profile/DataManager.h"
+#include "game/profile/GameData.h"
+#include "game/profile/PlayerData.h"
+
+namespace
+{
+// Every packet joins the profile of the moment it is made, so that each record can be read on its own.
+template <class Packet> void FillFromProfile(Packet& outPacket)
+{
+    const Data::Player& profile = PlayerData::CurrentData;
+    outPacket.GUID = profile.FakeGUID;
+    outPacket.ParticipantID = profile.ParticipantID;
+    outPacket.Nickname = profile.Name;
+    outPacket.Age = profile.Age;
+    outPacket.Country = profile.Country;
+    outPacket.Gender = EnumName(profile.Gender);
+    outPacket.Language = EnumName(profile.DisplayLanguage);
+}
+
+template <class Packet> std::vector<Packet> Unsent(const char* inFileName)
+{
+    std::vector<Packet> packets =
+        DataManager::GetObjectsFromJSON<Packet>(inFileName).value_or(std::vector<Packet>{});
+    std::erase_if(packets, [](const Packet& inPacket) { return inPacket.Sent; });
+    return packets;
+}
+} // namespace
+
+void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<std::string> inWordsShown,
+                              std::vector<std::string> inSelectedWords,
+                              std::vector<std::string> inFalseMemoryWords, float inAccuracy,
+                              float inResponseTime, const DisplaySettings& inDisplaySettings)
+{
+    MemoryListPacket packet;
+    FillFromProfile(packet);
+    packet.WordPool = std::move(inWordPool);
+    packet.WordsShown = std::move(inWordsShown);
+    packet.SelectedWords = std::move(inSelectedWords);
+    packet.FalseMemoryWords = std::move(inFalseMemoryWords);
+    packet.Accuracy = inAccuracy;
+    packet.ResponseTime = inResponseTime;
+    packet.AverageAccuracy = GameData::GetAverageMemoryListAccuracy();
+    packet.AverageResponseTime = GameData::GetAverageMemoryListResponseTime();
+    packet.WordDisplayRate = inDisplaySettings.WordDisplayRate;
+    packet.Cheats = inDisplaySettings.Cheats;
+    packet.Sent = false;
+    DataManager::AddToJSON(packet, Constants::FILE_NAME_MEMORYLISTPACKET);
+    Log::Info("MemoryListPacket created: " + DataPacketUtils::ToString(packet));
+}
+
+void PacketData::CreatePacket(std::string inGridSize, float inTimeSpent, float inAccuracy, int inNumOfTurns,
+                              int inNumOfCardsToMatch, std::vector<MatchingTurn> inTurns, std::string inTheme)
+{
+    MatchingPacket packet;
+    FillFromProfile(packet);
+    packet.GridSize = std::move(inGridSize);
+    packet.TimeSpent = inTimeSpent;
+    packet.Accuracy = inAccuracy;
+    packet.NumOfTurns = inNumOfTurns;
+    packet.NumOfCardsToMatch = inNumOfCardsToMatch;
+    packet.Theme = std::move(inTheme);
+    packet.Turns = std::move(inTurns);
+    packet.Sent = false;
+    DataManager::AddToJSON(packet, Constants::FILE_NAME_MATCHINGPACKET);
+    Log::Info("MatchingPacket created: " + DataPacketUtils::ToString(packet));
+}
+
+std::vector<MemoryListPacket> PacketData::GetUnsentMemoryListPackets(bool /*inMarkAsSent*/)
+{
+    return Unsent<MemoryListPacket>(Constants::FILE_NAME_MEMORYLISTPACKET);
+}
+
+std::vector<MatchingPacket> PacketData::GetUnsentMatchingPacket(bool /*inMarkAsSent*/)
+{
+    return Unsent<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET);
+}

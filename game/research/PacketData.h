@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MatchingPacket.h"
+#include "MemoryListPacket.h"
+
+#include <string>
+#include <vector>
+
+class DisplaySettings;
+
+// Makes the research records, joined with the profile of that moment, and appends them to their files.
+class PacketData
+{
+public:
+    // Takes the averages of the progress store as they are now, so the caller adds the answer to the
+    // histories first (when it adds it at all).
+    static void CreatePacket(std::vector<std::string> inWordPool, std::vector<std::string> inWordsShown,
+                             std::vector<std::string> inSelectedWords,
+                             std::vector<std::string> inFalseMemoryWords, float inAccuracy,
+                             float inResponseTime, const DisplaySettings& inDisplaySettings);
+
+    static void CreatePacket(std::string inGridSize, float inTimeSpent, float inAccuracy, int inNumOfTurns,
+                             int inNumOfCardsToMatch, std::vector<MatchingTurn> inTurns, std::string inTheme);
+
+    // The records of the file not yet sent, in file order; empty when the file is missing. The file is not
+    // changed: nothing marks stored records as sent, so the flag is accepted and has no effect.
+    static std::vector<MemoryListPacket> GetUnsentMemoryListPackets(bool inMarkAsSent);
+    static std::vector<MatchingPacket> GetUnsentMatchingPacket(bool inMarkAsSent);
+};

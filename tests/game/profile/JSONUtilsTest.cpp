@@ -1,0 +1,192 @@
+#include "game/profile/JSONUtils.h"
+#include "game/profile/DataGame.h"
+#include "game/profile/DataPlayer.h"
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <random>
+
+namespace
+{
+struct Sample
+{
+    std::string Word;
+    float Value = 0.0f;
+
+    template <class Self, class Visit> static void VisitFields(Self& inSelf, Visit&& inVisit)
+    {
+        inVisit("Word", inSelf.Word);
+        inVisit("Value", inSelf.Value);
+    }
+};
+
+std::vector<std::string> MemberNames(const std::string& inJSON)
+{
+    std::vector<std::string> names;
+    const auto json = nlohmann::ordered_json::parse(inJSON);
+    for (const auto& [name, value] : json.items())
+    {
+        names.push_back(name);
+    }
+    return names;
+}
+
+float ReadBackOne(float inValue)
+{
+    Data::Game game;
+    game.MatchingTimings = {inValue};
+    return JSONUtils::RecordFromJSON<Data::Game>(JSONUtils::RecordToJSON(game, true)).MatchingTimings.at(0);
+}
+} // namespace
+
+TEST(JSONUtilsFloats, AreWrittenInTheirShortestForm)
+{
+    Data::Game game;
+    game.MemoryListAccuracies = {0.8f, 0.1f, 1.0f, 2.5f};
+    const auto json = nlohmann::json::parse(JSONUtils::RecordToJSON(game, true));
+    EXPECT_EQ(json["MemoryListAccuracies"].dump(), "[0.8,0.1,1.0,2.5]");
+}
+
+TEST(JSONUtilsFloats, ReadBackBitForBit)
+{
+    const std::vector<float> edges = {0.0f,
+                                      -0.0f,
+                                      0.8f,
+                                      1.0f / 3.0f,
+                                      16777217.0f,
+                                      FLT_MIN,
+                                      -FLT_MAX,
+                                      FLT_MAX,
+                                      std::numeric_limits<float>::denorm_min(),
+                                      std::numeric_limits<float>::infinity(),
+                                      -std::numeric_limits<float>::infinity()};
+    for (float value : edges)
+    {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(ReadBackOne(value)), std::bit_cast<std::uint32_t>(value))
+            << value;
+    }
+
+    // A broad sample of bit patterns, every exponent included, in one file.
+    std::mt19937 generator(7);
+    Data::Game game;
+    while (game.MatchingTimings.size() < 200000)
+    {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(generator()));
+        if (!std::isnan(value))
+        {
+            game.MatchingTimings.push_back(value);
+        }
+    }
+    const auto readBack = JSONUtils::RecordFromJSON<Data::Game>(JSONUtils::RecordToJSON(game, true));
+    ASSERT_EQ(readBack.MatchingTimings.size(), game.MatchingTimings.size());
+    for (std::size_t i = 0; i < game.MatchingTimings.size(); ++i)
+    {
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(readBack.MatchingTimings[i]),
+                  std::bit_cast<std::uint32_t>(game.MatchingTimings[i]))
+            << game.MatchingTimings[i];
+    }
+}
+
+TEST(JSONUtilsFloats, NaNIsWrittenAsNullAndReadBackAsNaN)
+{
+    const Sample sample{"x", std::numeric_limits<float>::quiet_NaN()};
+    const std::string text = JSONUtils::RecordToJSON(sample, false);
+    EXPECT_EQ(text, R"({"Word":"x","Value":null})");
+    EXPECT_TRUE(std::isnan(JSONUtils::RecordFromJSON<Sample>(text).Value));
+}
+
+TEST(JSONUtilsWriting, MembersInDeclarationOrderWithEnumerationsAsIntegers)
+{
+    Data::Player player;
+    player.DisplayLanguage = eLanguage::Tamil;
+    player.Gender = eGender::Female;
+    const std::string text = JSONUtils::RecordToJSON(player, true);
+
+    EXPECT_EQ(MemberNames(text), (std::vector<std::string>{"ParticipantID", "FakeGUID", "Name", "Age",
+                                                           "Country", "DisplayLanguage", "GameLanguage",
+                                                           "Gender", "FirstStart", "TutorialShown"}));
+    const auto json = nlohmann::json::parse(text);
+    EXPECT_TRUE(json["Age"].is_number_integer());
+    EXPECT_EQ(json["DisplayLanguage"], 3);
+    EXPECT_EQ(json["Gender"], 1);
+    EXPECT_TRUE(json["FirstStart"].is_boolean());
+    // Pretty-printed, one member per line, no byte-order mark.
+    EXPECT_EQ(text.front(), '{');
+    EXPECT_NE(text.find("\n    \"ParticipantID\": \"nil\",\n    \"FakeGUID\""), std::string::npos);
+}
+
+TEST(JSONUtilsWriting, TextIsKeptAsUTF8)
+{
+    const Sample sample{"苹果 மலை", 1.0f};
+    const std::string text = JSONUtils::RecordToJSON(sample, false);
+    EXPECT_NE(text.find("苹果 மலை"), std::string::npos);
+    EXPECT_EQ(JSONUtils::RecordFromJSON<Sample>(text).Word, "苹果 மலை");
+}
+
+TEST(JSONUtilsWriting, AListIsAnObjectWithTheOneMemberItems)
+{
+    const std::string text = JSONUtils::ToJSON(std::vector<Sample>{{"a", 1.0f}, {"b", 2.0f}}, true);
+    EXPECT_EQ(MemberNames(text), std::vector<std::string>{"Items"});
+    const auto items = JSONUtils::FromJSON<Sample>(text);
+    ASSERT_TRUE(items.has_value());
+    ASSERT_EQ(items->size(), 2u);
+    EXPECT_EQ((*items)[1].Word, "b");
+}
+
+TEST(JSONUtilsReading, MissingMembersKeepDefaultsAndUnknownMembersAreIgnored)
+{
+    const auto player = JSONUtils::RecordFromJSON<Data::Player>(R"({"Name": "Ana", "Shoe": 42, "Age": 30})");
+    EXPECT_EQ(player.Name, "Ana");
+    EXPECT_EQ(player.Age, 30);
+    EXPECT_EQ(player.ParticipantID, "nil");
+    EXPECT_EQ(player.Country, "Unknown");
+    EXPECT_TRUE(player.FirstStart);
+}
+
+TEST(JSONUtilsReading, EmptyTextIsNoneAndEmptyItemsIsAnEmptyList)
+{
+    EXPECT_FALSE(JSONUtils::FromJSON<Sample>("").has_value());
+    const auto items = JSONUtils::FromJSON<Sample>(R"({"Items": []})");
+    ASSERT_TRUE(items.has_value());
+    EXPECT_TRUE(items->empty());
+}
+
+TEST(JSONUtilsReading, TextThatDoesNotFitTheRecordIsRejected)
+{
+    const std::vector<std::string> unfit = {
+        "not json",
+        R"({"Name": "Ana")",
+        R"([1, 2])",
+        R"({"Age": "thirty"})",
+        R"({"Age": 1.5})",
+        R"({"Age": 3000000000})",
+        R"({"Gender": 3})",
+        R"({"DisplayLanguage": -1})",
+        R"({"FirstStart": 1})",
+        R"({"Name": null})",
+    };
+    for (const std::string& text : unfit)
+    {
+        EXPECT_THROW(JSONUtils::RecordFromJSON<Data::Player>(text), JSONShapeError) << text;
+    }
+    EXPECT_THROW(JSONUtils::FromJSON<Sample>(R"({"Items": {}})"), JSONShapeError);
+    EXPECT_THROW(JSONUtils::FromJSON<Sample>(R"({"Items": [1]})"), JSONShapeError);
+    EXPECT_THROW(JSONUtils::RecordFromJSON<Data::Game>(R"({"MatchingTimings": ["1"]})"), JSONShapeError);
+}
+
+TEST(JSONUtilsReading, TheErrorNamesTheMember)
+{
+    try
+    {
+        JSONUtils::FromJSON<Sample>(R"({"Items": [{"Value": 1}, {"Value": "high"}]})");
+        FAIL() << "no error";
+    }
+    catch (const JSONShapeError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("Items[1].Value"), std::string::npos) << error.what();
+    }
+}
