@@ -1,0 +1,323 @@
+#include "engine/sql/SqlConnection.h"
+
+#include "engine/sql/SqlParameterMarkers.h"
+#include "engine/sql/Utf16Text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <deque>
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+namespace
+{
+// Above this many UTF-16 units a text goes as NVARCHAR(MAX).
+constexpr size_t MAX_SHORT_TEXT = 4000;
+
+bool Ok(SQLRETURN inResult)
+{
+    return inResult == SQL_SUCCESS || inResult == SQL_SUCCESS_WITH_INFO;
+}
+
+SQLWCHAR* Wide(std::u16string& inText)
+{
+    return reinterpret_cast<SQLWCHAR*>(inText.data());
+}
+
+// A connection-string value in braces, so that ';', '=' or '}' in a password cannot add attributes.
+std::string Braced(const std::string& inValue)
+{
+    std::string braced = "{";
+    for (char character : inValue)
+    {
+        braced += character;
+        if (character == '}')
+        {
+            braced += '}';
+        }
+    }
+    return braced + "}";
+}
+
+const char* EncryptionName(eSqlEncryption inEncryption)
+{
+    switch (inEncryption)
+    {
+    case eSqlEncryption::Request:
+        return "request";
+    case eSqlEncryption::Require:
+        return "require";
+    default:
+        return "off";
+    }
+}
+
+template <typename Text> void Wipe(Text& ioText)
+{
+    std::fill(ioText.begin(), ioText.end(), 0);
+    // Keeps the compiler from dropping the fill of a buffer that is about to die.
+    asm volatile("" : : "r"(ioText.data()) : "memory");
+}
+
+// What one bound parameter points at; must stay in place until the statement has run.
+struct BoundValue
+{
+    std::u16string Text;
+    SQLINTEGER Integer = 0;
+    SQLREAL Real = 0;
+    SQLCHAR Bit = 0;
+    SQLLEN Indicator = 0;
+};
+
+SQLRETURN Bind(SQLHSTMT inStatement, SQLUSMALLINT inPosition, const SqlParameter& inParameter,
+               BoundValue& ioValue)
+{
+    SQLSMALLINT cType = SQL_C_WCHAR;
+    SQLSMALLINT sqlType = SQL_WVARCHAR;
+    SQLULEN size = 1;
+    SQLPOINTER buffer = nullptr;
+    SQLLEN bufferLength = 0;
+    switch (inParameter.GetType())
+    {
+    case eSqlType::NVarChar:
+        if (!inParameter.IsNull())
+        {
+            ioValue.Text = Utf16Text::FromUtf8(inParameter.GetText());
+            size = std::max<size_t>(1, ioValue.Text.size());
+            sqlType = ioValue.Text.size() > MAX_SHORT_TEXT ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+            bufferLength = static_cast<SQLLEN>(ioValue.Text.size() * sizeof(char16_t));
+            ioValue.Indicator = bufferLength;
+            buffer = ioValue.Text.data();
+        }
+        break;
+    case eSqlType::Int:
+        cType = SQL_C_SLONG;
+        sqlType = SQL_INTEGER;
+        size = 10;
+        ioValue.Integer = inParameter.IsNull() ? 0 : inParameter.GetInt();
+        buffer = &ioValue.Integer;
+        break;
+    case eSqlType::Real:
+        cType = SQL_C_FLOAT;
+        sqlType = SQL_REAL;
+        size = 7;
+        ioValue.Real = inParameter.IsNull() ? 0 : inParameter.GetFloat();
+        buffer = &ioValue.Real;
+        break;
+    case eSqlType::Bit:
+        cType = SQL_C_BIT;
+        sqlType = SQL_BIT;
+        ioValue.Bit = !inParameter.IsNull() && inParameter.GetBool() ? 1 : 0;
+        buffer = &ioValue.Bit;
+        break;
+    }
+    if (inParameter.IsNull())
+    {
+        ioValue.Indicator = SQL_NULL_DATA;
+    }
+    return SQLBindParameter(inStatement, inPosition, SQL_PARAM_INPUT, cType, sqlType, size, 0, buffer,
+                            bufferLength, &ioValue.Indicator);
+}
+
+SqlResult Failure(std::string inError)
+{
+    SqlResult result;
+    result.Error = std::move(inError);
+    return result;
+}
+
+// T-SQL names compare without regard to case.
+bool SameName(const std::string& inLeft, const std::string& inRight)
+{
+    return std::equal(inLeft.begin(), inLeft.end(), inRight.begin(), inRight.end(),
+                      [](char inA, char inB) { return std::tolower(inA) == std::tolower(inB); });
+}
+
+// Names in the text and the parameters given must match one to one.
+std::string CheckNames(const SqlParameterMarkers& inMarkers, const std::vector<SqlParameter>& inParameters)
+{
+    for (const std::string& name : inMarkers.Names)
+    {
+        bool given = std::any_of(inParameters.begin(), inParameters.end(),
+                                 [&](const SqlParameter& inParameter)
+                                 { return SameName(inParameter.GetName(), name); });
+        if (!given)
+        {
+            return "no value given for parameter " + name;
+        }
+    }
+    for (const SqlParameter& parameter : inParameters)
+    {
+        bool used =
+            std::any_of(inMarkers.Names.begin(), inMarkers.Names.end(),
+                        [&](const std::string& inName) { return SameName(parameter.GetName(), inName); });
+        if (!used)
+        {
+            return "parameter " + parameter.GetName() + " does not appear in the statement";
+        }
+    }
+    return "";
+}
+} // namespace
+
+SqlConnection::SqlConnection() = default;
+
+SqlConnection::~SqlConnection()
+{
+    Close();
+}
+
+std::string SqlConnection::Diagnostics(short inHandleType, void* inHandle, std::string* outState,
+                                       int* outNative) const
+{
+    std::string text;
+    for (SQLSMALLINT record = 1;; ++record)
+    {
+        SQLWCHAR state[6] = {};
+        SQLINTEGER native = 0;
+        SQLWCHAR message[1024] = {};
+        SQLSMALLINT length = 0;
+        SQLRETURN result = SQLGetDiagRecW(inHandleType, inHandle, record, state, &native, message,
+                                          static_cast<SQLSMALLINT>(std::size(message)), &length);
+        if (!Ok(result))
+        {
+            break;
+        }
+        std::string stateText = Utf16Text::ToUtf8(reinterpret_cast<const char16_t*>(state));
+        if (outState && outState->empty())
+        {
+            *outState = stateText;
+        }
+        if (outNative && *outNative == 0 && native != 0)
+        {
+            *outNative = native;
+        }
+        length = std::min<SQLSMALLINT>(length, static_cast<SQLSMALLINT>(std::size(message) - 1));
+        std::string line = Utf16Text::ToUtf8(
+            std::u16string_view(reinterpret_cast<const char16_t*>(message), static_cast<size_t>(length)));
+        text += (text.empty() ? "" : "; ") + std::string("[") + stateText + "] " + line;
+    }
+    return text.empty() ? "unknown driver error" : text;
+}
+
+bool SqlConnection::Open(const SqlConnectionSettings& inSettings, std::string& outError)
+{
+    Close();
+    if (inSettings.Server.empty() || inSettings.Login.empty() || inSettings.Password.empty())
+    {
+        outError = "the database server, login or password is not configured";
+        return false;
+    }
+    if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &_environment)) ||
+        !Ok(SQLSetEnvAttr(_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3),
+                          0)) ||
+        !Ok(SQLAllocHandle(SQL_HANDLE_DBC, _environment, &_connection)))
+    {
+        outError = "cannot set up the ODBC driver manager";
+        Close();
+        return false;
+    }
+    SQLSetConnectAttr(_connection, SQL_ATTR_LOGIN_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(inSettings.LoginTimeoutSeconds)), 0);
+    _statementTimeoutSeconds = inSettings.StatementTimeoutSeconds;
+
+    std::string text = "DRIVER=" + Braced(SOLVENNE_TDSODBC_DRIVER) + ";SERVER=" + Braced(inSettings.Server) +
+                       ";PORT=" + std::to_string(inSettings.Port) +
+                       ";DATABASE=" + Braced(inSettings.Database) + ";UID=" + Braced(inSettings.Login) +
+                       ";PWD=" + Braced(inSettings.Password) +
+                       ";TDS_Version=7.4;ClientCharset=UTF-8;APP=Solvenne;Encryption=" +
+                       EncryptionName(inSettings.Encryption) + ";";
+    std::u16string connectionString = Utf16Text::FromUtf8(text);
+    Wipe(text);
+    SQLRETURN result = SQLDriverConnectW(_connection, nullptr, Wide(connectionString), SQL_NTS, nullptr, 0,
+                                         nullptr, SQL_DRIVER_NOPROMPT);
+    Wipe(connectionString);
+    if (!Ok(result))
+    {
+        // The driver's messages name the server and the login, never the password.
+        outError = "cannot connect to " + inSettings.Server + ":" + std::to_string(inSettings.Port) + ": " +
+                   Diagnostics(SQL_HANDLE_DBC, _connection, nullptr, nullptr);
+        SQLFreeHandle(SQL_HANDLE_DBC, _connection);
+        _connection = nullptr;
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void SqlConnection::Close()
+{
+    if (_connection)
+    {
+        SQLDisconnect(_connection);
+        SQLFreeHandle(SQL_HANDLE_DBC, _connection);
+        _connection = nullptr;
+    }
+    if (_environment)
+    {
+        SQLFreeHandle(SQL_HANDLE_ENV, _environment);
+        _environment = nullptr;
+    }
+}
+
+SqlResult SqlConnection::Execute(std::string_view inSql, const std::vector<SqlParameter>& inParameters)
+{
+    if (!_connection)
+    {
+        return Failure("not connected");
+    }
+    SqlParameterMarkers markers = SqlParameterMarkers::FromNamed(inSql);
+    if (std::string problem = CheckNames(markers, inParameters); !problem.empty())
+    {
+        return Failure(problem);
+    }
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!Ok(SQLAllocHandle(SQL_HANDLE_STMT, _connection, &statement)))
+    {
+        return Failure(Diagnostics(SQL_HANDLE_DBC, _connection, nullptr, nullptr));
+    }
+    SQLSetStmtAttr(statement, SQL_ATTR_QUERY_TIMEOUT,
+                   reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(_statementTimeoutSeconds)), 0);
+
+    SqlResult result;
+    std::deque<BoundValue> values;
+    std::string state;
+    bool bound = true;
+    for (size_t i = 0; i < markers.Names.size() && bound; ++i)
+    {
+        auto parameter = std::find_if(inParameters.begin(), inParameters.end(),
+                                      [&](const SqlParameter& inParameter)
+                                      { return SameName(inParameter.GetName(), markers.Names[i]); });
+        bound = Ok(Bind(statement, static_cast<SQLUSMALLINT>(i + 1), *parameter, values.emplace_back()));
+    }
+    std::u16string text = Utf16Text::FromUtf8(markers.Text);
+    SQLRETURN outcome =
+        bound ? SQLExecDirectW(statement, Wide(text), static_cast<SQLINTEGER>(text.size())) : SQL_ERROR;
+    // Later results of a batch can carry errors too, so all of them are read.
+    while (Ok(outcome) || outcome == SQL_NO_DATA)
+    {
+        SQLLEN rows = 0;
+        if (outcome != SQL_NO_DATA && Ok(SQLRowCount(statement, &rows)) && rows > 0)
+        {
+            result.RowsAffected += rows;
+        }
+        outcome = SQLMoreResults(statement);
+        if (outcome == SQL_NO_DATA)
+        {
+            result.Succeeded = true;
+            break;
+        }
+    }
+    if (!result.Succeeded)
+    {
+        result.Error = Diagnostics(SQL_HANDLE_STMT, statement, &state, &result.NativeError);
+        result.TimedOut = state == "HYT00" || state == "HYT01";
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    if (result.TimedOut || state.starts_with("08"))
+    {
+        Close();
+    }
+    return result;
+}

@@ -1,0 +1,133 @@
+#include "ResearchSchema.h"
+
+#include "AsciiText.h"
+
+#include <sqlite3.h>
+
+namespace
+{
+SchemaColumn Text(const char* inName, uint16_t inMaxChars)
+{
+    return {inName, eColumnType::NVarChar, inMaxChars};
+}
+
+SchemaColumn LongText(const char* inName)
+{
+    return {inName, eColumnType::NVarCharMax, 0};
+}
+
+SchemaColumn Of(const char* inName, eColumnType inType)
+{
+    return {inName, inType, 0};
+}
+
+std::string Quoted(std::string_view inName)
+{
+    return "\"" + std::string(inName) + "\"";
+}
+
+std::string ColumnDefinition(const SchemaColumn& inColumn)
+{
+    std::string name = Quoted(inColumn.Name);
+    switch (inColumn.Type)
+    {
+    case eColumnType::NVarChar:
+        return name + " TEXT CONSTRAINT " + Quoted("length:" + inColumn.Name) + " CHECK (length(" + name +
+               ") <= " + std::to_string(inColumn.MaxChars) + ")";
+    case eColumnType::NVarCharMax:
+        return name + " TEXT";
+    case eColumnType::Real:
+    case eColumnType::Float:
+        return name + " REAL CONSTRAINT " + Quoted("type:" + inColumn.Name) + " CHECK (typeof(" + name +
+               ") IN ('real', 'integer', 'null'))";
+    case eColumnType::Bit:
+        return name + " INTEGER CONSTRAINT " + Quoted("type:" + inColumn.Name) + " CHECK (" + name +
+               " IN (0, 1))";
+    default:
+        return name + " INTEGER CONSTRAINT " + Quoted("type:" + inColumn.Name) + " CHECK (typeof(" + name +
+               ") IN ('integer', 'null'))";
+    }
+}
+} // namespace
+
+const std::vector<SchemaTable>& ResearchSchema::Tables()
+{
+    static const std::vector<SchemaTable> tables = {
+        {"WordMemoryData",
+         {Text("GUID", 64), Text("ParticipantID", 256), Text("Language", 32), LongText("WordPool"),
+          LongText("WordsShown"), LongText("SelectedWords"), LongText("FalseMemoryWords"),
+          Of("Accuracy", eColumnType::Real), Of("ResponseTime", eColumnType::Real),
+          Of("AverageAccuracy", eColumnType::Real), Of("AverageResponseTime", eColumnType::Real),
+          Of("WordDisplayRate", eColumnType::Real), Of("Cheats", eColumnType::Bit)}},
+        {"CardMatchingData",
+         {Text("GUID", 64), Text("ParticipantID", 256), Text("Language", 32), Text("GridSize", 32),
+          Of("TimeSpent", eColumnType::Real), Of("Accuracy", eColumnType::Real),
+          Of("NumOfTurns", eColumnType::Int), Of("NumOfCardsToMatch", eColumnType::Int), Text("Theme", 128),
+          LongText("Turns")}},
+    };
+    return tables;
+}
+
+std::optional<SchemaColumn> ResearchSchema::FindColumn(std::string_view inTable, std::string_view inColumn)
+{
+    for (const SchemaTable& table : Tables())
+    {
+        if (!AsciiText::EqualsIgnoreCase(table.Name, inTable))
+        {
+            continue;
+        }
+        for (const SchemaColumn& column : table.Columns)
+        {
+            if (AsciiText::EqualsIgnoreCase(column.Name, inColumn))
+            {
+                return column;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ResearchSchema::CreateStatement(const SchemaTable& inTable)
+{
+    std::string statement = "CREATE TABLE IF NOT EXISTS " + Quoted(inTable.Name) + " (";
+    for (size_t i = 0; i < inTable.Columns.size(); ++i)
+    {
+        statement += (i > 0 ? ", " : "") + ColumnDefinition(inTable.Columns[i]);
+    }
+    return statement + ")";
+}
+
+std::optional<std::string> ResearchSchema::CreateOrCheck(sqlite3* inDatabase)
+{
+    for (const SchemaTable& table : Tables())
+    {
+        char* message = nullptr;
+        if (sqlite3_exec(inDatabase, CreateStatement(table).c_str(), nullptr, nullptr, &message) != SQLITE_OK)
+        {
+            std::string error = message ? message : "unknown error";
+            sqlite3_free(message);
+            return "cannot create table " + table.Name + ": " + error;
+        }
+        sqlite3_stmt* statement = nullptr;
+        std::string query = "SELECT name FROM pragma_table_info('" + table.Name + "') ORDER BY cid";
+        sqlite3_prepare_v2(inDatabase, query.c_str(), -1, &statement, nullptr);
+        std::vector<std::string> found;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+        {
+            found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+        bool same = found.size() == table.Columns.size();
+        for (size_t i = 0; same && i < found.size(); ++i)
+        {
+            same = found[i] == table.Columns[i].Name;
+        }
+        if (!same)
+        {
+            return "table " + table.Name +
+                   " in the database file has other columns than expected; move the file "
+                   "aside or fix the table";
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+struct SchemaColumn
+{
+    std::string Name;
+    eColumnType Type;
+    uint16_t MaxChars = 0; // NVARCHAR(n)
+};
+
+struct SchemaTable
+{
+    std::string Name;
+    std::vector<SchemaColumn> Columns;
+};
+
+// The research tables as SQL Server would declare them; SQLite stores them with CHECK constraints that
+// refuse what SQL Server refuses (too-long text, text in numeric columns, bits other than 0 and 1).
+class ResearchSchema
+{
+public:
+    static const std::vector<SchemaTable>& Tables();
+    static std::optional<SchemaColumn> FindColumn(std::string_view inTable, std::string_view inColumn);
+    // Creates missing tables; a table whose columns differ is an error (the text says which).
+    static std::optional<std::string> CreateOrCheck(sqlite3* inDatabase);
+    static std::string CreateStatement(const SchemaTable& inTable);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ServerOptions
+{
+    std::string Host = "127.0.0.1";
+    uint16_t Port = 1433;
+    std::string DatabaseFile;
+    std::string Login;
+    std::string Password; // read from --password-file
+    std::string DatabaseName = "DravikPsychGames";
+    int DelayMs = 0;
+    std::optional<int64_t> DropAfter;
+    bool RefuseLogins = false;
+
+    // Fills the options from the command line; on failure returns the message to print.
+    static std::optional<std::string> Parse(const std::vector<std::string>& inArguments,
+                                            ServerOptions& outOptions);
+    static const char* Usage();
+};

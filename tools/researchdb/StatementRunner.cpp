@@ -1,0 +1,573 @@
+#include "StatementRunner.h"
+
+#include "AsciiText.h"
+#include "ByteReader.h"
+#include "Database.h"
+#include "ExecuteSqlArguments.h"
+#include "RequestHeaders.h"
+#include "RequestWatch.h"
+#include "ResponseWriter.h"
+#include "SqlError.h"
+#include "SqlLexer.h"
+#include "SqliteTranslator.h"
+#include "TextCodec.h"
+
+namespace
+{
+using eDone = ResponseWriter::eDone;
+
+constexpr uint8_t ENV_DATABASE = 1;
+constexpr uint8_t ENV_LANGUAGE = 2;
+constexpr uint8_t ENV_RESET_CONNECTION = 18;
+constexpr uint16_t COMMAND_SELECT = 0xC1;
+constexpr uint16_t COMMAND_INSERT = 0xC3;
+constexpr uint16_t COMMAND_DELETE = 0xC4;
+constexpr uint16_t COMMAND_UPDATE = 0xC5;
+constexpr uint16_t TM_BEGIN = 5;
+constexpr uint16_t TM_COMMIT = 7;
+constexpr uint16_t TM_ROLLBACK = 8;
+constexpr const char* VERSION_TEXT = "Microsoft SQL Server 2019 (RTM) - 15.0.2000.5 (X64)\n"
+                                     "\tresearchdb: a research database stand-in that stores rows in SQLite";
+
+SqlError Unsupported(const std::string& inWhat)
+{
+    return SqlError(50000, 16, inWhat + " is not supported by the research database stand-in.");
+}
+
+SqlError SyntaxNear(const SqlToken& inToken)
+{
+    return SqlError(156, 15, "Incorrect syntax near the keyword '" + inToken.Text + "'.");
+}
+
+bool Starts(const SqlStatement& inStatement, const char* inWord)
+{
+    return !inStatement.empty() && inStatement.front().IsWord(inWord);
+}
+
+// Index after the statement at inIndex together with whatever IF and ELSE govern.
+size_t SkipStatement(const std::vector<SqlStatement>& inStatements, size_t inIndex)
+{
+    if (inIndex >= inStatements.size())
+    {
+        throw SqlError(102, 15,
+                       "Incorrect syntax near the end of the batch: IF or ELSE without a statement.");
+    }
+    if (Starts(inStatements[inIndex], "ELSE"))
+    {
+        throw SyntaxNear(inStatements[inIndex].front());
+    }
+    if (!Starts(inStatements[inIndex], "IF"))
+    {
+        return inIndex + 1;
+    }
+    size_t next = SkipStatement(inStatements, inIndex + 1);
+    if (next < inStatements.size() && Starts(inStatements[next], "ELSE"))
+    {
+        next = SkipStatement(inStatements, next + 1);
+    }
+    return next;
+}
+
+SqlValue LiteralArgument(const SqlStatement& inStatement, size_t& ioPosition,
+                         const std::map<std::string, SqlValue>& inVariables, bool& outSingleByte)
+{
+    outSingleByte = false;
+    bool negative = false;
+    if (ioPosition < inStatement.size() &&
+        (inStatement[ioPosition].IsSymbol("-") || inStatement[ioPosition].IsSymbol("+")))
+    {
+        negative = inStatement[ioPosition++].Text == "-";
+    }
+    if (ioPosition >= inStatement.size())
+    {
+        throw SqlError(102, 15, "Incorrect syntax near the end of the EXEC statement.");
+    }
+    const SqlToken& token = inStatement[ioPosition++];
+    switch (token.Kind)
+    {
+    case eSqlToken::String:
+        outSingleByte = !token.National;
+        return SqlValue::Text(token.National ? token.Text : TextCodec::ThroughCp1252(token.Text));
+    case eSqlToken::Number:
+        if (token.Text.find_first_of(".eE") == std::string::npos && token.Text.size() < 19)
+        {
+            int64_t value = std::stoll(token.Text);
+            return SqlValue::Integer(negative ? -value : value);
+        }
+        return SqlValue::Real((negative ? -1 : 1) * std::stod(token.Text));
+    case eSqlToken::Binary:
+        return SqlValue::Binary(token.Text);
+    case eSqlToken::Variable:
+    {
+        auto found = inVariables.find(AsciiText::Upper(token.Text));
+        if (found == inVariables.end())
+        {
+            throw SqlError(137, 15, "Must declare the scalar variable \"" + token.Text + "\".");
+        }
+        return found->second;
+    }
+    default:
+        if (token.IsWord("NULL"))
+        {
+            return SqlValue::Null();
+        }
+        throw SqlError(102, 15, "Incorrect syntax near '" + token.Text + "'.");
+    }
+}
+} // namespace
+
+StatementRunner::StatementRunner(Database& inDatabase, RequestWatch& inWatch, SessionIdentity inIdentity)
+    : _database(inDatabase), _watch(inWatch), _identity(std::move(inIdentity)), _transactions(inDatabase)
+{
+}
+
+std::map<std::string, SqlValue> StatementRunner::ServerValues() const
+{
+    SqlValue login = SqlValue::Text(_identity.Login);
+    SqlValue server = SqlValue::Text("RESEARCHDB");
+    return {
+        {"@@TRANCOUNT", SqlValue::Integer(_transactions.Count())},
+        {"@@VERSION", SqlValue::Text(VERSION_TEXT)},
+        {"@@SPID", SqlValue::Integer(_identity.Spid)},
+        {"@@SERVERNAME", server},
+        {"@@SERVICENAME", SqlValue::Text("MSSQLSERVER")},
+        {"@@LANGUAGE", SqlValue::Text("us_english")},
+        {"@@ROWCOUNT", SqlValue::Integer(_lastRowCount)},
+        {"@@ERROR", SqlValue::Integer(_lastError)},
+        {"@@MAX_PRECISION", SqlValue::Integer(38)},
+        {"@@TEXTSIZE", SqlValue::Integer(_textSize)},
+        {"@@IDENTITY", SqlValue::Null()},
+        {"@@OPTIONS", SqlValue::Integer(0)},
+        {"@@NESTLEVEL", SqlValue::Integer(0)},
+        {"@@LOCK_TIMEOUT", SqlValue::Integer(-1)},
+        {"@@DATEFIRST", SqlValue::Integer(7)},
+        {"@@MICROSOFTVERSION", SqlValue::Integer(0x0F0007D0)},
+        {"DB_NAME()", SqlValue::Text(_identity.DatabaseName)},
+        {"SUSER_SNAME()", login},
+        {"SUSER_NAME()", login},
+        {"USER_NAME()", login},
+        {"ORIGINAL_LOGIN()", login},
+        {"SCHEMA_NAME()", SqlValue::Text("dbo")},
+        {"SERVERPROPERTY(PRODUCTVERSION)", SqlValue::Text("15.0.2000.5")},
+        {"SERVERPROPERTY(PRODUCTLEVEL)", SqlValue::Text("RTM")},
+        {"SERVERPROPERTY(EDITION)", SqlValue::Text("Developer Edition (64-bit)")},
+        {"SERVERPROPERTY(ENGINEEDITION)", SqlValue::Integer(3)},
+        {"SERVERPROPERTY(SERVERNAME)", server},
+        {"SERVERPROPERTY(MACHINENAME)", server},
+        {"SERVERPROPERTY(COLLATION)", SqlValue::Text("SQL_Latin1_General_CP1_CI_AS")},
+        {"SERVERPROPERTY(ISINTEGRATEDSECURITYONLY)", SqlValue::Integer(0)},
+    };
+}
+
+void StatementRunner::RunBatch(std::string_view inSql, ResponseWriter& ioWriter)
+{
+    try
+    {
+        RunStatements(SqlStatementSplitter::Split(SqlLexer::Tokenize(inSql)), {}, false, ioWriter);
+    }
+    catch (const SqlError& error)
+    {
+        _watch.ThrowIfInterrupted();
+        Fail(error, false, ioWriter);
+    }
+}
+
+void StatementRunner::RunRpc(const std::vector<RpcCall>& inCalls, ResponseWriter& ioWriter)
+{
+    for (const RpcCall& call : inCalls)
+    {
+        std::string name = call.ProcName.substr(
+            call.ProcName.rfind('.') == std::string::npos ? 0 : call.ProcName.rfind('.') + 1);
+        if (call.ProcId == RpcRequest::PROC_SP_EXECUTESQL ||
+            AsciiText::EqualsIgnoreCase(name, "sp_executesql"))
+        {
+            ExecuteSql(call.Parameters, ioWriter);
+            continue;
+        }
+        std::string shown =
+            call.ProcName.empty() ? "procedure id " + std::to_string(call.ProcId) : call.ProcName;
+        ioWriter.Error(SqlError(2812, 16, "Could not find stored procedure '" + shown + "'."));
+        ioWriter.Done(eDone::DoneProc, ResponseWriter::DONE_ERROR, 0, 0);
+    }
+}
+
+void StatementRunner::RunTransactionRequest(std::string_view inPayload, ResponseWriter& ioWriter)
+{
+    ByteReader reader(inPayload);
+    RequestHeaders::Skip(reader);
+    uint16_t request = reader.U16();
+    try
+    {
+        if (request == TM_BEGIN)
+        {
+            reader.U8(); // isolation level
+            reader.ByteLengthUtf16();
+            _watch.BeforeStatement();
+            _transactions.Begin(ioWriter);
+        }
+        else if (request == TM_COMMIT || request == TM_ROLLBACK)
+        {
+            reader.ByteLengthUtf16();
+            bool beginAgain = !reader.AtEnd() && reader.U8() != 0;
+            _watch.BeforeStatement();
+            if (request == TM_COMMIT)
+            {
+                _transactions.Commit(ioWriter);
+            }
+            else
+            {
+                _transactions.Rollback(ioWriter);
+            }
+            if (beginAgain)
+            {
+                _transactions.Begin(ioWriter);
+            }
+        }
+        else
+        {
+            throw Unsupported("Transaction manager request " + std::to_string(request));
+        }
+        StatementDone(false, 0, std::nullopt, ioWriter);
+    }
+    catch (const SqlError& error)
+    {
+        _watch.ThrowIfInterrupted();
+        Fail(error, false, ioWriter);
+    }
+}
+
+void StatementRunner::Reset(bool inKeepTransaction, ResponseWriter& ioWriter)
+{
+    if (!inKeepTransaction)
+    {
+        _transactions.Abandon();
+    }
+    _noCount = false;
+    _xactAbort = false;
+    _implicitTransactions = false;
+    _textSize = 2147483647;
+    ioWriter.EnvChangeBytes(ENV_RESET_CONNECTION, "", "");
+}
+
+void StatementRunner::AfterCancel(ResponseWriter& ioWriter)
+{
+    if (_xactAbort && _transactions.Count() > 0)
+    {
+        _transactions.Rollback(ioWriter);
+    }
+}
+
+bool StatementRunner::Close()
+{
+    return _transactions.Abandon();
+}
+
+void StatementRunner::RunStatements(const std::vector<SqlStatement>& inStatements,
+                                    const Variables& inVariables, bool inInProc, ResponseWriter& ioWriter)
+{
+    for (size_t index = 0; index < inStatements.size();)
+    {
+        index = RunAt(inStatements, index, inVariables, inInProc, ioWriter);
+    }
+}
+
+size_t StatementRunner::RunAt(const std::vector<SqlStatement>& inStatements, size_t inIndex,
+                              const Variables& inVariables, bool inInProc, ResponseWriter& ioWriter)
+{
+    const SqlStatement& statement = inStatements[inIndex];
+    if (Starts(statement, "ELSE"))
+    {
+        throw SyntaxNear(statement.front());
+    }
+    if (!Starts(statement, "IF"))
+    {
+        RunOne(statement, inVariables, inInProc, ioWriter);
+        return inIndex + 1;
+    }
+    bool holds = Condition(statement, inVariables);
+    size_t next = SkipStatement(inStatements, inIndex + 1);
+    if (holds)
+    {
+        RunAt(inStatements, inIndex + 1, inVariables, inInProc, ioWriter);
+    }
+    if (next < inStatements.size() && Starts(inStatements[next], "ELSE"))
+    {
+        size_t afterElse = SkipStatement(inStatements, next + 1);
+        if (!holds)
+        {
+            RunAt(inStatements, next + 1, inVariables, inInProc, ioWriter);
+        }
+        next = afterElse;
+    }
+    return next;
+}
+
+bool StatementRunner::Condition(const SqlStatement& inStatement, const Variables& inVariables)
+{
+    if (inStatement.size() < 2)
+    {
+        throw SqlError(102, 15, "Incorrect syntax near 'IF'.");
+    }
+    SqlStatement query = {{eSqlToken::Word, "SELECT"}, {eSqlToken::Word, "CASE"}, {eSqlToken::Word, "WHEN"}};
+    query.insert(query.end(), inStatement.begin() + 1, inStatement.end());
+    for (const char* word : {"THEN", "1", "ELSE", "0", "END"})
+    {
+        bool digit = word[0] == '1' || word[0] == '0';
+        query.push_back({digit ? eSqlToken::Number : eSqlToken::Word, word});
+    }
+    TranslationContext context{_identity.DatabaseName, inVariables, ServerValues()};
+    CommandOutcome outcome = _database.Run(SqliteTranslator::Translate(query, context));
+    const SqlValue& value = outcome.Result.Rows.at(0).at(0);
+    return std::holds_alternative<int64_t>(value.Data) && std::get<int64_t>(value.Data) != 0;
+}
+
+void StatementRunner::RunOne(const SqlStatement& inStatement, const Variables& inVariables, bool inInProc,
+                             ResponseWriter& ioWriter)
+{
+    const SqlToken& first = inStatement.front();
+    std::string keyword = first.Upper();
+    if (first.Kind != eSqlToken::Word)
+    {
+        throw SqlError(102, 15, "Incorrect syntax near '" + first.Text + "'.");
+    }
+    if (keyword == "SET")
+    {
+        RunSet(inStatement, ioWriter);
+    }
+    else if (keyword == "BEGIN" || keyword == "COMMIT" || keyword == "ROLLBACK" || keyword == "SAVE")
+    {
+        RunTransactionStatement(inStatement, inInProc, ioWriter);
+    }
+    else if (keyword == "USE")
+    {
+        RunUse(inStatement, inInProc, ioWriter);
+    }
+    else if (keyword == "EXEC" || keyword == "EXECUTE")
+    {
+        RunExec(inStatement, inVariables, ioWriter);
+    }
+    else if (keyword == "SELECT" || keyword == "INSERT" || keyword == "DELETE" || keyword == "UPDATE")
+    {
+        RunData(inStatement, inVariables, inInProc, ioWriter);
+    }
+    else
+    {
+        throw Unsupported("The " + keyword + " statement");
+    }
+}
+
+void StatementRunner::RunSet(const SqlStatement& inStatement, ResponseWriter& ioWriter)
+{
+    if (inStatement.size() < 3)
+    {
+        throw SqlError(102, 15, "Incorrect syntax near 'SET'.");
+    }
+    const SqlToken& option = inStatement[1];
+    if (option.Kind == eSqlToken::Variable)
+    {
+        throw Unsupported("Assigning variables with SET");
+    }
+    const SqlToken& last = inStatement.back();
+    if (last.IsWord("ON") || last.IsWord("OFF"))
+    {
+        bool on = last.IsWord("ON");
+        for (size_t i = 1; i + 1 < inStatement.size(); ++i)
+        {
+            const SqlToken& name = inStatement[i];
+            if (name.IsWord("NOCOUNT"))
+            {
+                _noCount = on;
+            }
+            else if (name.IsWord("XACT_ABORT"))
+            {
+                _xactAbort = on;
+            }
+            else if (name.IsWord("IMPLICIT_TRANSACTIONS"))
+            {
+                _implicitTransactions = on;
+            }
+        }
+        return;
+    }
+    if (option.IsWord("TEXTSIZE") && inStatement[2].Kind == eSqlToken::Number)
+    {
+        _textSize = std::stoll(inStatement[2].Text);
+    }
+    else if (option.IsWord("LANGUAGE"))
+    {
+        std::string language = inStatement[2].Text;
+        ioWriter.EnvChangeText(ENV_LANGUAGE, language, "us_english");
+        ioWriter.Info(5703, "Changed language setting to " + language + ".");
+    }
+    // Other session options (DATEFORMAT, DATEFIRST, TRANSACTION ISOLATION LEVEL, ...) change nothing here.
+}
+
+void StatementRunner::RunUse(const SqlStatement& inStatement, bool inInProc, ResponseWriter& ioWriter)
+{
+    if (inStatement.size() != 2)
+    {
+        throw SqlError(102, 15, "Incorrect syntax near 'USE'.");
+    }
+    const std::string& name = inStatement[1].Text;
+    if (!AsciiText::EqualsIgnoreCase(name, _identity.DatabaseName))
+    {
+        throw SqlError(
+            911, 16, "Database '" + name + "' does not exist. Make sure that the name is entered correctly.");
+    }
+    ioWriter.EnvChangeText(ENV_DATABASE, _identity.DatabaseName, _identity.DatabaseName);
+    ioWriter.Info(5701, "Changed database context to '" + _identity.DatabaseName + "'.");
+    StatementDone(inInProc, 0, std::nullopt, ioWriter);
+}
+
+void StatementRunner::RunTransactionStatement(const SqlStatement& inStatement, bool inInProc,
+                                              ResponseWriter& ioWriter)
+{
+    const SqlToken& first = inStatement.front();
+    bool transactionWord =
+        inStatement.size() >= 2 && (inStatement[1].IsWord("TRAN") || inStatement[1].IsWord("TRANSACTION") ||
+                                    inStatement[1].IsWord("WORK"));
+    size_t nameAt = transactionWord ? 2 : 1;
+    if (inStatement.size() > nameAt + 1)
+    {
+        throw SqlError(102, 15, "Incorrect syntax near '" + inStatement[nameAt + 1].Text + "'.");
+    }
+    if (first.IsWord("SAVE"))
+    {
+        throw Unsupported("SAVE TRANSACTION");
+    }
+    if (first.IsWord("BEGIN") && (!transactionWord || inStatement[1].IsWord("WORK")))
+    {
+        throw Unsupported("BEGIN ... END blocks and BEGIN DISTRIBUTED TRANSACTION");
+    }
+    _watch.BeforeStatement();
+    if (first.IsWord("BEGIN"))
+    {
+        _transactions.Begin(ioWriter);
+    }
+    else if (first.IsWord("COMMIT"))
+    {
+        _transactions.Commit(ioWriter);
+    }
+    else
+    {
+        _transactions.Rollback(ioWriter);
+    }
+    StatementDone(inInProc, 0, std::nullopt, ioWriter);
+}
+
+void StatementRunner::RunData(const SqlStatement& inStatement, const Variables& inVariables, bool inInProc,
+                              ResponseWriter& ioWriter)
+{
+    _watch.BeforeStatement();
+    bool readsTable = false;
+    for (const SqlToken& token : inStatement)
+    {
+        readsTable |= token.IsWord("FROM") || token.IsWord("INTO") || token.IsWord("UPDATE");
+    }
+    if (_implicitTransactions && _transactions.Count() == 0 && readsTable)
+    {
+        _transactions.Begin(ioWriter);
+    }
+    TranslationContext context{_identity.DatabaseName, inVariables, ServerValues()};
+    CommandOutcome outcome = _database.Run(SqliteTranslator::Translate(inStatement, context));
+    if (outcome.IsQuery)
+    {
+        ioWriter.Rows(outcome.Result);
+    }
+    _lastRowCount = outcome.Changes;
+    _lastError = 0;
+    const SqlToken& first = inStatement.front();
+    uint16_t command = first.IsWord("SELECT")   ? COMMAND_SELECT
+                       : first.IsWord("INSERT") ? COMMAND_INSERT
+                       : first.IsWord("DELETE") ? COMMAND_DELETE
+                                                : COMMAND_UPDATE;
+    StatementDone(inInProc, command, outcome.Changes, ioWriter);
+}
+
+void StatementRunner::RunExec(const SqlStatement& inStatement, const Variables& inVariables,
+                              ResponseWriter& ioWriter)
+{
+    size_t position = 1;
+    std::string procedure;
+    while (position < inStatement.size() &&
+           (inStatement[position].Kind == eSqlToken::Word ||
+            inStatement[position].Kind == eSqlToken::QuotedName || inStatement[position].IsSymbol(".")))
+    {
+        procedure += inStatement[position++].Text;
+    }
+    std::string name =
+        procedure.substr(procedure.rfind('.') == std::string::npos ? 0 : procedure.rfind('.') + 1);
+    if (!AsciiText::EqualsIgnoreCase(name, "sp_executesql"))
+    {
+        throw SqlError(2812, 16, "Could not find stored procedure '" + procedure + "'.");
+    }
+    std::vector<RpcParameter> arguments;
+    while (position < inStatement.size())
+    {
+        RpcParameter argument;
+        if (inStatement[position].Kind == eSqlToken::Variable && position + 1 < inStatement.size() &&
+            inStatement[position + 1].IsSymbol("="))
+        {
+            argument.Name = inStatement[position].Text;
+            position += 2;
+        }
+        argument.Value = LiteralArgument(inStatement, position, inVariables, argument.SingleByteText);
+        if (position < inStatement.size() &&
+            (inStatement[position].IsWord("OUTPUT") || inStatement[position].IsWord("OUT")))
+        {
+            argument.Output = true;
+            ++position;
+        }
+        arguments.push_back(std::move(argument));
+        if (position < inStatement.size() && !inStatement[position++].IsSymbol(","))
+        {
+            throw SqlError(102, 15, "Incorrect syntax near '" + inStatement[position - 1].Text + "'.");
+        }
+    }
+    ExecuteSql(arguments, ioWriter);
+}
+
+void StatementRunner::ExecuteSql(const std::vector<RpcParameter>& inArguments, ResponseWriter& ioWriter)
+{
+    try
+    {
+        ExecuteSqlArguments bound = ExecuteSqlArguments::Bind(inArguments);
+        RunStatements(SqlStatementSplitter::Split(SqlLexer::Tokenize(bound.Statement)), bound.Variables, true,
+                      ioWriter);
+        ioWriter.ReturnStatus(0);
+        uint16_t status = _transactions.Count() > 0 ? ResponseWriter::DONE_IN_TRANSACTION : 0;
+        ioWriter.Done(eDone::DoneProc, status, 0, 0);
+    }
+    catch (const SqlError& error)
+    {
+        _watch.ThrowIfInterrupted();
+        Fail(error, true, ioWriter);
+        uint16_t status = _transactions.Count() > 0 ? ResponseWriter::DONE_IN_TRANSACTION : 0;
+        ioWriter.Done(eDone::DoneProc, static_cast<uint16_t>(status | ResponseWriter::DONE_ERROR), 0, 0);
+    }
+}
+
+void StatementRunner::Fail(const SqlError& inError, bool inInProc, ResponseWriter& ioWriter)
+{
+    _lastError = inError.Number;
+    ioWriter.Error(inError);
+    if (_xactAbort && _transactions.Count() > 0)
+    {
+        _transactions.Rollback(ioWriter);
+    }
+    uint16_t status = _transactions.Count() > 0 ? ResponseWriter::DONE_IN_TRANSACTION : 0;
+    ioWriter.Done(inInProc ? eDone::DoneInProc : eDone::Done,
+                  static_cast<uint16_t>(status | ResponseWriter::DONE_ERROR), 0, 0);
+}
+
+void StatementRunner::StatementDone(bool inInProc, uint16_t inCommand, std::optional<int64_t> inRowCount,
+                                    ResponseWriter& ioWriter)
+{
+    uint16_t status = _transactions.Count() > 0 ? ResponseWriter::DONE_IN_TRANSACTION : 0;
+    if (inRowCount && !_noCount)
+    {
+        status |= ResponseWriter::DONE_COUNT;
+    }
+    ioWriter.Done(inInProc ? eDone::DoneInProc : eDone::Done, status, inCommand,
+                  static_cast<uint64_t>(inRowCount.value_or(0)));
+}
