@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   nlohmann-json3-dev libglm-dev
-  freetds-dev freetds-bin libsqlite3-dev
+  freetds-dev freetds-bin tdsodbc unixodbc-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-wqy-microhei fonts-noto-color-emoji
 )
