@@ -1,0 +1,320 @@
+#include "tests/engine/core/EngineTestFixture.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/StandardAnimations.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Time.h"
+
+#include <memory>
+#include <string>
+
+namespace
+{
+// Frame times that are exact in binary keep the expected values exact.
+constexpr float FRAME = 0.0625f;
+
+void RunSeconds(float inSeconds)
+{
+    for (float t = 0.0f; t < inSeconds - 1e-6f; t += FRAME)
+    {
+        HeadlessDriver::Step(FRAME);
+    }
+}
+
+AnimationClip Ramp(eAnimatedProperty inProperty, float inFrom, float inTo, float inSeconds)
+{
+    return AnimationClip().Add(inProperty, AnimationCurve::Ramp(inFrom, inTo, inSeconds));
+}
+
+class AnimatorTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddState("Grow", Ramp(eAnimatedProperty::Scale, 1.0f, 3.0f, 1.0f));
+        controller->AddState("Slide", Ramp(eAnimatedProperty::OffsetX, 0.0f, 100.0f, 1.0f));
+        controller->AddState("Opaque", Ramp(eAnimatedProperty::Alpha, 1.0f, 1.0f, 2.0f));
+        controller->AddState("Clear", Ramp(eAnimatedProperty::Alpha, 0.0f, 0.0f, 2.0f));
+        AnimationState& pulse =
+            controller->AddState("Pulse", Ramp(eAnimatedProperty::Alpha, 0.0f, 1.0f, 0.25f));
+        pulse.Next = "Slide";
+        _controller = controller;
+        _object = TheScene().CreateObject("Panel");
+        _animator = _object->AddComponent<Animator>();
+        _animator->SetController(_controller);
+    }
+
+    std::shared_ptr<const AnimatorController> _controller;
+    GameObject* _object = nullptr;
+    Animator* _animator = nullptr;
+};
+
+TEST_F(AnimatorTest, PlayJumpsToTheStateAndAdvancesWithTheFrames)
+{
+    EXPECT_EQ(_animator->CurrentStateName(), "");
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 1.0f);
+
+    _animator->Play("Grow");
+    EXPECT_EQ(_animator->CurrentStateName(), "Grow");
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 1.0f);
+    RunSeconds(0.25f);
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 1.5f);
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 3.0f);
+
+    // Playing the same state again restarts it; a normalized start time skips into it.
+    _animator->Play("Grow");
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 1.0f);
+    _animator->Play("Grow", 0.5f);
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 2.0f);
+    EXPECT_FALSE(_animator->IsInTransition());
+}
+
+TEST_F(AnimatorTest, CrossFadeBlendsOverFixedSecondsWhateverTheClipLength)
+{
+    _animator->Play("Opaque");
+    _animator->CrossFade("Clear", 0.5f);
+    EXPECT_TRUE(_animator->IsInTransition());
+    EXPECT_FLOAT_EQ(_animator->Current().Alpha, 1.0f);
+    RunSeconds(0.25f);
+    EXPECT_FLOAT_EQ(_animator->Current().Alpha, 0.5f);
+    RunSeconds(0.25f);
+    EXPECT_FALSE(_animator->IsInTransition());
+    EXPECT_FLOAT_EQ(_animator->Current().Alpha, 0.0f);
+    EXPECT_EQ(_animator->CurrentStateName(), "Clear");
+}
+
+TEST_F(AnimatorTest, TheStateFadedFromKeepsPlayingDuringTheBlend)
+{
+    _animator->Play("Slide");
+    RunSeconds(0.5f);
+    _animator->CrossFade("Grow", 0.5f);
+    RunSeconds(0.25f);
+    // Slide has reached 75 and weighs one half; Grow has no offset.
+    EXPECT_FLOAT_EQ(_animator->Current().PositionOffset.x, 37.5f);
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 1.25f);
+}
+
+TEST_F(AnimatorTest, ACrossFadeThatInterruptsAnotherStartsFromThePoseShown)
+{
+    _animator->Play("Slide");
+    RunSeconds(0.5f);
+    _animator->CrossFade("Grow", 0.5f);
+    RunSeconds(0.25f);
+    const AnimatedValues before = _animator->Current();
+    _animator->CrossFade("Clear", 0.25f);
+    EXPECT_FLOAT_EQ(_animator->Current().PositionOffset.x, before.PositionOffset.x);
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, before.Scale.x);
+    RunSeconds(0.125f);
+    EXPECT_FLOAT_EQ(_animator->Current().PositionOffset.x, before.PositionOffset.x * 0.5f);
+    EXPECT_FLOAT_EQ(_animator->Current().Alpha, 0.5f);
+}
+
+TEST_F(AnimatorTest, CrossFadeOfZeroSecondsIsAJump)
+{
+    _animator->Play("Opaque");
+    _animator->CrossFade("Clear", 0.0f);
+    EXPECT_FALSE(_animator->IsInTransition());
+    EXPECT_FLOAT_EQ(_animator->Current().Alpha, 0.0f);
+}
+
+TEST_F(AnimatorTest, GameTimeHoldsWhilePausedAndRealTimeGoesOn)
+{
+    Animator* realTime = TheScene().CreateObject("Notification")->AddComponent<Animator>();
+    realTime->SetController(_controller);
+    realTime->SetUpdateMode(eAnimatorUpdateMode::RealTime);
+    _animator->Play("Grow");
+    realTime->Play("Grow");
+
+    Time::SetTimeScale(0.0f);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 1.0f);
+    EXPECT_FLOAT_EQ(realTime->Current().Scale.x, 2.0f);
+
+    Time::SetTimeScale(0.5f);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 1.5f);
+    EXPECT_FLOAT_EQ(realTime->Current().Scale.x, 3.0f);
+}
+
+TEST_F(AnimatorTest, AnUnknownStateIsLoggedAndChangesNothing)
+{
+    _animator->Play("Grow", 0.5f);
+    LogCapture log;
+    _animator->Play("Missing");
+    _animator->CrossFade("Missing", 0.25f);
+    EXPECT_EQ(_animator->CurrentStateName(), "Grow");
+    EXPECT_FALSE(_animator->IsInTransition());
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 2.0f);
+    EXPECT_TRUE(log.Contains(eLogLevel::Warning, "Animator on 'Panel' has no state named 'Missing'"));
+}
+
+TEST_F(AnimatorTest, AFinishedStateMovesOnToItsNextStateCarryingTheSpareTime)
+{
+    _animator->Play("Pulse");
+    RunSeconds(0.25f);
+    // The frame that ends Pulse starts Slide.
+    EXPECT_EQ(_animator->CurrentStateName(), "Slide");
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(_animator->Current().PositionOffset.x, 50.0f);
+}
+
+TEST_F(AnimatorTest, AnInactiveObjectHoldsItsAnimation)
+{
+    _animator->Play("Grow");
+    RunSeconds(0.25f);
+    _object->SetActive(false);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 1.5f);
+    _object->SetActive(true);
+    RunSeconds(0.25f);
+    EXPECT_FLOAT_EQ(_animator->Current().Scale.x, 2.0f);
+}
+
+TEST_F(AnimatorTest, FollowersTakeTheStatesTheyHave)
+{
+    auto knobStates = std::make_shared<AnimatorController>();
+    knobStates->AddState("Slide", Ramp(eAnimatedProperty::OffsetX, 0.0f, 40.0f, 1.0f));
+    GameObject* knob = TheScene().CreateObject("Knob", _object);
+    Animator* follower = knob->AddComponent<Animator>();
+    follower->SetController(knobStates);
+    _animator->AddFollower(follower);
+
+    LogCapture log;
+    _animator->Play("Grow");
+    EXPECT_EQ(follower->CurrentStateName(), "");
+    _animator->CrossFade("Slide", 0.5f);
+    EXPECT_EQ(follower->CurrentStateName(), "Slide");
+    EXPECT_TRUE(follower->IsInTransition());
+    EXPECT_TRUE(log.Lines().empty());
+
+    TheScene().Destroy(knob);
+    HeadlessDriver::Step(FRAME);
+    _animator->Play("Slide");
+    EXPECT_EQ(_animator->CurrentStateName(), "Slide");
+}
+
+TEST_F(AnimatorTest, ADefaultStateIsEnteredAtItsNormalizedTime)
+{
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Hidden", Ramp(eAnimatedProperty::Alpha, 1.0f, 0.0f, 0.5f));
+    controller->SetDefaultState("Hidden", 1.0f);
+    _animator->SetController(controller);
+    EXPECT_EQ(_animator->CurrentStateName(), "Hidden");
+    EXPECT_FLOAT_EQ(_animator->Current().Alpha, 0.0f);
+}
+
+struct StandardCase
+{
+    const char* Set;
+    std::shared_ptr<const AnimatorController> (*Build)();
+    std::vector<std::string> States;
+    const char* RestingState;
+    // The resting pose: alpha, horizontal scale, offset x, turn.
+    float Alpha;
+    float OffsetX;
+    float RotationY;
+};
+
+class StandardSets : public EngineTest, public ::testing::WithParamInterface<StandardCase>
+{
+};
+
+TEST_P(StandardSets, HaveTheNamedStatesAndRestWhereTheGameExpects)
+{
+    const StandardCase& c = GetParam();
+    Animator* animator = TheScene().CreateObject(c.Set)->AddComponent<Animator>();
+    animator->SetController(c.Build());
+    for (const std::string& state : c.States)
+    {
+        EXPECT_TRUE(animator->HasState(state)) << c.Set << " lacks " << state;
+    }
+    EXPECT_EQ(animator->CurrentStateName(), c.RestingState);
+    EXPECT_FLOAT_EQ(animator->Current().Alpha, c.Alpha);
+    EXPECT_FLOAT_EQ(animator->Current().PositionOffset.x, c.OffsetX);
+    EXPECT_FLOAT_EQ(animator->Current().RotationY, c.RotationY);
+    // Every state settles (or loops) without leaving the set.
+    for (const std::string& state : c.States)
+    {
+        animator->Play(state);
+        RunSeconds(2.0f);
+        EXPECT_TRUE(animator->HasState(animator->CurrentStateName()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builders, StandardSets,
+    ::testing::Values(
+        StandardCase{"HiddenPanel",
+                     [] { return StandardAnimations::Fade(false); },
+                     {"FadeIn", "FadeOut"},
+                     "FadeOut",
+                     0.0f,
+                     0.0f,
+                     0.0f},
+        StandardCase{"ShownPanel",
+                     [] { return StandardAnimations::Fade(true); },
+                     {"FadeIn", "FadeOut"},
+                     "FadeIn",
+                     1.0f,
+                     0.0f,
+                     0.0f},
+        StandardCase{"Card",
+                     [] { return StandardAnimations::Card(); },
+                     {"Show", "Hide", "FadeOut"},
+                     "Show",
+                     1.0f,
+                     0.0f,
+                     0.0f},
+        StandardCase{"Knob",
+                     [] { return StandardAnimations::ToggleKnob(60.0f); },
+                     {"ToggleOn", "ToggleOff"},
+                     "ToggleOff",
+                     1.0f,
+                     0.0f,
+                     0.0f},
+        StandardCase{"Track",
+                     [] {
+                         return StandardAnimations::ToggleTrack(Color{0.5f, 0.5f, 0.5f, 1.0f}, Color{});
+                     },
+                     {"ToggleOn", "ToggleOff"},
+                     "ToggleOff",
+                     1.0f,
+                     0.0f,
+                     0.0f},
+        StandardCase{
+            "Ring", [] { return StandardAnimations::Ring(); }, {"Loop", "Idle"}, "Idle", 1.0f, 0.0f, 0.0f},
+        StandardCase{
+            "Zoom", [] { return StandardAnimations::Zoom(); }, {"Zoom", "Idle"}, "Idle", 1.0f, 0.0f, 0.0f},
+        StandardCase{"ScorePanel",
+                     [] { return StandardAnimations::ScorePanel(false); },
+                     {"FadeIn", "FadeOut", "FadeFalseWordsIn"},
+                     "FadeOut",
+                     0.0f,
+                     0.0f,
+                     0.0f},
+        StandardCase{"FalseWords",
+                     [] { return StandardAnimations::FalseWords(); },
+                     {"FadeIn", "FadeOut", "FadeFalseWordsIn"},
+                     "FadeIn",
+                     0.0f,
+                     0.0f,
+                     0.0f}),
+    [](const ::testing::TestParamInfo<StandardCase>& inInfo) { return std::string(inInfo.param.Set); });
+
+TEST_F(EngineTest, ACardTurnsFaceDownAndUpAgainAcrossTheEdge)
+{
+    Animator* card = TheScene().CreateObject("Card")->AddComponent<Animator>();
+    card->SetController(StandardAnimations::Card());
+    card->CrossFade(StandardAnimations::HIDE, StandardAnimations::FLIP_SECONDS);
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(card->Current().RotationY, 180.0f);
+    card->CrossFade(StandardAnimations::SHOW, StandardAnimations::FLIP_SECONDS);
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(card->Current().RotationY, 0.0f);
+}
+} // namespace
