@@ -55,16 +55,29 @@ public:
         WriteTextToFile(JSONUtils::RecordToJSON(inStructToSave, true), inFileName);
     }
 
+    // The list is read, checked and rewritten whole the first time. After that, while the file is still the
+    // one this process wrote (same inode, size, modification and change times), the record is added to the
+    // text written last without parsing the list again, so an append costs about one write of the file. Only
+    // a rewrite in place to the very same size within one tick of the file system's clock could pass unseen;
+    // nothing but this process writes these files.
     template <JSONRecord T> static void AddToJSON(const T& inStructToSave, const std::string& inFileName)
     {
+        if (std::optional<std::string> known = TakeKnownListText(inFileName))
+        {
+            if (JSONUtils::AppendToJSON(*known, inStructToSave))
+            {
+                WriteListText(std::move(*known), inFileName);
+                return;
+            }
+        }
         std::optional<std::vector<T>> records = GetObjectsFromJSON<T>(inFileName);
         if (!records)
         {
-            WriteTextToFile(JSONUtils::ToJSON(inStructToSave, true), inFileName);
+            WriteListText(JSONUtils::ToJSON(inStructToSave, true), inFileName);
             return;
         }
         records->push_back(inStructToSave);
-        WriteTextToFile(JSONUtils::ToJSON(*records, true), inFileName);
+        WriteListText(JSONUtils::ToJSON(*records, true), inFileName);
     }
 
     static void DeleteFile(const std::string& inFileName);
@@ -74,4 +87,9 @@ private:
     static std::optional<std::string> GetJSONText(const std::string& inFileName);
     static void WriteTextToFile(const std::string& inJSONText, const std::string& inFileName);
     static void SetAside(const std::string& inFileName, const std::string& inProblem);
+    // The text of a list file that this process wrote last, when the file on disk is still that very file
+    // (same inode, size, modification and change times); none otherwise. The text is handed over.
+    static std::optional<std::string> TakeKnownListText(const std::string& inFileName);
+    // Writes the list and remembers its text for the next append.
+    static void WriteListText(std::string inJSONText, const std::string& inFileName);
 };

@@ -7,53 +7,204 @@
 
 namespace
 {
-// Any number at least this large rounds to infinity as a 32-bit float (FLT_MAX plus half its last step).
-constexpr double FLOAT_OVERFLOW = 3.4028235677973366e38;
-// JSON has no infinity; this reads back as one, as a 32-bit float.
-constexpr double INFINITY_TEXT = 1e39;
+// JSON has no infinity; a number this large reads back as one, as a 32-bit float.
+constexpr const char* INFINITY_TEXT = "1e39";
+constexpr const char* REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
+
+// The double rounded to a 32-bit float as IEEE arithmetic does, without the out-of-range conversion.
+float ToFloat(double inValue)
+{
+    // FLT_MAX plus half its last step: from here on the value rounds to infinity.
+    constexpr double overflow = 3.4028235677973366e38;
+    if (std::fabs(inValue) >= overflow)
+    {
+        return inValue > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(inValue);
+}
+
+bool IsContinuation(std::string_view inText, std::size_t inIndex, unsigned char inLow = 0x80,
+                    unsigned char inHigh = 0xBF)
+{
+    if (inIndex >= inText.size())
+    {
+        return false;
+    }
+    const auto byte = static_cast<unsigned char>(inText[inIndex]);
+    return byte >= inLow && byte <= inHigh;
+}
+
+// The length of the well-formed UTF-8 sequence that starts at inIndex, or 0 when it is not one (overlong
+// forms, surrogates and code points above U+10FFFF included).
+std::size_t SequenceLength(std::string_view inText, std::size_t inIndex)
+{
+    const auto lead = static_cast<unsigned char>(inText[inIndex]);
+    const std::size_t i = inIndex + 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+    {
+        return IsContinuation(inText, i) ? 2 : 0;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF)
+    {
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        return IsContinuation(inText, i, low, high) && IsContinuation(inText, i + 1) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4)
+    {
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        return IsContinuation(inText, i, low, high) && IsContinuation(inText, i + 1) &&
+                       IsContinuation(inText, i + 2)
+                   ? 4
+                   : 0;
+    }
+    return 0;
+}
+
+void WriteEscaped(std::string& outText, unsigned char inByte)
+{
+    switch (inByte)
+    {
+    case '"':
+        outText += "\\\"";
+        return;
+    case '\\':
+        outText += "\\\\";
+        return;
+    case '\n':
+        outText += "\\n";
+        return;
+    case '\r':
+        outText += "\\r";
+        return;
+    case '\t':
+        outText += "\\t";
+        return;
+    case '\b':
+        outText += "\\b";
+        return;
+    case '\f':
+        outText += "\\f";
+        return;
+    default:
+        constexpr char digits[] = "0123456789abcdef";
+        outText += "\\u00";
+        outText += digits[inByte >> 4];
+        outText += digits[inByte & 0x0F];
+    }
+}
 } // namespace
 
-JSONUtils::Writer JSONUtils::FloatToValue(float inValue)
+std::string JSONUtils::Path::Text() const
+{
+    if (Parent == nullptr)
+    {
+        return "";
+    }
+    const std::string parent = Parent->Text();
+    if (Member == nullptr)
+    {
+        return parent + "[" + std::to_string(Index) + "]";
+    }
+    return parent.empty() ? Member : parent + "." + Member;
+}
+
+void JSONUtils::NewLine(std::string& outText, bool inPretty, int inDepth)
+{
+    if (inPretty)
+    {
+        outText += '\n';
+        outText.append(static_cast<std::size_t>(inDepth) * 4, ' ');
+    }
+}
+
+void JSONUtils::WriteFloat(std::string& outText, float inValue)
 {
     if (std::isnan(inValue))
     {
-        return nullptr;
+        outText += "null";
+        return;
     }
     if (std::isinf(inValue))
     {
-        return inValue > 0 ? INFINITY_TEXT : -INFINITY_TEXT;
+        outText += inValue > 0 ? "" : "-";
+        outText += INFINITY_TEXT;
+        return;
     }
-    // The shortest decimal of the float, held as the double nearest to it, so that the writer (which prints
-    // the shortest text of that double) writes 0.8 and not 0.800000011920929.
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof(text), inValue);
-    double shortest = 0.0;
-    std::from_chars(text, written.ptr, shortest);
-    // Rounding the decimal to double and then to float could in principle land one step off; the exact
-    // value of the float then serves instead.
-    if (static_cast<float>(shortest) != inValue)
+    char* end = std::to_chars(text, text + sizeof(text), inValue).ptr;
+    // A reader takes the decimal as a double and rounds that to float; should the two roundings ever land one
+    // step off, the float's exact value as a double serves instead.
+    double readBack = 0.0;
+    std::from_chars(text, end, readBack);
+    if (ToFloat(readBack) != inValue)
     {
-        shortest = static_cast<double>(inValue);
+        end = std::to_chars(text, text + sizeof(text), static_cast<double>(inValue)).ptr;
     }
-    return shortest;
+    const std::string_view written(text, static_cast<std::size_t>(end - text));
+    outText += written;
+    // Keeps whole numbers recognisable as floats (1.0, not 1) for whoever reads the files.
+    if (written.find_first_of(".e") == std::string_view::npos)
+    {
+        outText += ".0";
+    }
 }
 
-float JSONUtils::FloatFromValue(const Reader& inValue, const std::string& inPath)
+void JSONUtils::WriteString(std::string& outText, std::string_view inValue)
+{
+    outText += '"';
+    std::size_t i = 0;
+    while (i < inValue.size())
+    {
+        // Copies plain characters in runs.
+        std::size_t run = i;
+        while (run < inValue.size())
+        {
+            const auto byte = static_cast<unsigned char>(inValue[run]);
+            if (byte < 0x20 || byte == '"' || byte == '\\' || byte >= 0x80)
+            {
+                break;
+            }
+            ++run;
+        }
+        outText.append(inValue.substr(i, run - i));
+        i = run;
+        if (i == inValue.size())
+        {
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(inValue[i]);
+        if (byte < 0x80)
+        {
+            WriteEscaped(outText, byte);
+            ++i;
+            continue;
+        }
+        const std::size_t length = SequenceLength(inValue, i);
+        if (length == 0)
+        {
+            outText += REPLACEMENT_CHARACTER;
+            ++i;
+            continue;
+        }
+        outText.append(inValue.substr(i, length));
+        i += length;
+    }
+    outText += '"';
+}
+
+float JSONUtils::ReadFloat(const Reader& inValue, const Path& inPath)
 {
     if (inValue.is_null())
     {
         return std::numeric_limits<float>::quiet_NaN();
     }
     Expect(inValue.is_number(), inValue, "a number", inPath);
-    const double value = inValue.get<double>();
-    if (std::fabs(value) >= FLOAT_OVERFLOW)
-    {
-        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-    }
-    return static_cast<float>(value);
+    return ToFloat(inValue.get<double>());
 }
 
-int JSONUtils::IntFromValue(const Reader& inValue, const std::string& inPath)
+int JSONUtils::ReadInt(const Reader& inValue, const Path& inPath)
 {
     Expect(inValue.is_number_integer(), inValue, "an integer", inPath);
     constexpr std::int64_t lowest = std::numeric_limits<int>::min();
@@ -69,26 +220,21 @@ int JSONUtils::IntFromValue(const Reader& inValue, const std::string& inPath)
     return static_cast<int>(value);
 }
 
-void JSONUtils::Expect(bool inOk, const Reader& inValue, const char* inWanted, const std::string& inPath)
+void JSONUtils::Expect(bool inOk, const Reader& inValue, const char* inWanted, const Path& inPath)
 {
     if (inOk)
     {
         return;
     }
     constexpr std::size_t shownLength = 60;
-    std::string shown = inValue.dump();
+    std::string shown = inValue.dump(-1, ' ', false, Reader::error_handler_t::replace);
     if (shown.size() > shownLength)
     {
         shown = shown.substr(0, shownLength) + "...";
     }
-    throw JSONShapeError((inPath.empty() ? std::string("the root") : inPath) + ": expected " + inWanted +
+    const std::string where = inPath.Text();
+    throw JSONShapeError((where.empty() ? std::string("the root") : where) + ": expected " + inWanted +
                          ", found " + inValue.type_name() + " " + shown);
-}
-
-std::string JSONUtils::Dump(const Writer& inValue, bool inPrettyPrint)
-{
-    // Text that is not valid UTF-8 is kept with its bad bytes replaced rather than losing the whole record.
-    return inValue.dump(inPrettyPrint ? 4 : -1, ' ', false, Writer::error_handler_t::replace);
 }
 
 JSONUtils::Reader JSONUtils::Parse(const std::string& inJSON)

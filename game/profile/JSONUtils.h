@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -17,10 +18,11 @@ concept JSONRecord = requires(T& inRecord)
     T::VisitFields(inRecord, [](const char*, auto&) {});
 };
 
-// Records to JSON text and back. Members appear in declaration order, enumerations as integers, a float in
-// the shortest text that reads back to the same 32-bit value (NaN as null). Reading fills missing members
-// with the field's default and ignores members the record does not declare; anything else that does not fit
-// the record throws JSONShapeError.
+// Records to JSON text and back. Members appear in declaration order, one per line when pretty-printed;
+// arrays of plain values stay on one line. Enumerations are integers, a float is the shortest text that reads
+// back to the same 32-bit value (NaN as null), text is UTF-8. Reading fills missing members with the field's
+// default and ignores members the record does not declare; anything else that does not fit the record throws
+// JSONShapeError.
 class JSONUtils
 {
 public:
@@ -55,57 +57,119 @@ public:
         return RecordToJSON(Wrapper<T>{inArray}, inPrettyPrint);
     }
 
+    // Turns the pretty text of a non-empty list, as ToJSON writes it, into the text of that list with the
+    // item added last, without reading the list. False (and the text unchanged) when the text does not end as
+    // such a list does.
+    template <JSONRecord T> static bool AppendToJSON(std::string& ioJSON, const T& inItem)
+    {
+        if (!ioJSON.ends_with(LIST_END))
+        {
+            return false;
+        }
+        ioJSON.resize(ioJSON.size() - LIST_END.size());
+        ioJSON += ',';
+        NewLine(ioJSON, true, LIST_ITEM_DEPTH);
+        Write(ioJSON, inItem, true, LIST_ITEM_DEPTH);
+        ioJSON += LIST_END;
+        return true;
+    }
+
     // One record as the whole text.
     template <JSONRecord T> static std::string RecordToJSON(const T& inRecord, bool inPrettyPrint)
     {
-        return Dump(ToValue(inRecord), inPrettyPrint);
+        std::string text;
+        Write(text, inRecord, inPrettyPrint, 0);
+        return text;
     }
 
     template <JSONRecord T> static T RecordFromJSON(const std::string& inJSON)
     {
         T record{};
-        FromValue(Parse(inJSON), record, "");
+        Read(Parse(inJSON), record, Path{});
         return record;
     }
 
 private:
-    using Writer = nlohmann::ordered_json;
     using Reader = nlohmann::json;
 
-    template <class T> static Writer ToValue(const T& inValue)
+    static constexpr std::string_view LIST_END = "\n    ]\n}";
+    static constexpr int LIST_ITEM_DEPTH = 2;
+
+    template <class T> static constexpr bool IsPlainValue()
+    {
+        return std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>;
+    }
+
+    template <class T> static void Write(std::string& outText, const T& inValue, bool inPretty, int inDepth)
     {
         if constexpr (JSONRecord<T>)
         {
-            Writer object = Writer::object();
-            T::VisitFields(inValue, [&](const char* inName, const auto& inField)
-                           { object[inName] = ToValue(inField); });
-            return object;
+            outText += '{';
+            bool first = true;
+            T::VisitFields(inValue,
+                           [&](const char* inName, const auto& inField)
+                           {
+                               outText += first ? "" : ",";
+                               first = false;
+                               NewLine(outText, inPretty, inDepth + 1);
+                               WriteString(outText, inName);
+                               outText += inPretty ? ": " : ":";
+                               Write(outText, inField, inPretty, inDepth + 1);
+                           });
+            NewLine(outText, inPretty, inDepth);
+            outText += '}';
         }
         else if constexpr (std::is_same_v<T, float>)
         {
-            return FloatToValue(inValue);
+            WriteFloat(outText, inValue);
         }
-        else if constexpr (std::is_enum_v<T>)
+        else if constexpr (std::is_same_v<T, bool>)
         {
-            return static_cast<int>(inValue);
+            outText += inValue ? "true" : "false";
         }
-        else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
-                           std::is_same_v<T, std::string>)
+        else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>)
         {
-            return inValue;
+            outText += std::to_string(static_cast<int>(inValue));
+        }
+        else if constexpr (std::is_same_v<T, std::string>)
+        {
+            WriteString(outText, inValue);
         }
         else
         {
-            Writer array = Writer::array();
+            using Element = typename T::value_type;
+            // Plain values share one line; records get a line each.
+            constexpr bool onOneLine = IsPlainValue<Element>();
+            outText += '[';
+            bool first = true;
             for (const auto& element : inValue)
             {
-                array.push_back(ToValue(static_cast<typename T::value_type>(element)));
+                outText += first ? "" : (onOneLine && inPretty ? ", " : ",");
+                first = false;
+                if (!onOneLine)
+                {
+                    NewLine(outText, inPretty, inDepth + 1);
+                }
+                Write(outText, static_cast<Element>(element), inPretty, inDepth + 1);
             }
-            return array;
+            if (!onOneLine && !first)
+            {
+                NewLine(outText, inPretty, inDepth);
+            }
+            outText += ']';
         }
     }
 
-    template <class T> static void FromValue(const Reader& inValue, T& outField, const std::string& inPath)
+    // Where a value sits in the text, for error messages; only turned into text when reading fails.
+    struct Path
+    {
+        const Path* Parent = nullptr;
+        const char* Member = nullptr;
+        std::size_t Index = 0;
+        std::string Text() const;
+    };
+
+    template <class T> static void Read(const Reader& inValue, T& outField, const Path& inPath)
     {
         if constexpr (JSONRecord<T>)
         {
@@ -116,24 +180,23 @@ private:
                                const auto member = inValue.find(inName);
                                if (member != inValue.end())
                                {
-                                   FromValue(*member, inField,
-                                             inPath.empty() ? inName : inPath + "." + inName);
+                                   Read(*member, inField, Path{&inPath, inName});
                                }
                            });
         }
         else if constexpr (std::is_same_v<T, float>)
         {
-            outField = FloatFromValue(inValue, inPath);
+            outField = ReadFloat(inValue, inPath);
         }
         else if constexpr (std::is_enum_v<T>)
         {
-            const int value = IntFromValue(inValue, inPath);
+            const int value = ReadInt(inValue, inPath);
             Expect(value >= 0 && value < EnumValueCount(T{}), inValue, "a value of the enumeration", inPath);
             outField = static_cast<T>(value);
         }
         else if constexpr (std::is_same_v<T, int>)
         {
-            outField = IntFromValue(inValue, inPath);
+            outField = ReadInt(inValue, inPath);
         }
         else if constexpr (std::is_same_v<T, bool>)
         {
@@ -143,25 +206,28 @@ private:
         else if constexpr (std::is_same_v<T, std::string>)
         {
             Expect(inValue.is_string(), inValue, "a string", inPath);
-            outField = inValue.get<std::string>();
+            outField = inValue.get_ref<const std::string&>();
         }
         else
         {
             Expect(inValue.is_array(), inValue, "an array", inPath);
             outField.clear();
+            outField.reserve(inValue.size());
             for (std::size_t i = 0; i < inValue.size(); ++i)
             {
                 typename T::value_type element{};
-                FromValue(inValue[i], element, inPath + "[" + std::to_string(i) + "]");
+                Read(inValue[i], element, Path{&inPath, nullptr, i});
                 outField.push_back(std::move(element));
             }
         }
     }
 
-    static Writer FloatToValue(float inValue);
-    static float FloatFromValue(const Reader& inValue, const std::string& inPath);
-    static int IntFromValue(const Reader& inValue, const std::string& inPath);
-    static void Expect(bool inOk, const Reader& inValue, const char* inWanted, const std::string& inPath);
-    static std::string Dump(const Writer& inValue, bool inPrettyPrint);
+    static void NewLine(std::string& outText, bool inPretty, int inDepth);
+    static void WriteFloat(std::string& outText, float inValue);
+    // Escapes as JSON needs; bytes that are not valid UTF-8 become U+FFFD, so the file stays readable.
+    static void WriteString(std::string& outText, std::string_view inValue);
+    static float ReadFloat(const Reader& inValue, const Path& inPath);
+    static int ReadInt(const Reader& inValue, const Path& inPath);
+    static void Expect(bool inOk, const Reader& inValue, const char* inWanted, const Path& inPath);
     static Reader Parse(const std::string& inJSON);
 };

@@ -74,6 +74,46 @@ TEST_F(DataManagerTest, AppendingKeepsTheRecordsInOrderAndAddsTheNewOneLast)
     EXPECT_EQ(Fingerprints(*readBack), Fingerprints(entries));
 }
 
+TEST_F(DataManagerTest, RepeatedAppendsWriteWhatAWholeRewriteWould)
+{
+    const std::vector<Entry> entries = MakeEntries(5);
+    for (const Entry& entry : entries)
+    {
+        DataManager::AddToJSON(entry, LIST_FILE);
+    }
+    EXPECT_EQ(ReadText(LIST_FILE), JSONUtils::ToJSON(entries, true));
+}
+
+TEST_F(DataManagerTest, AListReplacedByAnotherWriterIsReadAgainBeforeAppending)
+{
+    DataManager::AddToJSON(MakeEntry(0), LIST_FILE);
+    DataManager::AddToJSON(MakeEntry(1), LIST_FILE);
+    // Another program puts a different list in place, by rename as a careful writer does.
+    TextFile::WriteAtomically(PathOf(LIST_FILE), JSONUtils::ToJSON(MakeEntry(7), false));
+
+    DataManager::AddToJSON(MakeEntry(2), LIST_FILE);
+
+    EXPECT_EQ(Fingerprints(*DataManager::GetObjectsFromJSON<Entry>(LIST_FILE)),
+              Fingerprints({MakeEntry(7), MakeEntry(2)}));
+}
+
+TEST_F(DataManagerTest, AListCutShortInPlaceIsMovedAsideAndNotAppendedTo)
+{
+    DataManager::AddToJSON(MakeEntry(0), LIST_FILE);
+    DataManager::AddToJSON(MakeEntry(1), LIST_FILE);
+    const std::string text = ReadText(LIST_FILE);
+    {
+        std::ofstream inPlace(PathOf(LIST_FILE), std::ios::binary | std::ios::in);
+        inPlace << text.substr(0, text.size() / 2);
+    }
+    std::filesystem::resize_file(PathOf(LIST_FILE), text.size() / 2);
+
+    DataManager::AddToJSON(MakeEntry(2), LIST_FILE);
+
+    EXPECT_EQ(FilesStartingWith(LIST_FILE).size(), 1u);
+    EXPECT_EQ(Fingerprints(*DataManager::GetObjectsFromJSON<Entry>(LIST_FILE)), Fingerprints({MakeEntry(2)}));
+}
+
 TEST_F(DataManagerTest, AnOverwrittenRecordReadsBackBitForBit)
 {
     Data::Game game;

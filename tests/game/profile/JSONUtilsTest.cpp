@@ -127,6 +127,43 @@ TEST(JSONUtilsWriting, TextIsKeptAsUTF8)
     EXPECT_EQ(JSONUtils::RecordFromJSON<Sample>(text).Word, "苹果 மலை");
 }
 
+TEST(JSONUtilsWriting, TextIsEscapedAndBadUTF8IsReplacedSoTheFileStaysReadable)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"say \"hi\"\\ \n\t\x01", "say \"hi\"\\ \n\t\x01"},
+        {"\xF0\x9F\x98\x80 \xE4\xB8\xAD", "\xF0\x9F\x98\x80 \xE4\xB8\xAD"},
+        {"a\xFF"
+         "b",
+         "a" + replacement + "b"},
+        {"\xC0\xAF", replacement + replacement},
+        {"\xED\xA0\x80", replacement + replacement + replacement},
+        {"\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},
+        {"cut \xE4\xB8", "cut " + replacement + replacement},
+    };
+    for (const auto& [written, expected] : cases)
+    {
+        const std::string text = JSONUtils::RecordToJSON(Sample{written, 0.0f}, true);
+        ASSERT_TRUE(nlohmann::json::accept(text)) << text;
+        EXPECT_EQ(JSONUtils::RecordFromJSON<Sample>(text).Word, expected) << text;
+    }
+}
+
+TEST(JSONUtilsWriting, AppendingToAListTextGivesTheTextOfTheLongerList)
+{
+    std::vector<Sample> samples = {{"a", 1.0f}, {"b", 2.0f}};
+    std::string text = JSONUtils::ToJSON(samples, true);
+    samples.push_back({"c", 0.25f});
+
+    ASSERT_TRUE(JSONUtils::AppendToJSON(text, samples.back()));
+    EXPECT_EQ(text, JSONUtils::ToJSON(samples, true));
+
+    std::string empty = JSONUtils::ToJSON(std::vector<Sample>{}, true);
+    const std::string before = empty;
+    EXPECT_FALSE(JSONUtils::AppendToJSON(empty, samples.back()));
+    EXPECT_EQ(empty, before);
+}
+
 TEST(JSONUtilsWriting, AListIsAnObjectWithTheOneMemberItems)
 {
     const std::string text = JSONUtils::ToJSON(std::vector<Sample>{{"a", 1.0f}, {"b", 2.0f}}, true);
