@@ -1,0 +1,40 @@
+#include "engine/audio/SoundPlayer.h"
+#include "engine/audio/SoundSynth.h"
+
+#include "engine/core/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Tests run with SDL's dummy audio driver, which takes samples like a sound card would.
+TEST(SoundPlayerTest, PlaysThroughTheDevice)
+{
+    SoundPlayer player;
+    ASSERT_TRUE(player.HasDevice()) << SDL_GetError();
+    const auto clip = std::make_shared<AudioClip>(SoundSynth::CardFlip());
+    const SoundPlayer::VoiceId voice = player.Play(clip, 0.875f, 1.0f, true);
+    EXPECT_NE(voice, AudioMixer::NO_VOICE);
+    EXPECT_TRUE(player.IsPlaying(voice));
+    player.Stop(voice);
+    EXPECT_FALSE(player.IsPlaying(voice));
+}
+
+TEST(SoundPlayerTest, WithoutADeviceItWarnsOnceAndStaysSilent)
+{
+    LogCapture log;
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no_such_driver", SDL_HINT_OVERRIDE);
+    {
+        SoundPlayer first;
+        SoundPlayer second;
+        EXPECT_FALSE(first.HasDevice());
+        const auto clip = std::make_shared<AudioClip>(SoundSynth::CardFlip());
+        const SoundPlayer::VoiceId voice = first.Play(clip);
+        EXPECT_EQ(voice, AudioMixer::NO_VOICE);
+        EXPECT_FALSE(first.IsPlaying(voice));
+        first.StopAll();
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].Level, eLogLevel::Warning);
+}
