@@ -364,9 +364,14 @@ void ResponseWriter::Finish()
     _buffer.clear();
 }
 
-void ResponseWriter::FinishCancelled()
+void ResponseWriter::FinishCancelled(bool inRequestWasRunning)
 {
-    ReleasePending(true);
+    // The cut-short response ends as a message of its own; the acknowledgement follows as the next message,
+    // which is where clients such as tedious look for it.
+    if (inRequestWasRunning)
+    {
+        Finish();
+    }
     Done(eDone::Done, DONE_ATTENTION, 0, 0);
     ReleasePending(false);
     _channel.Send(PACKET_TABULAR_RESULT, _buffer, true);

@@ -43,8 +43,8 @@ public:
 
     // Sends everything left with end-of-message.
     void Finish();
-    // Ends a response cut short by the client's attention.
-    void FinishCancelled();
+    // Answers the client's attention, ending first the response it cut short, if any.
+    void FinishCancelled(bool inRequestWasRunning);
 
 private:
     void Append(std::string_view inToken);

@@ -292,7 +292,7 @@ void Session::Handle(const TdsMessage& inMessage)
         if (inMessage.Type == PACKET_ATTENTION)
         {
             // The request it meant to cancel has already been answered.
-            writer.FinishCancelled();
+            writer.FinishCancelled(false);
             return;
         }
         if (inMessage.Status &
@@ -337,6 +337,6 @@ void Session::Handle(const TdsMessage& inMessage)
     {
         LogLine("request cancelled by the client (attention)");
         _runner->AfterCancel(writer);
-        writer.FinishCancelled();
+        writer.FinishCancelled(true);
     }
 }
