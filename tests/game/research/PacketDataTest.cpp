@@ -1,0 +1,181 @@
+#include "game/research/PacketData.h"
+#include "engine/core/LogCapture.h"
+#include "game/memorylist/DisplaySettings.h"
+#include "game/profile/DataManager.h"
+#include "game/research/DataPacketUtils.h"
+#include "tests/game/profile/RecordFilesFixture.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace
+{
+const std::string MEMORY_LIST_FILE = Constants::FILE_NAME_MEMORYLISTPACKET;
+const std::string MATCHING_FILE = Constants::FILE_NAME_MATCHINGPACKET;
+
+class PacketDataTest : public RecordFilesFixture
+{
+protected:
+    void CreateMemoryListPacket(float inAccuracy = 0.75f)
+    {
+        PacketData::CreatePacket({"cat", "dog", "sun", "sea"}, {"dog", "cat", "sun"}, {"cat", "sea"}, {"sea"},
+                                 inAccuracy, 4.5f, _settings);
+    }
+
+    std::vector<MemoryListPacket> StoredMemoryListPackets()
+    {
+        return DataManager::GetObjectsFromJSON<MemoryListPacket>(MEMORY_LIST_FILE)
+            .value_or(std::vector<MemoryListPacket>{});
+    }
+
+    DisplaySettings _settings;
+};
+} // namespace
+
+TEST_F(PacketDataTest, TheFirstPacketStartsTheListAndTheNextIsAppended)
+{
+    CreateMemoryListPacket(0.25f);
+    ASSERT_EQ(StoredMemoryListPackets().size(), 1u);
+
+    CreateMemoryListPacket(0.5f);
+
+    const auto stored = StoredMemoryListPackets();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].Accuracy, 0.25f);
+    EXPECT_EQ(stored[1].Accuracy, 0.5f);
+}
+
+TEST_F(PacketDataTest, AMemoryListPacketJoinsTheProfileTheRoundAndTheSettings)
+{
+    PlayerData::SetFakeGUID("0123456789abcdef0123456789abcdef");
+    PlayerData::SetParticipantID("P-7");
+    PlayerData::SetName("Ana");
+    PlayerData::SetAge(29);
+    PlayerData::SetCountry("Malaysia");
+    PlayerData::SetGender(eGender::Other);
+    PlayerData::SetDisplayLanguage(eLanguage::Malay);
+    PlayerData::SetGameLanguage(eLanguage::Tamil);
+    GameData::AddMemoryListResponseTimeAccuracy(0.5f);
+    GameData::AddMemoryListResponseTimeAccuracy(0.75f);
+    GameData::AddMemoryListResponseTime(3.0f);
+    _settings.WordDisplayRate = 1.5f;
+    _settings.Cheats = false;
+
+    CreateMemoryListPacket();
+
+    const auto stored = StoredMemoryListPackets();
+    ASSERT_EQ(stored.size(), 1u);
+    const MemoryListPacket& packet = stored[0];
+    EXPECT_EQ(packet.GUID, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(packet.ParticipantID, "P-7");
+    EXPECT_EQ(packet.Nickname, "Ana");
+    EXPECT_EQ(packet.Age, 29);
+    EXPECT_EQ(packet.Country, "Malaysia");
+    EXPECT_EQ(packet.Gender, "Other");
+    EXPECT_EQ(packet.Language, "Malay");
+    EXPECT_EQ(packet.WordPool, (std::vector<std::string>{"cat", "dog", "sun", "sea"}));
+    EXPECT_EQ(packet.WordsShown, (std::vector<std::string>{"dog", "cat", "sun"}));
+    EXPECT_EQ(packet.SelectedWords, (std::vector<std::string>{"cat", "sea"}));
+    EXPECT_EQ(packet.FalseMemoryWords, std::vector<std::string>{"sea"});
+    EXPECT_EQ(packet.Accuracy, 0.75f);
+    EXPECT_EQ(packet.ResponseTime, 4.5f);
+    EXPECT_EQ(packet.AverageAccuracy, 0.625f);
+    EXPECT_EQ(packet.AverageResponseTime, 3.0f);
+    EXPECT_EQ(packet.WordDisplayRate, 1.5f);
+    EXPECT_FALSE(packet.Cheats);
+    EXPECT_FALSE(packet.Sent);
+}
+
+TEST_F(PacketDataTest, PacketsKeepTheGUIDWhenTheParticipantIDChanges)
+{
+    PlayerData::SetFakeGUID("aaaabbbbccccddddeeeeffff00001111");
+    PlayerData::SetParticipantID("first");
+    CreateMemoryListPacket();
+    PlayerData::SetParticipantID("second");
+    CreateMemoryListPacket();
+
+    const auto stored = StoredMemoryListPackets();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].GUID, stored[1].GUID);
+    EXPECT_EQ(stored[0].ParticipantID, "first");
+    EXPECT_EQ(stored[1].ParticipantID, "second");
+}
+
+TEST_F(PacketDataTest, AveragesOfEmptyHistoriesAreStoredAsNullAndReadBackAsNaN)
+{
+    CreateMemoryListPacket();
+
+    const auto json = nlohmann::json::parse(ReadText(MEMORY_LIST_FILE));
+    EXPECT_TRUE(json["Items"][0]["AverageAccuracy"].is_null());
+    EXPECT_TRUE(json["Items"][0]["AverageResponseTime"].is_null());
+    const auto stored = StoredMemoryListPackets();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_TRUE(std::isnan(stored[0].AverageAccuracy));
+    EXPECT_TRUE(std::isnan(stored[0].AverageResponseTime));
+}
+
+TEST_F(PacketDataTest, MakingAPacketLogsItsTextForm)
+{
+    LogCapture log;
+    CreateMemoryListPacket();
+    PacketData::CreatePacket("3x4", 20.5f, 0.5f, 2, 2, {{"1x1, 1x2", true, 1.5f}, {"2x1, 2x2", false, 3.0f}},
+                             "Animals");
+
+    EXPECT_TRUE(log.Contains(eLogLevel::Info, "MemoryListPacket created: " +
+                                                  DataPacketUtils::ToString(StoredMemoryListPackets()[0])));
+    const auto matching = DataManager::GetObjectsFromJSON<MatchingPacket>(MATCHING_FILE);
+    ASSERT_TRUE(matching.has_value());
+    EXPECT_TRUE(log.Contains(eLogLevel::Info,
+                             "MatchingPacket created: " + DataPacketUtils::ToString(matching->at(0))));
+}
+
+TEST_F(PacketDataTest, AMatchingPacketKeepsItsTurnsInOrder)
+{
+    PlayerData::SetGender(eGender::Female);
+    PacketData::CreatePacket("4x4", 61.25f, 0.4f, 5, 3,
+                             {{"1x1, 1x2, 1x3", false, 2.5f}, {"2x1, 4x4, 3x3", true, 7.0f}}, "Fruits");
+
+    const auto stored = DataManager::GetObjectsFromJSON<MatchingPacket>(MATCHING_FILE);
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->size(), 1u);
+    const MatchingPacket& packet = stored->at(0);
+    EXPECT_EQ(packet.Gender, "Female");
+    EXPECT_EQ(packet.Language, "English");
+    EXPECT_EQ(packet.GridSize, "4x4");
+    EXPECT_EQ(packet.TimeSpent, 61.25f);
+    EXPECT_EQ(packet.Accuracy, 0.4f);
+    EXPECT_EQ(packet.NumOfTurns, 5);
+    EXPECT_EQ(packet.NumOfCardsToMatch, 3);
+    EXPECT_EQ(packet.Theme, "Fruits");
+    ASSERT_EQ(packet.Turns.size(), 2u);
+    EXPECT_EQ(packet.Turns[1].Selection, "2x1, 4x4, 3x3");
+    EXPECT_TRUE(packet.Turns[1].Match);
+    EXPECT_EQ(packet.Turns[1].Timing, 7.0f);
+    EXPECT_FALSE(packet.Sent);
+}
+
+TEST_F(PacketDataTest, UnsentPacketsOfAMissingFileAreAnEmptyList)
+{
+    EXPECT_TRUE(PacketData::GetUnsentMemoryListPackets(false).empty());
+    EXPECT_TRUE(PacketData::GetUnsentMatchingPacket(false).empty());
+}
+
+TEST_F(PacketDataTest, UnsentPacketsLeaveOutSentOnesAndDoNotChangeTheFile)
+{
+    MemoryListPacket sent;
+    sent.Nickname = "sent";
+    sent.MarkAsSent();
+    MemoryListPacket unsent;
+    unsent.Nickname = "unsent";
+    DataManager::AddToJSON(unsent, MEMORY_LIST_FILE);
+    DataManager::AddToJSON(sent, MEMORY_LIST_FILE);
+    DataManager::AddToJSON(unsent, MEMORY_LIST_FILE);
+    const std::string before = ReadText(MEMORY_LIST_FILE);
+
+    const auto found = PacketData::GetUnsentMemoryListPackets(true);
+
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].Nickname, "unsent");
+    EXPECT_EQ(found[1].Nickname, "unsent");
+    EXPECT_EQ(ReadText(MEMORY_LIST_FILE), before);
+}
