@@ -33,14 +33,6 @@ float AlignShare(eTextVerticalAlign inAlign)
     return inAlign == eTextVerticalAlign::Top ? 0.0f : (inAlign == eTextVerticalAlign::Middle ? 0.5f : 1.0f);
 }
 
-void InitVideoOnce()
-{
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    {
-        Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
-    }
-}
-
 void InitImageOnce()
 {
     static const bool started = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
@@ -53,13 +45,19 @@ void InitImageOnce()
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& inTitle, int inWidth, int inHeight)
 {
-    InitVideoOnce();
     InitImageOnce();
+    // Counted by SDL: each windowed renderer starts video and stops it when it goes.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        Log::Error(std::string("SDL video could not start: ") + SDL_GetError());
+        return nullptr;
+    }
     SDL_Window* window = SDL_CreateWindow(inTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           inWidth, inHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr)
     {
         Log::Error(std::string("Could not open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -71,6 +69,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& inTitle, i
     {
         Log::Error(std::string("Could not create a renderer: ") + SDL_GetError());
         SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     return std::unique_ptr<Renderer>(new Renderer(window, nullptr, renderer));
@@ -109,6 +108,7 @@ Renderer::~Renderer()
     if (_window != nullptr)
     {
         SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     SDL_FreeSurface(_surface);
 }
@@ -524,6 +524,11 @@ glm::vec2 Renderer::MeasureText(std::string_view inText, const TextStyle& inStyl
     const std::shared_ptr<TextBlock> block =
         Text().Layout(inText, TextPixelSize(inStyle), inStyle.Bold, inStyle.LineSpacing, maxWidth);
     return block->Size / _scale;
+}
+
+float Renderer::TextAdvance(std::string_view inText, const TextStyle& inStyle)
+{
+    return Text().Advance(inText, TextPixelSize(inStyle), inStyle.Bold) / _scale;
 }
 
 void Renderer::DrawText(std::string_view inText, const Rect& inBox, const TextStyle& inStyle,

@@ -85,6 +85,8 @@ public:
     // Logical size of a text; inMaxWidth <= 0 or a style without wrapping keeps it on one line per
     // explicit line break.
     glm::vec2 MeasureText(std::string_view inText, const TextStyle& inStyle, float inMaxWidth = 0.0f);
+    // The logical width of one line of text with its trailing spaces: where a caret after it goes.
+    float TextAdvance(std::string_view inText, const TextStyle& inStyle);
     TextRenderer& Text();
     const ShapeCache& Shapes() const { return _shapes; }
 

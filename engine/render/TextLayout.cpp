@@ -90,16 +90,28 @@ TextLayout::TextLayout(FaceChooser inChooser, RunMeasurer inMeasurer)
 {
 }
 
+void TextLayout::ChooseFaces(Pass& ioPass) const
+{
+    ioPass.Faces.reserve(ioPass.Clusters.size());
+    for (size_t i = 0; i < ioPass.Clusters.size(); ++i)
+    {
+        ioPass.Faces.push_back(_chooser(ioPass.Clusters[i], i == 0 ? -1 : ioPass.Faces[i - 1]));
+    }
+}
+
+float TextLayout::Advance(std::string_view inText) const
+{
+    Pass pass{*this, inText, TextSegmenter::Split(inText), {}, {}};
+    ChooseFaces(pass);
+    return pass.Measure(0, pass.Clusters.size());
+}
+
 std::vector<TextLine> TextLayout::Build(std::string_view inText, float inMaxWidth) const
 {
     Pass pass{*this, inText, TextSegmenter::Split(inText), {}, {}};
     const std::vector<TextCluster>& clusters = pass.Clusters;
     const size_t count = clusters.size();
-    pass.Faces.reserve(count);
-    for (size_t i = 0; i < count; ++i)
-    {
-        pass.Faces.push_back(_chooser(clusters[i], i == 0 ? -1 : pass.Faces[i - 1]));
-    }
+    ChooseFaces(pass);
 
     const bool wrap = inMaxWidth > 0.0f;
     size_t lineStart = 0;

@@ -38,8 +38,12 @@ public:
     // Spaces at the end of a line are not part of it. Empty text gives one empty line.
     std::vector<TextLine> Build(std::string_view inText, float inMaxWidth) const;
 
+    // The width of a text on one line with its spaces, as far as an input field's caret after it.
+    float Advance(std::string_view inText) const;
+
 private:
     struct Pass;
+    void ChooseFaces(Pass& ioPass) const;
 
     FaceChooser _chooser;
     RunMeasurer _measurer;

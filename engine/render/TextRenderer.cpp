@@ -9,6 +9,19 @@ TextRenderer::TextRenderer(SDL_Renderer* inRenderer, std::vector<FontFaceSpec> i
 {
 }
 
+TextLayout TextRenderer::LayoutFor(int inPixelSize, bool inBold)
+{
+    return TextLayout([this](const TextCluster& inCluster, int inPrevious)
+                      { return _fonts.ChooseFace(inCluster, inPrevious); },
+                      [this, inPixelSize, inBold](int inFace, std::string_view inRun)
+                      { return _fonts.MeasureRun(inFace, inPixelSize, inBold, inRun); });
+}
+
+float TextRenderer::Advance(std::string_view inText, int inPixelSize, bool inBold)
+{
+    return LayoutFor(inPixelSize, inBold).Advance(inText);
+}
+
 std::shared_ptr<TextBlock> TextRenderer::Layout(std::string_view inText, int inPixelSize, bool inBold,
                                                 float inLineSpacing, float inMaxWidth)
 {
@@ -25,12 +38,8 @@ std::shared_ptr<TextBlock> TextRenderer::Layout(std::string_view inText, int inP
     }
     ++_stats.Misses;
 
-    const TextLayout layout([this](const TextCluster& inCluster, int inPrevious)
-                            { return _fonts.ChooseFace(inCluster, inPrevious); },
-                            [&](int inFace, std::string_view inRun)
-                            { return _fonts.MeasureRun(inFace, inPixelSize, inBold, inRun); });
     auto block = std::make_shared<TextBlock>();
-    block->Lines = layout.Build(inText, static_cast<float>(maxWidth));
+    block->Lines = LayoutFor(inPixelSize, inBold).Build(inText, static_cast<float>(maxWidth));
 
     // One line height for the whole block, from the primary font and every font it uses, so lines are
     // evenly spaced and a label keeps its height across languages as far as the fonts allow.

@@ -58,10 +58,14 @@ public:
     std::shared_ptr<TextBlock> Render(std::string_view inText, int inPixelSize, bool inBold,
                                       float inLineSpacing, float inMaxWidth);
 
+    // One line's width with its spaces, in pixels; not cached (an input field measures as it edits).
+    float Advance(std::string_view inText, int inPixelSize, bool inBold);
+
     FontStack& Fonts() { return _fonts; }
     const CacheStats& Stats() const { return _stats; }
 
 private:
+    TextLayout LayoutFor(int inPixelSize, bool inBold);
     void RenderRuns(std::string_view inText, int inPixelSize, bool inBold, TextBlock& ioBlock);
 
     SDL_Renderer* _renderer;

@@ -92,6 +92,15 @@ TEST(TextLayoutTest, RunsChangeWithTheFontAndAdvanceAlongTheLine)
     EXPECT_FLOAT_EQ(lines[0].Width, 60.0f);
 }
 
+TEST(TextLayoutTest, TheAdvanceKeepsTrailingSpaces)
+{
+    const TextLayout layout([](const TextCluster&, int) { return 0; }, [](int, std::string_view inRun)
+                            { return 10.0f * TextSegmenter::Split(inRun).size(); });
+    EXPECT_FLOAT_EQ(layout.Advance("ab  "), 40.0f);
+    EXPECT_FLOAT_EQ(layout.Advance(""), 0.0f);
+    EXPECT_FLOAT_EQ(layout.Build("ab  ", 0.0f)[0].Width, 20.0f);
+}
+
 TEST(TextLayoutTest, NoLineIsWiderThanTheWidth)
 {
     const std::string text = "Sila ingat semua perkataan ini. 请记住这些词语。 நினைவில் கொள்ளுங்கள்";
