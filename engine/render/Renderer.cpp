@@ -473,8 +473,16 @@ void Renderer::CopyAligned(const Texture& inTexture, const Rect& inBounds, const
     const SDL_Color tint = inTint.ToSDL();
     SDL_SetTextureColorMod(inTexture.Handle(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(inTexture.Handle(), tint.a);
-    SDL_RenderCopyExF(_renderer, inTexture.Handle(), &source, &target, 0.0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // Mirroring costs the software renderer a temporary image; most copies are not mirrored.
+    if (flip == 0)
+    {
+        SDL_RenderCopyF(_renderer, inTexture.Handle(), &source, &target);
+    }
+    else
+    {
+        SDL_RenderCopyExF(_renderer, inTexture.Handle(), &source, &target, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 void Renderer::DrawTexture(const Texture& inTexture, const Rect& inBounds, const Color& inTint,
