@@ -17,19 +17,32 @@ namespace
 // figures include the real cost of syncing to that disk.
 void UseBenchFolder()
 {
-    static const bool chosen = []
+    struct BenchFolder
     {
+        std::string Made;
+        ~BenchFolder()
+        {
+            if (!Made.empty())
+            {
+                std::filesystem::remove_all(Made);
+            }
+        }
+    };
+    static const BenchFolder folder = []
+    {
+        BenchFolder chosen;
         if (std::getenv(DataFolder::ENVIRONMENT_VARIABLE) == nullptr)
         {
             std::string pattern = (std::filesystem::temp_directory_path() / "solvenne-bench-XXXXXX").string();
             if (::mkdtemp(pattern.data()) != nullptr)
             {
                 DataFolder::SetOverride(pattern);
+                chosen.Made = pattern;
             }
         }
-        return !DataFolder::Path().empty();
+        DataFolder::Path();
+        return chosen;
     }();
-    benchmark::DoNotOptimize(chosen);
 }
 
 // A memory list answer as a 20-word round makes it.

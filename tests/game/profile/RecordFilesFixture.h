@@ -52,16 +52,22 @@ protected:
 
     static const std::string& Folder()
     {
-        static const std::string folder = []
+        // Removed when the test process ends.
+        struct TemporaryFolder
+        {
+            std::string Path;
+            ~TemporaryFolder() { std::filesystem::remove_all(Path); }
+        };
+        static const TemporaryFolder folder = []
         {
             std::string pattern =
                 (std::filesystem::temp_directory_path() / "solvenne-records-XXXXXX").string();
             const char* made = ::mkdtemp(pattern.data());
             EXPECT_NE(made, nullptr);
             DataFolder::SetOverride(pattern);
-            return DataFolder::Path();
+            return TemporaryFolder{DataFolder::Path()};
         }();
-        return folder;
+        return folder.Path;
     }
 
     static std::string PathOf(const std::string& inFileName) { return Folder() + inFileName; }
