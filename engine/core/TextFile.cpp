@@ -5,8 +5,6 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,25 +70,49 @@ std::string FolderOf(const std::string& inPath)
 
 std::optional<std::string> TextFile::Read(const std::string& inPath)
 {
-    struct stat info
-    {
-    };
-    if (::stat(inPath.c_str(), &info) != 0)
+    const int fd = ::open(inPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
     {
         if (errno == ENOENT)
         {
             return std::nullopt;
         }
-        throw std::runtime_error("Cannot stat " + inPath + ": " + std::strerror(errno));
-    }
-    std::ifstream file(inPath, std::ios::binary);
-    if (!file)
-    {
         throw std::runtime_error("Cannot open " + inPath + ": " + std::strerror(errno));
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    // One sized read: record lists grow to megabytes and are read whole.
+    struct stat info{};
+    std::string text;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+    {
+        text.resize(static_cast<std::size_t>(info.st_size));
+    }
+    std::size_t used = 0;
+    for (;;)
+    {
+        if (used == text.size())
+        {
+            text.resize(text.size() + 4096);
+        }
+        const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (n < 0)
+        {
+            const int error = errno;
+            ::close(fd);
+            throw std::runtime_error("Cannot read " + inPath + ": " + std::strerror(error));
+        }
+        if (n == 0)
+        {
+            break;
+        }
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(used);
+    return text;
 }
 
 void TextFile::WriteAtomically(const std::string& inPath, const std::string& inText)
