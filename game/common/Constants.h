@@ -31,4 +31,16 @@ public:
     // Appended, after one space, to an answer option's label in cheat mode.
     static constexpr const char* SYMBOL_CORRECT = " | C";
     static constexpr const char* SYMBOL_WRONG = " | W";
+
+    // Names of the animation states the game plays; an animator used with ObjectAnimator has these states.
+    static constexpr const char* ANIMATOR_FADEIN = "FadeIn";
+    static constexpr const char* ANIMATOR_FADEOUT = "FadeOut";
+    // Reserved: nothing plays them.
+    static constexpr const char* ANIMATOR_SELECT = "Select";
+    static constexpr const char* ANIMATOR_DESELECT = "Deselect";
+    static constexpr const char* ANIMATOR_TOGGLEON = "ToggleOn";
+    static constexpr const char* ANIMATOR_TOGGLEOFF = "ToggleOff";
+
+    // Seconds of real time between two objects of a sequential fade.
+    static constexpr float SEQUENTIAL_FADE_DELAY = 0.1f;
 };
