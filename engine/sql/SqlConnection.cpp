@@ -25,19 +25,19 @@ SQLWCHAR* Wide(std::u16string& inText)
     return reinterpret_cast<SQLWCHAR*>(inText.data());
 }
 
-// A connection-string value in braces, so that ';', '=' or '}' in a password cannot add attributes.
-std::string Braced(const std::string& inValue)
+// A value for FreeTDS's connection string, which ends a plain value at ';' and a braced one at "};", and
+// keeps what lies between verbatim. Braces are used only where needed, so ';' cannot add attributes.
+bool ConnectionValue(const std::string& inValue, std::string& outText)
 {
-    std::string braced = "{";
-    for (char character : inValue)
+    bool plain = inValue.find(';') == std::string::npos && !inValue.empty() && inValue.front() != '{' &&
+                 inValue.front() != ' ' && inValue.back() != ' ';
+    if (plain)
     {
-        braced += character;
-        if (character == '}')
-        {
-            braced += '}';
-        }
+        outText = inValue;
+        return true;
     }
-    return braced + "}";
+    outText = "{" + inValue + "}";
+    return inValue.find("};") == std::string::npos;
 }
 
 const char* EncryptionName(eSqlEncryption inEncryption)
@@ -222,12 +222,29 @@ bool SqlConnection::Open(const SqlConnectionSettings& inSettings, std::string& o
                       reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(inSettings.LoginTimeoutSeconds)), 0);
     _statementTimeoutSeconds = inSettings.StatementTimeoutSeconds;
 
-    std::string text = "DRIVER=" + Braced(SOLVENNE_TDSODBC_DRIVER) + ";SERVER=" + Braced(inSettings.Server) +
-                       ";PORT=" + std::to_string(inSettings.Port) +
-                       ";DATABASE=" + Braced(inSettings.Database) + ";UID=" + Braced(inSettings.Login) +
-                       ";PWD=" + Braced(inSettings.Password) +
+    std::string text = "DRIVER={" SOLVENNE_TDSODBC_DRIVER "};PORT=" + std::to_string(inSettings.Port) +
                        ";TDS_Version=7.4;ClientCharset=UTF-8;APP=Solvenne;Encryption=" +
-                       EncryptionName(inSettings.Encryption) + ";";
+                       EncryptionName(inSettings.Encryption);
+    const std::pair<const char*, const std::string*> values[] = {{"SERVER", &inSettings.Server},
+                                                                 {"DATABASE", &inSettings.Database},
+                                                                 {"UID", &inSettings.Login},
+                                                                 {"PWD", &inSettings.Password}};
+    for (const auto& [key, value] : values)
+    {
+        std::string escaped;
+        bool fits = ConnectionValue(*value, escaped);
+        text += std::string(";") + key + "=" + escaped;
+        Wipe(escaped);
+        if (!fits)
+        {
+            Wipe(text);
+            outError = std::string("the ") + (value == &inSettings.Password ? "password" : key) +
+                       " setting holds \"};\", which the FreeTDS driver cannot be given";
+            Close();
+            return false;
+        }
+    }
+    text += ";";
     std::u16string connectionString = Utf16Text::FromUtf8(text);
     Wipe(text);
     SQLRETURN result = SQLDriverConnectW(_connection, nullptr, Wide(connectionString), SQL_NTS, nullptr, 0,
@@ -315,7 +332,9 @@ SqlResult SqlConnection::Execute(std::string_view inSql, const std::vector<SqlPa
         result.TimedOut = state == "HYT00" || state == "HYT01";
     }
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    if (result.TimedOut || state.starts_with("08"))
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    SQLGetConnectAttr(_connection, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
+    if (result.TimedOut || dead == SQL_CD_TRUE || state.starts_with("08"))
     {
         Close();
     }
