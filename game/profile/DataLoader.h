@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Component.h"
+
 // Loads the progress and then the profile once per process, before anything else reads them. It runs in the
 // creation step of the splash scene, so every component of that scene sees the loaded profile when it first
 // becomes active.
-class DataLoader
+class DataLoader : public Component
 {
 public:
     // Process-wide: set once the stores have been loaded.
@@ -16,4 +18,7 @@ public:
 
     // For scene-bound events.
     void SetFirstStart(bool inShown);
+
+protected:
+    void Awake() override { LoadOnce(); }
 };
