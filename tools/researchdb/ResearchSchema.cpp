@@ -29,24 +29,29 @@ std::string Quoted(std::string_view inName)
 std::string ColumnDefinition(const SchemaColumn& inColumn)
 {
     std::string name = Quoted(inColumn.Name);
+    std::string check = " CONSTRAINT " + Quoted("type:" + inColumn.Name) + " CHECK ";
+    std::string definition;
     switch (inColumn.Type)
     {
     case eColumnType::NVarChar:
-        return name + " TEXT CONSTRAINT " + Quoted("length:" + inColumn.Name) + " CHECK (length(" + name +
-               ") <= " + std::to_string(inColumn.MaxChars) + ")";
+        definition = name + " TEXT CONSTRAINT " + Quoted("length:" + inColumn.Name) + " CHECK (length(" +
+                     name + ") <= " + std::to_string(inColumn.MaxChars) + ")";
+        break;
     case eColumnType::NVarCharMax:
-        return name + " TEXT";
+        definition = name + " TEXT";
+        break;
     case eColumnType::Real:
     case eColumnType::Float:
-        return name + " REAL CONSTRAINT " + Quoted("type:" + inColumn.Name) + " CHECK (typeof(" + name +
-               ") IN ('real', 'integer', 'null'))";
+        definition = name + " REAL" + check + "(typeof(" + name + ") IN ('real', 'integer', 'null'))";
+        break;
     case eColumnType::Bit:
-        return name + " INTEGER CONSTRAINT " + Quoted("type:" + inColumn.Name) + " CHECK (" + name +
-               " IN (0, 1))";
+        definition = name + " INTEGER" + check + "(" + name + " IN (0, 1))";
+        break;
     default:
-        return name + " INTEGER CONSTRAINT " + Quoted("type:" + inColumn.Name) + " CHECK (typeof(" + name +
-               ") IN ('integer', 'null'))";
+        definition = name + " INTEGER" + check + "(typeof(" + name + ") IN ('integer', 'null'))";
     }
+    // Every row belongs to an installation.
+    return definition + (inColumn.Name == "GUID" ? " NOT NULL" : "");
 }
 } // namespace
 

@@ -137,7 +137,7 @@ void Session::Run() noexcept
                 std::optional<TdsMessage> message = _channel.ReadMessage();
                 if (!message)
                 {
-                    LogLine("client closed the connection");
+                    LogLine(_stopping ? "closing: the server is stopping" : "client closed the connection");
                     break;
                 }
                 Handle(*message);

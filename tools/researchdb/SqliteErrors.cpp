@@ -27,6 +27,13 @@ SqlError SqliteErrors::Translate(int inCode, const std::string& inMessage)
     {
         return SqlError(213, 16, "Column name or number of supplied values does not match table definition.");
     }
+    if (std::string column = After(inMessage, "NOT NULL constraint failed: "); !column.empty())
+    {
+        size_t dot = column.find('.');
+        return SqlError(515, 16,
+                        "Cannot insert the value NULL into column '" + column.substr(dot + 1) + "', table '" +
+                            column.substr(0, dot) + "'; column does not allow nulls. INSERT fails.");
+    }
     if (std::string column = After(inMessage, "CHECK constraint failed: length:"); !column.empty())
     {
         return SqlError(2628, 16, "String or binary data would be truncated in column '" + column + "'.");

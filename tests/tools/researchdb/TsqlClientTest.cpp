@@ -108,12 +108,14 @@ TEST_F(TsqlClientTest, ResearchTablesReadAsRowsetsWithTheirColumnsInOrder)
 TEST_F(TsqlClientTest, StatementErrorsArriveAsSqlServerErrors)
 {
     ChildOutput result =
-        Tsql("SELECT * FROM Participants\ngo\nINSERT INTO CardMatchingData VALUES (N'x')\ngo\n");
+        Tsql("SELECT * FROM Participants\ngo\nINSERT INTO CardMatchingData VALUES (N'x')\ngo\n"
+             "INSERT INTO CardMatchingData (Theme) VALUES (N'no GUID')\ngo\n");
 
     std::string text = result.Out + result.Err;
     EXPECT_NE(text.find("Msg 208"), std::string::npos) << text;
     EXPECT_NE(text.find("Invalid object name 'Participants'"), std::string::npos) << text;
     EXPECT_NE(text.find("Msg 213"), std::string::npos) << text;
+    EXPECT_NE(text.find("Cannot insert the value NULL into column 'GUID'"), std::string::npos) << text;
 }
 
 TEST_F(TsqlClientTest, TerminationSignalStopsTheServerCleanly)

@@ -57,10 +57,11 @@ async function startServer(extraArguments = []) {
       });
     },
     async stop() {
-      const exited = new Promise((resolve) => child.once('exit', resolve));
+      const exited = new Promise((resolve) => child.once('exit', (code) => resolve(code)));
       child.kill('SIGTERM');
-      await exited;
+      const code = await exited;
       fs.rmSync(folder, { recursive: true, force: true });
+      return code;
     },
   };
 }
@@ -199,6 +200,21 @@ describe('a running stand-in', () => {
     other.close();
   });
 
+  it("cancels a statement that waits for another session's lock", async () => {
+    const holder = await connect(server);
+    const waiter = await connect(server);
+    await run(holder, "BEGIN TRANSACTION INSERT INTO CardMatchingData (GUID) VALUES (N'lock-holder')");
+    await assert.rejects(run(waiter, "INSERT INTO CardMatchingData (GUID) VALUES (N'lock-waiter')", [], 300),
+      (error) => error.code === 'ETIMEOUT');
+    await run(holder, 'COMMIT');
+    await run(waiter, "INSERT INTO CardMatchingData (GUID) VALUES (N'lock-after')");
+    const { rows } = await run(waiter,
+      "SELECT GUID FROM CardMatchingData WHERE GUID LIKE N'lock-%' ORDER BY GUID");
+    assert.deepEqual(rows, [['lock-after'], ['lock-holder']]);
+    holder.close();
+    waiter.close();
+  });
+
   describe('bad input', () => {
     const preloginBody = Buffer.from([0x00, 0x00, 0x06, 0x00, 0x06, 0xff, 0x0f, 0x00, 0x07, 0xd0, 0x00, 0x00]);
     const packet = (type, body, declaredLength = body.length + 8) => {
@@ -247,7 +263,7 @@ describe('a running stand-in', () => {
   });
 });
 
-describe('fault injection', () => {
+describe('a stand-in of its own for each test', () => {
   it('--drop-after N closes a connection when it sends statement N+1', async () => {
     const server = await startServer(['--drop-after', '2']);
     try {
@@ -284,6 +300,15 @@ describe('fault injection', () => {
     } finally {
       await server.stop();
     }
+  });
+
+  it('stops on SIGTERM with clients connected and rolls back their transactions', async () => {
+    const server = await startServer();
+    const connection = await connect(server);
+    await run(connection, "BEGIN TRANSACTION INSERT INTO CardMatchingData (GUID) VALUES (N'unfinished')");
+    assert.equal(await server.stop(), 0);
+    assert.match(server.log(), /rolled back the open transaction of the closed connection/);
+    assert.match(server.log(), /stopped/);
   });
 
   it('--refuse-logins refuses even the right password', async () => {
