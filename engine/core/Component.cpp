@@ -28,13 +28,13 @@ void Component::SetEnabled(bool inEnabled)
     }
     if (inEnabled)
     {
-        OnEnable();
+        Scene::Call(this, &Component::OnEnable, "OnEnable");
         GetScene().QueueStart(this);
     }
     else
     {
         StopAllRoutines();
-        OnDisable();
+        Scene::Call(this, &Component::OnDisable, "OnDisable");
     }
 }
 

@@ -2,7 +2,23 @@
 
 #include "Time.h"
 
+#include "Log.h"
+
+#include <exception>
 #include <limits>
+
+void Scene::Call(Component* inComponent, void (Component::*inCallback)(), const char* inName)
+{
+    try
+    {
+        (inComponent->*inCallback)();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error(std::string(inName) + " of " + inComponent->GetGameObject().Path() +
+                   " failed: " + error.what());
+    }
+}
 
 Scene::Scene(std::string inName) : _name(std::move(inName)) {}
 
@@ -141,7 +157,7 @@ void Scene::OnObjectActivated(GameObject& inObject)
         }
         else if (component->_enabled && !component->_destroyed)
         {
-            component->OnEnable();
+            Call(component, &Component::OnEnable, "OnEnable");
             QueueStart(component);
         }
     }
@@ -155,7 +171,7 @@ void Scene::OnObjectDeactivated(GameObject& inObject)
         if (component->_awoken && component->_enabled && !component->_destroyed)
         {
             component->StopAllRoutines();
-            component->OnDisable();
+            Call(component, &Component::OnDisable, "OnDisable");
         }
     }
 }
@@ -167,10 +183,10 @@ void Scene::Awaken(Component* inComponent)
         return;
     }
     inComponent->_awoken = true;
-    inComponent->Awake();
+    Call(inComponent, &Component::Awake, "Awake");
     if (inComponent->_enabled && !inComponent->_destroyed && inComponent->GetGameObject().ActiveInHierarchy())
     {
-        inComponent->OnEnable();
+        Call(inComponent, &Component::OnEnable, "OnEnable");
         QueueStart(inComponent);
     }
 }
@@ -196,7 +212,7 @@ void Scene::RunStarts()
         if (!component->_started && component->IsActiveAndEnabled())
         {
             component->_started = true;
-            component->Start();
+            Call(component, &Component::Start, "Start");
         }
     }
 }
@@ -209,7 +225,7 @@ void Scene::RunFixedUpdate()
         Component* component = _components[i];
         if (component->_started && component->IsActiveAndEnabled())
         {
-            component->FixedUpdate();
+            Call(component, &Component::FixedUpdate, "FixedUpdate");
         }
     }
 }
@@ -222,7 +238,7 @@ void Scene::RunUpdate()
         Component* component = _components[i];
         if (component->_started && component->IsActiveAndEnabled())
         {
-            component->Update();
+            Call(component, &Component::Update, "Update");
         }
     }
 }
@@ -305,7 +321,7 @@ void Scene::DestroyNow(GameObject* inObject)
             if (component->_awoken && !component->_destroyed)
             {
                 component->_destroyed = true;
-                component->OnDestroy();
+                Call(component, &Component::OnDestroy, "OnDestroy");
             }
             component->_destroyed = true;
         }

@@ -56,6 +56,8 @@ private:
         double AtTime;
     };
 
+    // A failing callback is logged and the frame goes on, so one faulty component cannot stop the game.
+    static void Call(Component* inComponent, void (Component::*inCallback)(), const char* inName);
     void RegisterComponent(Component* inComponent);
     void OnObjectActivated(GameObject& inObject);
     void OnObjectDeactivated(GameObject& inObject);

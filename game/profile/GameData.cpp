@@ -189,6 +189,9 @@ void GameData::Save()
 
 void GameData::Load()
 {
+    // A load that failed part way (its final write, say) may be tried again; it must not add the histories
+    // twice.
+    CurrentData = {};
     const auto stored = DataManager::GetObjectFromJSON<Data::Game>(Constants::FILE_NAME_GAMEDATA);
     if (!stored)
     {

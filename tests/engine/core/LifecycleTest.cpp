@@ -2,6 +2,7 @@
 #include "RecordingComponent.h"
 
 #include "engine/core/Handle.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -213,4 +214,15 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled)
     HeadlessDriver::Step(0.01f);
     EXPECT_EQ(Without(journal, "Fixed"),
               (Journal{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, FailingCallbackIsLoggedAndTheFrameGoesOn)
+{
+    auto* failing = TheScene().CreateObject("Faulty")->AddComponent<RecordingComponent>(journal, "f");
+    failing->OnUpdateDo = [] { throw std::runtime_error("boom"); };
+    TheScene().CreateObject("Other")->AddComponent<RecordingComponent>(journal, "o");
+    LogCapture log;
+    HeadlessDriver::Step(0.01f);
+    EXPECT_TRUE(log.Contains(eLogLevel::Error, "Update of Faulty failed: boom"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "o.Update"), 1);
 }

@@ -280,3 +280,16 @@ TEST_F(GameDataTest, TheLoaderReadsTheProgressBeforeTheProfile)
     EXPECT_EQ(order, (std::vector<std::string>{"progress", "profile"}));
     EXPECT_EQ(GameData::CurrentData.MemoryListAccuracies.size(), 3u);
 }
+
+TEST_F(GameDataTest, ALoadWhoseFinalWriteFailedCanBeRepeatedWithoutDoublingTheHistories)
+{
+    DataManager::OverwriteJSON(StoredProgress(), Constants::FILE_NAME_GAMEDATA);
+    TextFile::SetFaultInjector([](TextFile::eStep inStep) { return inStep == TextFile::eStep::Rename; });
+    EXPECT_THROW(DataLoader::LoadOnce(), std::runtime_error);
+    TextFile::SetFaultInjector(nullptr);
+    EXPECT_FALSE(DataLoader::Loaded);
+
+    DataLoader::LoadOnce();
+    EXPECT_EQ(GameData::CurrentData.MemoryListAccuracies, (std::vector<float>{0.8f, 0.5f, 1.0f}));
+    EXPECT_EQ(GameData::CurrentData.MatchingTimings, (std::vector<float>{41.5f, 38.0f}));
+}
