@@ -44,7 +44,7 @@ const char* ServerOptions::Usage()
            "  --login          the one SQL login that may connect\n"
            "  --password-file  file holding that login's password (one line)\n"
            "  --database       database name the clients use (default DravikPsychGames)\n"
-           "  --delay-ms       answer every statement N ms late (SET options excepted)\n"
+           "  --delay-ms       answer every statement N ms late (SET and USE excepted)\n"
            "  --drop-after     close a connection when it sends its (N+1)th statement (SET options "
            "excepted)\n"
            "  --refuse-logins  reject every login with error 18456\n";
