@@ -1,0 +1,9 @@
+#include "Button.h"
+
+void Button::OnPointerClick(glm::vec2)
+{
+    if (IsInteractable())
+    {
+        OnClick.Invoke();
+    }
+}

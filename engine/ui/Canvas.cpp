@@ -1,0 +1,8 @@
+#include "Canvas.h"
+
+#include "UIEventSystem.h"
+
+void Canvas::Awake()
+{
+    UIEventSystem::Install();
+}

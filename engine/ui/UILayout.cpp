@@ -1,0 +1,123 @@
+#include "UILayout.h"
+
+#include "Canvas.h"
+#include "LayoutGroup.h"
+#include "RectTransform.h"
+
+#include "engine/anim/AnimatedValues.h"
+#include "engine/core/Scene.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+glm::mat3 Translation(glm::vec2 inOffset)
+{
+    glm::mat3 matrix(1.0f);
+    matrix[2][0] = inOffset.x;
+    matrix[2][1] = inOffset.y;
+    return matrix;
+}
+
+glm::mat3 RotationScale(float inRadians, glm::vec2 inScale)
+{
+    const float c = std::cos(inRadians);
+    const float s = std::sin(inRadians);
+    glm::mat3 matrix(1.0f);
+    matrix[0][0] = c * inScale.x;
+    matrix[0][1] = s * inScale.x;
+    matrix[1][0] = -s * inScale.y;
+    matrix[1][1] = c * inScale.y;
+    return matrix;
+}
+} // namespace
+
+void UILayout::Apply(Scene& inScene)
+{
+    for (GameObject* root : inScene.Roots())
+    {
+        if (const Canvas* canvas = root->GetComponent<Canvas>();
+            canvas != nullptr && root->ActiveInHierarchy())
+        {
+            ApplyCanvas(*root, canvas->ReferenceSize);
+        }
+    }
+}
+
+void UILayout::ApplyCanvas(GameObject& inRoot, glm::vec2 inSize)
+{
+    if (RectTransform* transform = inRoot.GetComponent<RectTransform>())
+    {
+        transform->_size = inSize;
+        transform->_localToParent = glm::mat3(1.0f);
+        transform->_localToCanvas = glm::mat3(1.0f);
+        transform->_drivenRect.reset();
+    }
+    if (const LayoutGroup* group = inRoot.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled())
+    {
+        group->Arrange(inSize);
+    }
+    for (GameObject* child : inRoot.Children())
+    {
+        LayoutNode(*child, inSize, glm::mat3(1.0f));
+    }
+}
+
+void UILayout::LayoutNode(GameObject& inObject, glm::vec2 inParentSize, const glm::mat3& inParentToCanvas)
+{
+    if (!inObject.ActiveSelf())
+    {
+        return;
+    }
+    glm::vec2 size = inParentSize;
+    glm::mat3 toCanvas = inParentToCanvas;
+    const LayoutGroup* group = inObject.GetComponent<LayoutGroup>();
+    if (group != nullptr && !group->Enabled())
+    {
+        group = nullptr;
+    }
+    if (RectTransform* transform = inObject.GetComponent<RectTransform>())
+    {
+        if (group != nullptr)
+        {
+            group->FitOwnSize(*transform);
+        }
+        const Rect rect =
+            transform->_drivenRect ? *transform->_drivenRect : transform->RectInParent(inParentSize);
+        transform->_drivenRect.reset();
+        size = rect.Size();
+
+        glm::vec2 scale{inObject.LocalScale.x, inObject.LocalScale.y};
+        glm::vec2 offset{0.0f, 0.0f};
+        if (const AnimatedValues* animated = AnimatedValuesOf(inObject))
+        {
+            // The turn about the vertical axis shows as a horizontal squeeze; past 90 degrees it mirrors.
+            const float turn = std::cos(animated->RotationY * std::numbers::pi_v<float> / 180.0f);
+            scale *= animated->Scale * glm::vec2(turn, 1.0f);
+            offset = animated->PositionOffset;
+        }
+        const float angle = glm::eulerAngles(inObject.LocalRotation).z;
+        const glm::vec2 pivotOffset = size * transform->Pivot;
+        transform->_localToParent = Translation(rect.Position() + pivotOffset + offset) *
+                                    RotationScale(angle, scale) * Translation(-pivotOffset);
+        transform->_localToCanvas = inParentToCanvas * transform->_localToParent;
+        transform->_size = size;
+        toCanvas = transform->_localToCanvas;
+    }
+    if (group != nullptr)
+    {
+        group->Arrange(size);
+    }
+    for (GameObject* child : inObject.Children())
+    {
+        LayoutNode(*child, size, toCanvas);
+    }
+}
+
+const AnimatedValues* UILayout::AnimatedValuesOf(const GameObject&)
+{
+    return nullptr;
+}
