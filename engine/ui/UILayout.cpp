@@ -5,6 +5,7 @@
 #include "RectTransform.h"
 
 #include "engine/anim/AnimatedValues.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -117,7 +118,8 @@ void UILayout::LayoutNode(GameObject& inObject, glm::vec2 inParentSize, const gl
     }
 }
 
-const AnimatedValues* UILayout::AnimatedValuesOf(const GameObject&)
+const AnimatedValues* UILayout::AnimatedValuesOf(const GameObject& inObject)
 {
-    return nullptr;
+    const Animator* animator = inObject.GetComponent<Animator>();
+    return animator != nullptr && animator->IsActiveAndEnabled() ? &animator->Current() : nullptr;
 }
