@@ -262,6 +262,10 @@ CommandOutcome Database::Run(const SqliteCommand& inCommand)
     {
         return {};
     }
+    if (std::string_view(tail).find_first_not_of(" \t\r\n") != std::string_view::npos)
+    {
+        throw SqlError(102, 15, "Incorrect syntax near '" + std::string(tail).substr(0, 20) + "'.");
+    }
     for (size_t i = 0; i < inCommand.Bindings.size(); ++i)
     {
         int index = static_cast<int>(i + 1);

@@ -6,7 +6,8 @@
 
 namespace
 {
-constexpr size_t FIXED_PART = 94; // TDS 7.2 and later
+// Variable data starts after the fixed part: 86 bytes up to TDS 7.1, 94 from 7.2 on.
+constexpr size_t MIN_DATA_OFFSET = 86;
 constexpr uint8_t FLAG2_INTEGRATED_SECURITY = 0x80;
 constexpr uint8_t FLAG3_EXTENSION = 0x10;
 
@@ -16,7 +17,7 @@ std::string_view FieldBytes(std::string_view inPayload, ByteReader& ioReader, co
     uint16_t offset = ioReader.U16();
     uint16_t chars = ioReader.U16();
     size_t end = static_cast<size_t>(offset) + chars * 2u;
-    if (chars > 0 && (offset < FIXED_PART - 8 || end > inPayload.size()))
+    if (chars > 0 && (offset < MIN_DATA_OFFSET || end > inPayload.size()))
     {
         throw ProtocolError(std::string("login field ") + inName + " lies outside the login message");
     }

@@ -3,14 +3,15 @@
 #include "AsciiText.h"
 #include "ByteReader.h"
 #include "Database.h"
+#include "ExecArguments.h"
 #include "ExecuteSqlArguments.h"
 #include "RequestHeaders.h"
 #include "RequestWatch.h"
 #include "ResponseWriter.h"
+#include "ServerValues.h"
 #include "SqlError.h"
 #include "SqlLexer.h"
 #include "SqliteTranslator.h"
-#include "TextCodec.h"
 
 namespace
 {
@@ -26,8 +27,6 @@ constexpr uint16_t COMMAND_UPDATE = 0xC5;
 constexpr uint16_t TM_BEGIN = 5;
 constexpr uint16_t TM_COMMIT = 7;
 constexpr uint16_t TM_ROLLBACK = 8;
-constexpr const char* VERSION_TEXT = "Microsoft SQL Server 2019 (RTM) - 15.0.2000.5 (X64)\n"
-                                     "\tresearchdb: a research database stand-in that stores rows in SQLite";
 
 SqlError Unsupported(const std::string& inWhat)
 {
@@ -68,52 +67,6 @@ size_t SkipStatement(const std::vector<SqlStatement>& inStatements, size_t inInd
     return next;
 }
 
-SqlValue LiteralArgument(const SqlStatement& inStatement, size_t& ioPosition,
-                         const std::map<std::string, SqlValue>& inVariables, bool& outSingleByte)
-{
-    outSingleByte = false;
-    bool negative = false;
-    if (ioPosition < inStatement.size() &&
-        (inStatement[ioPosition].IsSymbol("-") || inStatement[ioPosition].IsSymbol("+")))
-    {
-        negative = inStatement[ioPosition++].Text == "-";
-    }
-    if (ioPosition >= inStatement.size())
-    {
-        throw SqlError(102, 15, "Incorrect syntax near the end of the EXEC statement.");
-    }
-    const SqlToken& token = inStatement[ioPosition++];
-    switch (token.Kind)
-    {
-    case eSqlToken::String:
-        outSingleByte = !token.National;
-        return SqlValue::Text(token.National ? token.Text : TextCodec::ThroughCp1252(token.Text));
-    case eSqlToken::Number:
-        if (token.Text.find_first_of(".eE") == std::string::npos && token.Text.size() < 19)
-        {
-            int64_t value = std::stoll(token.Text);
-            return SqlValue::Integer(negative ? -value : value);
-        }
-        return SqlValue::Real((negative ? -1 : 1) * std::stod(token.Text));
-    case eSqlToken::Binary:
-        return SqlValue::Binary(token.Text);
-    case eSqlToken::Variable:
-    {
-        auto found = inVariables.find(AsciiText::Upper(token.Text));
-        if (found == inVariables.end())
-        {
-            throw SqlError(137, 15, "Must declare the scalar variable \"" + token.Text + "\".");
-        }
-        return found->second;
-    }
-    default:
-        if (token.IsWord("NULL"))
-        {
-            return SqlValue::Null();
-        }
-        throw SqlError(102, 15, "Incorrect syntax near '" + token.Text + "'.");
-    }
-}
 } // namespace
 
 StatementRunner::StatementRunner(Database& inDatabase, RequestWatch& inWatch, SessionIdentity inIdentity)
@@ -123,40 +76,7 @@ StatementRunner::StatementRunner(Database& inDatabase, RequestWatch& inWatch, Se
 
 std::map<std::string, SqlValue> StatementRunner::ServerValues() const
 {
-    SqlValue login = SqlValue::Text(_identity.Login);
-    SqlValue server = SqlValue::Text("RESEARCHDB");
-    return {
-        {"@@TRANCOUNT", SqlValue::Integer(_transactions.Count())},
-        {"@@VERSION", SqlValue::Text(VERSION_TEXT)},
-        {"@@SPID", SqlValue::Integer(_identity.Spid)},
-        {"@@SERVERNAME", server},
-        {"@@SERVICENAME", SqlValue::Text("MSSQLSERVER")},
-        {"@@LANGUAGE", SqlValue::Text("us_english")},
-        {"@@ROWCOUNT", SqlValue::Integer(_lastRowCount)},
-        {"@@ERROR", SqlValue::Integer(_lastError)},
-        {"@@MAX_PRECISION", SqlValue::Integer(38)},
-        {"@@TEXTSIZE", SqlValue::Integer(_textSize)},
-        {"@@IDENTITY", SqlValue::Null()},
-        {"@@OPTIONS", SqlValue::Integer(0)},
-        {"@@NESTLEVEL", SqlValue::Integer(0)},
-        {"@@LOCK_TIMEOUT", SqlValue::Integer(-1)},
-        {"@@DATEFIRST", SqlValue::Integer(7)},
-        {"@@MICROSOFTVERSION", SqlValue::Integer(0x0F0007D0)},
-        {"DB_NAME()", SqlValue::Text(_identity.DatabaseName)},
-        {"SUSER_SNAME()", login},
-        {"SUSER_NAME()", login},
-        {"USER_NAME()", login},
-        {"ORIGINAL_LOGIN()", login},
-        {"SCHEMA_NAME()", SqlValue::Text("dbo")},
-        {"SERVERPROPERTY(PRODUCTVERSION)", SqlValue::Text("15.0.2000.5")},
-        {"SERVERPROPERTY(PRODUCTLEVEL)", SqlValue::Text("RTM")},
-        {"SERVERPROPERTY(EDITION)", SqlValue::Text("Developer Edition (64-bit)")},
-        {"SERVERPROPERTY(ENGINEEDITION)", SqlValue::Integer(3)},
-        {"SERVERPROPERTY(SERVERNAME)", server},
-        {"SERVERPROPERTY(MACHINENAME)", server},
-        {"SERVERPROPERTY(COLLATION)", SqlValue::Text("SQL_Latin1_General_CP1_CI_AS")},
-        {"SERVERPROPERTY(ISINTEGRATEDSECURITYONLY)", SqlValue::Integer(0)},
-    };
+    return ServerValues::For(_identity, _transactions.Count(), _lastRowCount, _lastError, _textSize);
 }
 
 void StatementRunner::RunBatch(std::string_view inSql, ResponseWriter& ioWriter)
@@ -487,44 +407,7 @@ void StatementRunner::RunData(const SqlStatement& inStatement, const Variables& 
 void StatementRunner::RunExec(const SqlStatement& inStatement, const Variables& inVariables,
                               ResponseWriter& ioWriter)
 {
-    size_t position = 1;
-    std::string procedure;
-    while (position < inStatement.size() &&
-           (inStatement[position].Kind == eSqlToken::Word ||
-            inStatement[position].Kind == eSqlToken::QuotedName || inStatement[position].IsSymbol(".")))
-    {
-        procedure += inStatement[position++].Text;
-    }
-    std::string name =
-        procedure.substr(procedure.rfind('.') == std::string::npos ? 0 : procedure.rfind('.') + 1);
-    if (!AsciiText::EqualsIgnoreCase(name, "sp_executesql"))
-    {
-        throw SqlError(2812, 16, "Could not find stored procedure '" + procedure + "'.");
-    }
-    std::vector<RpcParameter> arguments;
-    while (position < inStatement.size())
-    {
-        RpcParameter argument;
-        if (inStatement[position].Kind == eSqlToken::Variable && position + 1 < inStatement.size() &&
-            inStatement[position + 1].IsSymbol("="))
-        {
-            argument.Name = inStatement[position].Text;
-            position += 2;
-        }
-        argument.Value = LiteralArgument(inStatement, position, inVariables, argument.SingleByteText);
-        if (position < inStatement.size() &&
-            (inStatement[position].IsWord("OUTPUT") || inStatement[position].IsWord("OUT")))
-        {
-            argument.Output = true;
-            ++position;
-        }
-        arguments.push_back(std::move(argument));
-        if (position < inStatement.size() && !inStatement[position++].IsSymbol(","))
-        {
-            throw SqlError(102, 15, "Incorrect syntax near '" + inStatement[position - 1].Text + "'.");
-        }
-    }
-    ExecuteSql(arguments, ioWriter);
+    ExecuteSql(ExecArguments::Parse(inStatement, inVariables), ioWriter);
 }
 
 void StatementRunner::ExecuteSql(const std::vector<RpcParameter>& inArguments, ResponseWriter& ioWriter)
