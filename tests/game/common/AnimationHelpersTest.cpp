@@ -208,6 +208,7 @@ TEST_F(AnimationHelpersTest, FadingAllInStopsAFadeOutHalfWayAndStartsFromTheFirs
 
 struct DelayCase
 {
+    const char* Name;
     bool IgnoreTimeScale;
     float TimeScale;
     // Whether the action has run after 1.9 s and after 2.1 s of real time.
@@ -234,11 +235,13 @@ TEST_P(DelayedActionTest, WaitsOnItsClockThenRunsOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, DelayedActionTest,
-                         ::testing::Values(DelayCase{false, 1.0f, false, true},
-                                           DelayCase{false, 0.0f, false, false},
-                                           DelayCase{false, 0.5f, false, false},
-                                           DelayCase{true, 0.0f, false, true},
-                                           DelayCase{true, 1.0f, false, true}));
+                         ::testing::Values(DelayCase{"GameTime", false, 1.0f, false, true},
+                                           DelayCase{"GameTimePaused", false, 0.0f, false, false},
+                                           DelayCase{"GameTimeAtHalfSpeed", false, 0.5f, false, false},
+                                           DelayCase{"RealTimePaused", true, 0.0f, false, true},
+                                           DelayCase{"RealTime", true, 1.0f, false, true}),
+                         [](const ::testing::TestParamInfo<DelayCase>& inInfo)
+                         { return std::string(inInfo.param.Name); });
 
 TEST_F(AnimationHelpersTest, ADelayedActionEndsWithTheComponentThatRunsIt)
 {
