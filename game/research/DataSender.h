@@ -1,0 +1,48 @@
+#pragma once
+
+#include "DeploymentSettings.h"
+#include "MatchingPacket.h"
+#include "MemoryListPacket.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SqlConnection;
+class SqlParameter;
+
+// Sends the research records to the research database, replacing the installation's rows with one row per
+// record.
+class DataSender
+{
+public:
+    static constexpr const char* TABLE_NAME_WORDMEMORY = "WordMemoryData";
+    static constexpr const char* TABLE_NAME_CARDMATCHING = "CardMatchingData";
+    static constexpr const char* COLUM_TO_COMPARE = "GUID";
+    // Time limit of every statement, in seconds.
+    static constexpr int COMMAND_TIMEOUT = 2;
+
+    // The whole upload, blocking; it runs on the upload's worker thread. One login, and one transaction
+    // around all statements that is rolled back on any failure, so a failed upload leaves the rows as they
+    // were. The rows of every GUID found in a list are removed before its records are inserted. With no
+    // records nothing is sent and no login is made. Logs the outcome; false, with the reason in outError,
+    // when it failed.
+    static bool SendDataToDatabase(const DeploymentSettings& inSettings,
+                                   const std::vector<MemoryListPacket>& inMemoryListPackets,
+                                   const std::vector<MatchingPacket>& inMatchingPackets,
+                                   std::string& outError);
+
+private:
+    // Each returns the reason of a failure, or the empty string.
+    static std::string Send(const DeploymentSettings& inSettings,
+                            const std::vector<MemoryListPacket>& inMemoryListPackets,
+                            const std::vector<MatchingPacket>& inMatchingPackets);
+    static std::string WriteRows(SqlConnection& ioConnection,
+                                 const std::vector<MemoryListPacket>& inMemoryListPackets,
+                                 const std::vector<MatchingPacket>& inMatchingPackets);
+    static std::string RemovePreviousData(SqlConnection& ioConnection, const std::string& inTableName,
+                                          const std::string& inColumnName,
+                                          const std::string& inDataToCompare);
+    static std::string Run(SqlConnection& ioConnection, std::string_view inSql,
+                           const std::vector<SqlParameter>& inParameters = {});
+};

@@ -1,0 +1,64 @@
+#include "ShareDataUpload.h"
+
+#include "PrefsUtils.h"
+#include "UploadWorker.h"
+#include "engine/core/Log.h"
+#include "game/common/Constants.h"
+#include "game/profile/DataManager.h"
+
+#include <exception>
+
+void ShareDataUpload::ShareData(bool inShowNotification)
+{
+    std::vector<MemoryListPacket> memoryList;
+    std::vector<MatchingPacket> matching;
+    try
+    {
+        memoryList = DataManager::GetObjectsFromJSON<MemoryListPacket>(Constants::FILE_NAME_MEMORYLISTPACKET)
+                         .value_or(std::vector<MemoryListPacket>{});
+        matching = DataManager::GetObjectsFromJSON<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET)
+                       .value_or(std::vector<MatchingPacket>{});
+    }
+    catch (const std::exception& error)
+    {
+        // A record file that cannot be read fails the upload rather than sending the records without it.
+        Log::Error(std::string("Data upload failed: ") + error.what());
+        Log::Info("Data will be sent on next application open");
+        CompleteUpload(inShowNotification, true);
+        return;
+    }
+    const std::string settingsFile = _deploymentSettingsFile.empty()
+                                         ? Constants::FILE_PATH() + DeploymentSettings::FILE_NAME
+                                         : _deploymentSettingsFile;
+    StartRoutine(RefreshAssetBundlesRoutine(
+        DeploymentSettings::Load(settingsFile), std::move(memoryList), std::move(matching),
+        [this, inShowNotification](bool inFailed) { CompleteUpload(inShowNotification, inFailed); }));
+}
+
+Routine ShareDataUpload::RefreshAssetBundlesRoutine(DeploymentSettings inSettings,
+                                                    std::vector<MemoryListPacket> inMemoryListPackets,
+                                                    std::vector<MatchingPacket> inMatchingPackets,
+                                                    std::function<void(bool)> inCompletionAction)
+{
+    const std::shared_ptr<const UploadWorker::Job> job = UploadWorker::Start(
+        std::move(inSettings), std::move(inMemoryListPackets), std::move(inMatchingPackets));
+    if (!job)
+    {
+        co_return;
+    }
+    // The first look is in this very frame.
+    while (!job->Finished.load(std::memory_order_acquire))
+    {
+        co_await NextFrame{};
+    }
+    inCompletionAction(job->Failed);
+}
+
+void ShareDataUpload::CompleteUpload(bool inShowNotification, bool inFailed)
+{
+    PrefsUtils::SetBool(Constants::TAG_FAILEDTOSHAREDATA, inFailed);
+    if (inShowNotification)
+    {
+        OnShareDataFinished.Invoke(inFailed);
+    }
+}

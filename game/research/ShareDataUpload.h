@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DeploymentSettings.h"
+#include "MatchingPacket.h"
+#include "MemoryListPacket.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Uploads every record of both record files on the worker thread, watches it once per frame and stores the
+// outcome under Constants::TAG_FAILEDTOSHAREDATA. The share-data button calls ShareData(true) once the player
+// confirms and shows its notification from OnShareDataFinished; the retry at start calls ShareData(false).
+class ShareDataUpload : public Component
+{
+public:
+    // Raised on the main thread when an upload asked for with a notification has ended: true when it failed.
+    Event<bool> OnShareDataFinished;
+
+    void ShareData(bool inShowNotification);
+
+    // The data folder's DeploymentSettings.json unless set.
+    void SetDeploymentSettingsFile(std::string inFile) { _deploymentSettingsFile = std::move(inFile); }
+
+private:
+    // Ends with the component: the upload then still runs to its end, but its outcome is not stored.
+    Routine RefreshAssetBundlesRoutine(DeploymentSettings inSettings,
+                                       std::vector<MemoryListPacket> inMemoryListPackets,
+                                       std::vector<MatchingPacket> inMatchingPackets,
+                                       std::function<void(bool)> inCompletionAction);
+    void CompleteUpload(bool inShowNotification, bool inFailed);
+
+    std::string _deploymentSettingsFile;
+};

@@ -1,0 +1,104 @@
+#include "UploadFixture.h"
+
+#include "engine/core/TextFile.h"
+#include "game/common/Constants.h"
+#include "game/profile/JSONUtils.h"
+#include "game/research/UploadCommand.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+class UploadCommandTest : public UploadFixture
+{
+protected:
+    int Run(const std::vector<std::string>& inArguments)
+    {
+        return RunUploadCommand(inArguments, _output, _errors);
+    }
+
+    // A copied data folder apart from the game's own.
+    std::string CopiedFolder()
+    {
+        const std::string folder = Folder() + "/copy";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    std::ostringstream _output;
+    std::ostringstream _errors;
+};
+
+TEST_F(UploadCommandTest, SendsBothRecordFilesOfTheFolder)
+{
+    ResearchDbProcess server;
+    const std::string folder = CopiedFolder();
+    TextFile::WriteAtomically(
+        folder + Constants::FILE_NAME_MEMORYLISTPACKET,
+        JSONUtils::ToJSON(std::vector{MemoryRecord("g1", "apple"), MemoryRecord("g1", "pear")}, true));
+    TextFile::WriteAtomically(folder + Constants::FILE_NAME_MATCHINGPACKET,
+                              JSONUtils::ToJSON(MatchingRecord("g1", "Fruit"), true));
+
+    EXPECT_EQ(Run({"--data-dir", folder, "--db-config", WriteSettingsFile(server)}), 0) << _errors.str();
+
+    EXPECT_EQ(_output.str(), "Data sent successfully\n");
+    EXPECT_EQ(TableRows(server, "WordMemoryData").size(), 2u);
+    EXPECT_EQ(TableRows(server, "CardMatchingData").size(), 1u);
+    // The game's own flag belongs to the installation, not to a researcher's copy.
+    EXPECT_FALSE(SettingsStore::HasKey(Constants::TAG_FAILEDTOSHAREDATA));
+}
+
+TEST_F(UploadCommandTest, AFailedUploadPrintsWhyAndExitsWithOne)
+{
+    ResearchDbProcess server({"--refuse-logins"});
+    const std::string folder = CopiedFolder();
+    TextFile::WriteAtomically(folder + Constants::FILE_NAME_MATCHINGPACKET,
+                              JSONUtils::ToJSON(MatchingRecord("g1", "Fruit"), true));
+
+    EXPECT_EQ(Run({"--data-dir", folder, "--db-config", WriteSettingsFile(server)}), 1);
+
+    EXPECT_EQ(_output.str(), "");
+    EXPECT_NE(_errors.str().find("Data could not be sent: "), std::string::npos) << _errors.str();
+    EXPECT_NE(_errors.str().find("Login failed for user 'researcher'"), std::string::npos) << _errors.str();
+}
+
+TEST_F(UploadCommandTest, AnUnreadableRecordFileIsReportedAndLeftInPlace)
+{
+    const std::string folder = CopiedFolder();
+    const std::string file = folder + Constants::FILE_NAME_MEMORYLISTPACKET;
+    TextFile::WriteAtomically(file, "{ not json");
+
+    EXPECT_EQ(Run({"--data-dir", folder, "--db-config", folder + "/none.json"}), 1);
+
+    EXPECT_NE(_errors.str().find("is not a list of records"), std::string::npos) << _errors.str();
+    EXPECT_EQ(TextFile::Read(file), "{ not json");
+}
+
+struct ArgumentCase
+{
+    const char* Name;
+    std::vector<std::string> Arguments;
+    std::string Expected;
+};
+
+class UploadCommandArgumentTest : public UploadCommandTest, public ::testing::WithParamInterface<ArgumentCase>
+{
+};
+
+TEST_P(UploadCommandArgumentTest, BadArgumentsExitWithOne)
+{
+    EXPECT_EQ(Run(GetParam().Arguments), 1);
+    EXPECT_NE(_errors.str().find(GetParam().Expected), std::string::npos) << _errors.str();
+    EXPECT_EQ(_output.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UploadCommandArgumentTest,
+    ::testing::Values(ArgumentCase{"None", {}, "--data-dir and --db-config are required"},
+                      ArgumentCase{
+                          "NoConfig", {"--data-dir", "/tmp"}, "--data-dir and --db-config are required"},
+                      ArgumentCase{"NoValue", {"--data-dir"}, "--data-dir needs a value"},
+                      ArgumentCase{"Unknown", {"--data", "/tmp"}, "unknown option --data"},
+                      ArgumentCase{"NoFolder",
+                                   {"--data-dir", "/no/such/folder", "--db-config", "x.json"},
+                                   "/no/such/folder is not a folder"}),
+    [](const auto& inInfo) { return std::string(inInfo.param.Name); });
