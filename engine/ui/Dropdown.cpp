@@ -124,8 +124,8 @@ void Dropdown::Show()
     }
     const Handle<Dropdown> self(this);
 
-    // A faint scrim over everything else catches the tap that closes the list.
-    Button* blocker = UIBuilder::CreateButton(*root, "Blocker", "", UIStyle::SCRIM, UIStyle::SCRIM);
+    // An invisible blocker over everything else catches the tap that closes the list.
+    Button* blocker = UIBuilder::CreateButton(*root, "Blocker", "", Color{0.0f, 0.0f, 0.0f, 0.0f});
     blocker->GetGameObject().GetComponent<RectTransform>()->Stretch();
     blocker->GetGameObject().GetComponent<Image>()->CornerRadius = 0.0f;
     blocker->GetGameObject().GetComponent<Image>()->ShadowOffset = 0.0f;

@@ -30,15 +30,13 @@ void Image::DrawGraphic(Renderer& inRenderer, const Rect& inLocalRect, const Col
     const Rect bounds = SpriteRect(inLocalRect);
     if (ShadowOffset > 0.0f)
     {
-        // Two offset layers read as a soft shadow without a blur.
-        const float alpha = ShadowColor.A * inColor.A;
-        const Rect near{bounds.X, bounds.Y + ShadowOffset, bounds.W, bounds.H};
-        const float spread = ShadowOffset * 0.5f;
-        const Rect far{bounds.X - spread, bounds.Y + ShadowOffset * 1.5f - spread, bounds.W + 2.0f * spread,
-                       bounds.H + 2.0f * spread};
-        inRenderer.FillRoundedRect(far, CornerRadius + spread,
-                                   Paint::Solid(ShadowColor.WithAlpha(alpha * 0.45f)));
-        inRenderer.FillRoundedRect(near, CornerRadius, Paint::Solid(ShadowColor.WithAlpha(alpha)));
+        // Only the band below the image shows, so only that band is drawn: blending is the costly part of a
+        // software frame.
+        const float radius = std::min(CornerRadius, std::min(bounds.W, bounds.H) * 0.5f);
+        const float band = std::max(2.0f * radius, ShadowOffset);
+        const Rect shadow{bounds.X, bounds.Bottom() + ShadowOffset - band, bounds.W, band};
+        inRenderer.FillRoundedRect(shadow, radius,
+                                   Paint::Solid(ShadowColor.WithAlpha(ShadowColor.A * inColor.A)));
     }
     if (OutlineWidth > 0.0f)
     {

@@ -11,6 +11,11 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 
+namespace
+{
+constexpr float CULL_MARGIN = 32.0f;
+} // namespace
+
 void UIRenderer::Draw(Scene& inScene, Renderer& inRenderer)
 {
     for (GameObject* root : inScene.Roots())
@@ -22,11 +27,11 @@ void UIRenderer::Draw(Scene& inScene, Renderer& inRenderer)
         }
         canvas->ReferenceSize = inRenderer.ReferenceSize();
         UILayout::ApplyCanvas(*root, canvas->ReferenceSize);
-        DrawNode(*root, inRenderer, 1.0f);
+        DrawNode(*root, inRenderer, 1.0f, {0.0f, 0.0f, canvas->ReferenceSize.x, canvas->ReferenceSize.y});
     }
 }
 
-void UIRenderer::DrawNode(GameObject& inObject, Renderer& inRenderer, float inAlpha)
+void UIRenderer::DrawNode(GameObject& inObject, Renderer& inRenderer, float inAlpha, const Rect& inVisible)
 {
     if (!inObject.ActiveSelf())
     {
@@ -46,9 +51,17 @@ void UIRenderer::DrawNode(GameObject& inObject, Renderer& inRenderer, float inAl
         return;
     }
     const RectTransform* transform = inObject.GetComponent<RectTransform>();
+    const Rect bounds = transform != nullptr ? transform->CanvasBounds() : inVisible;
+    // Shadows and outlines reach a little past the element's rectangle.
+    const Rect reach{bounds.X - CULL_MARGIN, bounds.Y - CULL_MARGIN, bounds.W + 2.0f * CULL_MARGIN,
+                     bounds.H + 2.0f * CULL_MARGIN};
     if (transform != nullptr)
     {
         inRenderer.PushTransform(transform->LocalToParent());
+    }
+    // Elements wholly outside the screen or their mask cost nothing to skip and much to draw.
+    if (transform != nullptr && !reach.Intersect(inVisible).IsEmpty())
+    {
         const Rect local = transform->LocalRect();
         for (const auto& component : inObject.Components())
         {
@@ -61,13 +74,17 @@ void UIRenderer::DrawNode(GameObject& inObject, Renderer& inRenderer, float inAl
     }
     const RectMask* mask = inObject.GetComponent<RectMask>();
     const bool clips = transform != nullptr && mask != nullptr && mask->Enabled();
+    const Rect visible = clips ? inVisible.Intersect(bounds) : inVisible;
     if (clips)
     {
         inRenderer.PushClip(transform->LocalRect());
     }
-    for (GameObject* child : inObject.Children())
+    if (!visible.IsEmpty())
     {
-        DrawNode(*child, inRenderer, alpha);
+        for (GameObject* child : inObject.Children())
+        {
+            DrawNode(*child, inRenderer, alpha, visible);
+        }
     }
     if (clips)
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Rect.h"
+
 class GameObject;
 class Renderer;
 class Scene;
@@ -13,5 +15,6 @@ public:
     static void Draw(Scene& inScene, Renderer& inRenderer);
 
 private:
-    static void DrawNode(GameObject& inObject, Renderer& inRenderer, float inAlpha);
+    // inVisible: the part of the canvas that the screen and the masks above leave visible.
+    static void DrawNode(GameObject& inObject, Renderer& inRenderer, float inAlpha, const Rect& inVisible);
 };

@@ -124,3 +124,20 @@ TEST_F(UIFrameTest, OpenDropDownListIsDrawnOverThePage)
     ASSERT_GT(list.Bottom(), bar.Bottom());
     EXPECT_EQ(frame.CountColorful(filled), 0);
 }
+
+TEST_F(UIFrameTest, LongTextSlidesSoTheCaretStaysInTheField)
+{
+    GameObject* field = TheScene().Find("Canvas/Column/Name");
+    Input::InjectTap(CenterOf(field));
+    Frame(2);
+    Input::InjectText("Participant 0042 of the spring study, Kuala Lumpur");
+    Frame();
+    const FrameProbe frame = Capture("ui_field_long_text");
+    const Rect box = Pixels(field);
+    // The caret (violet) shows near the right end of the field, inside it.
+    const Rect rightEnd{box.X + box.W * 0.85f, box.Y + 4.0f, box.W * 0.15f - 4.0f, box.H - 8.0f};
+    EXPECT_GT(frame.CountColorful(rightEnd), 10);
+    // Nothing of the text spills past the field's outline.
+    const Rect pastRight{box.Right() + 4.0f, box.Y, 30.0f, box.H};
+    EXPECT_EQ(frame.CountDifferent(pastRight, _background), 0);
+}
