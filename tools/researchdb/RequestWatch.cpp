@@ -55,8 +55,8 @@ void RequestWatch::BeforeStatement()
     // Short slices so that a server shutdown is noticed during long delays too.
     while (true)
     {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                          std::chrono::steady_clock::now());
+        // Rounded up: the delay is a lower bound.
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
         {
             break;

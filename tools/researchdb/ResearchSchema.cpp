@@ -23,7 +23,10 @@ SchemaColumn Of(const char* inName, eColumnType inType)
 
 std::string Quoted(std::string_view inName)
 {
-    return "\"" + std::string(inName) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(inName);
+    quoted.push_back('"');
+    return quoted;
 }
 
 std::string ColumnDefinition(const SchemaColumn& inColumn)

@@ -69,7 +69,9 @@ private:
     std::string Bind(SqlValue inValue)
     {
         _command.Bindings.push_back(std::move(inValue));
-        return "?" + std::to_string(_command.Bindings.size());
+        std::string marker(1, '?');
+        marker += std::to_string(_command.Bindings.size());
+        return marker;
     }
 
     SqlValue Lookup(const std::map<std::string, SqlValue>& inMap, const std::string& inKey, int inError)
