@@ -189,6 +189,21 @@ describe('a running stand-in', () => {
     connection.close();
   });
 
+  for (const { xactAbort, trancount } of [{ xactAbort: 'ON', trancount: 0 }, { xactAbort: 'OFF', trancount: 1 }]) {
+    it(`keeps or rolls back the transaction of a failed statement as XACT_ABORT ${xactAbort} says`, async () => {
+      const connection = await connect(server);
+      const guid = `xact-abort-${xactAbort}`;
+      await assert.rejects(run(connection, `SET XACT_ABORT ${xactAbort} BEGIN TRANSACTION ` +
+        `INSERT INTO CardMatchingData (GUID) VALUES (N'${guid}') INSERT INTO CardMatchingData VALUES (N'x')`),
+      (error) => error.number === 213);
+      assert.deepEqual((await run(connection, 'SELECT @@TRANCOUNT')).rows, [[trancount]]);
+      const { rows } = await run(connection, `SELECT COUNT(*) FROM CardMatchingData WHERE GUID = N'${guid}'`);
+      assert.deepEqual(rows, [[trancount]]);
+      await run(connection, 'IF @@TRANCOUNT > 0 ROLLBACK');
+      connection.close();
+    });
+  }
+
   it('rolls back the open transaction of a dropped connection', async () => {
     const dropped = await connect(server);
     await run(dropped, "BEGIN TRANSACTION INSERT INTO CardMatchingData (GUID) VALUES (N'dropped-1')");
