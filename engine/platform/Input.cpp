@@ -378,6 +378,9 @@ void Input::Install()
     if (!state.Headless)
     {
         OpenAccelerometer();
+        // SDL starts with text input on where there is a keyboard; it belongs on only while a field has
+        // focus.
+        SDL_StopTextInput();
     }
 }
 

@@ -31,17 +31,6 @@ GameObject* RootOf(GameObject& inObject)
     }
     return root;
 }
-
-void Discard(Handle<GameObject>& ioObject)
-{
-    if (GameObject* object = ioObject.Get())
-    {
-        // Hidden at once, so that the rest of this frame's input does not reach it.
-        object->SetActive(false);
-        object->GetScene().Destroy(object);
-    }
-    ioObject = nullptr;
-}
 } // namespace
 
 void Dropdown::Start()
@@ -105,7 +94,7 @@ void Dropdown::RefreshShownValue()
 
 bool Dropdown::IsExpanded() const
 {
-    return static_cast<bool>(_list);
+    return static_cast<bool>(_overlay);
 }
 
 void Dropdown::OnPointerClick(glm::vec2)
@@ -124,8 +113,12 @@ void Dropdown::Show()
     }
     const Handle<Dropdown> self(this);
 
-    // An invisible blocker over everything else catches the tap that closes the list.
-    Button* blocker = UIBuilder::CreateButton(*root, "Blocker", "", Color{0.0f, 0.0f, 0.0f, 0.0f});
+    // A canvas of its own, made last, lies above every other; its invisible blocker catches the tap outside
+    // the list that closes it.
+    GameObject* overlay = UIBuilder::CreateCanvas(GetScene(), OVERLAY_NAME);
+    overlay->GetComponent<Canvas>()->ReferenceSize = canvas->ReferenceSize;
+    _overlay = overlay;
+    Button* blocker = UIBuilder::CreateButton(*overlay, "Blocker", "", Color{0.0f, 0.0f, 0.0f, 0.0f});
     blocker->GetGameObject().GetComponent<RectTransform>()->Stretch();
     blocker->GetGameObject().GetComponent<Image>()->CornerRadius = 0.0f;
     blocker->GetGameObject().GetComponent<Image>()->ShadowOffset = 0.0f;
@@ -138,7 +131,6 @@ void Dropdown::Show()
                 dropdown->Hide();
             }
         });
-    _blocker = &blocker->GetGameObject();
 
     // Below the control, or above it when the screen has no room below.
     const Rect bounds = own->CanvasBounds();
@@ -149,7 +141,7 @@ void Dropdown::Show()
     {
         top = std::max(SCREEN_MARGIN, bounds.Y - LIST_GAP - height);
     }
-    ScrollView* list = UIBuilder::CreateScrollView(*root, "Dropdown List");
+    ScrollView* list = UIBuilder::CreateScrollView(*overlay, "Dropdown List");
     GameObject& listObject = list->GetGameObject();
     listObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {bounds.X, top}, {bounds.W, height});
     listObject.GetComponent<Image>()->CornerRadius = UIStyle::FIELD_CORNER_RADIUS;
@@ -215,8 +207,14 @@ void Dropdown::Choose(int inIndex)
 
 void Dropdown::Hide()
 {
-    Discard(_list);
-    Discard(_blocker);
+    if (GameObject* overlay = _overlay.Get())
+    {
+        // Hidden at once, so that the rest of this frame's input does not reach it.
+        overlay->SetActive(false);
+        overlay->GetScene().Destroy(overlay);
+    }
+    _overlay = nullptr;
+    _list = nullptr;
 }
 
 void Dropdown::DrawUI(Renderer& inRenderer, const Rect& inLocalRect, float inAlpha)

@@ -12,9 +12,9 @@
 class GameObject;
 class TextLabel;
 
-// A control that shows the chosen option and, when tapped, opens the list of options over the whole screen.
-// Choosing an option sets Value, raises OnValueChanged when it changed and closes the list; a tap outside the
-// list closes it without a change.
+// A control that shows the chosen option and, when tapped, opens the list of options over the whole screen
+// (in a canvas of its own, above every other). Choosing an option sets Value, raises OnValueChanged when it
+// changed and closes the list; a tap outside the list closes it without a change.
 class Dropdown : public Selectable, public UIDrawable
 {
 public:
@@ -22,6 +22,9 @@ public:
     float ItemHeight = UIStyle::ITEM_HEIGHT;
     float ItemTextSize = UIStyle::FONT_BODY;
     float MaxListHeight = 760.0f;
+
+    // The root object that holds the open list.
+    static constexpr const char* OVERLAY_NAME = "Dropdown Overlay";
 
     SceneEvent<int> OnValueChanged;
 
@@ -57,6 +60,6 @@ private:
 
     std::vector<std::string> _options;
     int _value = 0;
-    Handle<GameObject> _blocker;
+    Handle<GameObject> _overlay;
     Handle<GameObject> _list;
 };

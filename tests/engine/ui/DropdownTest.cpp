@@ -32,7 +32,8 @@ protected:
 
     GameObject* Item(int inIndex)
     {
-        return TheScene().Find("Canvas/Dropdown List/Viewport/Content/Item " + std::to_string(inIndex));
+        return TheScene().Find("Dropdown Overlay/Dropdown List/Viewport/Content/Item " +
+                               std::to_string(inIndex));
     }
 
     std::string Caption() { return _dropdown->CaptionText->Text(); }
@@ -46,11 +47,14 @@ protected:
 TEST_F(DropdownTest, TapOpensTheListAboveEverythingElse)
 {
     EXPECT_EQ(Caption(), "English");
+    // A canvas made after this one would lie above the page, but not above the open list.
+    UIBuilder::CreateCanvas(TheScene(), "Later");
     Open();
-    const std::vector<GameObject*>& children = Canvas().Children();
-    ASSERT_GE(children.size(), 2u);
-    EXPECT_EQ(children.back(), _dropdown->List());
-    EXPECT_EQ(children[children.size() - 2]->Name(), "Blocker");
+    GameObject* overlay = TheScene().Roots().back();
+    EXPECT_EQ(overlay->Name(), Dropdown::OVERLAY_NAME);
+    ASSERT_EQ(overlay->Children().size(), 2u);
+    EXPECT_EQ(overlay->Children()[0]->Name(), "Blocker");
+    EXPECT_EQ(overlay->Children()[1], _dropdown->List());
     ASSERT_NE(Item(3), nullptr);
     EXPECT_EQ(Item(3)->FindChild("Label")->GetComponent<TextLabel>()->Text(), "தமிழ்");
     // Placed just below the control.
@@ -69,8 +73,7 @@ TEST_F(DropdownTest, ChoosingAnOptionSetsTheValueAndCloses)
     EXPECT_EQ(Caption(), "Melayu");
     EXPECT_EQ(_values, (std::vector<int>{2}));
     Frame();
-    EXPECT_EQ(TheScene().Find("Canvas/Blocker"), nullptr);
-    EXPECT_EQ(TheScene().Find("Canvas/Dropdown List"), nullptr);
+    EXPECT_EQ(TheScene().Find(Dropdown::OVERLAY_NAME), nullptr);
 }
 
 TEST_F(DropdownTest, ChoosingTheCurrentOptionRaisesNothing)
@@ -134,5 +137,5 @@ TEST_F(DropdownTest, HidingTheControlClosesItsList)
     _dropdown->GetGameObject().SetActive(false);
     EXPECT_FALSE(_dropdown->IsExpanded());
     Frame();
-    EXPECT_EQ(TheScene().Find("Canvas/Dropdown List"), nullptr);
+    EXPECT_EQ(TheScene().Find(Dropdown::OVERLAY_NAME), nullptr);
 }
