@@ -55,9 +55,3 @@ void ByteWriter::UShortLengthUtf16(std::string_view inUtf8)
     U16(static_cast<uint16_t>(text.size() / 2));
     Bytes(text);
 }
-
-void ByteWriter::PatchU16(size_t inOffset, uint16_t inValue)
-{
-    _bytes.at(inOffset) = static_cast<char>(inValue & 0xFF);
-    _bytes.at(inOffset + 1) = static_cast<char>(inValue >> 8);
-}

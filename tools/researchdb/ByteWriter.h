@@ -18,8 +18,6 @@ public:
     // UTF-8 text written as UCS-2 with a length prefix counted in characters.
     void ByteLengthUtf16(std::string_view inUtf8);
     void UShortLengthUtf16(std::string_view inUtf8);
-    // Overwrites a 16-bit length written earlier at inOffset.
-    void PatchU16(size_t inOffset, uint16_t inValue);
 
     size_t Size() const { return _bytes.size(); }
     const std::string& Data() const { return _bytes; }

@@ -85,8 +85,7 @@ std::vector<RpcParameter> ExecArguments::Parse(const SqlStatement& inStatement,
         if (position < inStatement.size() &&
             (inStatement[position].IsWord("OUTPUT") || inStatement[position].IsWord("OUT")))
         {
-            argument.Output = true;
-            ++position;
+            ++position; // output parameters are not returned
         }
         arguments.push_back(std::move(argument));
         if (position < inStatement.size() && !inStatement[position++].IsSymbol(","))

@@ -46,11 +46,9 @@ std::vector<ParameterDeclaration> ParameterDeclarations::Parse(std::string_view 
         }
         while (position < tokens.size() && !tokens[position].IsSymbol(","))
         {
-            if (tokens[position].IsWord("OUTPUT") || tokens[position].IsWord("OUT"))
-            {
-                declaration.Output = true;
-            }
-            else if (!tokens[position].IsWord("READONLY"))
+            bool modifier = tokens[position].IsWord("OUTPUT") || tokens[position].IsWord("OUT") ||
+                            tokens[position].IsWord("READONLY");
+            if (!modifier)
             {
                 throw syntaxError();
             }

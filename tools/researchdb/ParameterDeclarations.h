@@ -8,7 +8,6 @@ struct ParameterDeclaration
 {
     std::string Name;     // with its '@'
     std::string TypeName; // upper case, without length: NVARCHAR, INT, ...
-    bool Output = false;
 };
 
 // The @params argument of sp_executesql: "@a int, @b nvarchar(10) OUTPUT".

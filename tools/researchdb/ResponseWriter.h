@@ -39,7 +39,6 @@ public:
     void Rows(const ResultSet& inResult);
     void ReturnStatus(int32_t inStatus);
     void Done(eDone inKind, uint16_t inStatus, uint16_t inCommand, uint64_t inRowCount);
-    bool HasError() const { return _hasError; }
 
     // Sends everything left with end-of-message.
     void Finish();

@@ -17,7 +17,6 @@ constexpr uint32_t LONG_NULL = 0xFFFFFFFF;
 constexpr uint64_t PLP_NULL = ~0ull;
 constexpr uint64_t PLP_UNKNOWN_LENGTH = ~0ull - 1;
 constexpr size_t MAX_VALUE_BYTES = 32u << 20;
-constexpr uint8_t STATUS_BY_REFERENCE = 0x01;
 
 enum class eTextKind
 {
@@ -155,7 +154,6 @@ double DecimalValue(std::string_view inBytes, uint8_t inScale)
 void ReadTypedValue(ByteReader& ioReader, RpcParameter& ioParameter, size_t inOrdinal)
 {
     uint8_t type = ioReader.U8();
-    ioParameter.WireType = Hex(type);
     auto checkFloat = [&](double inValue, bool inSingle)
     {
         if (!std::isfinite(inValue))
@@ -360,7 +358,7 @@ std::vector<RpcCall> RpcRequest::Parse(std::string_view inPayload)
             reader.Seek(mark);
             RpcParameter parameter;
             parameter.Name = reader.ByteLengthUtf16();
-            parameter.Output = (reader.U8() & STATUS_BY_REFERENCE) != 0;
+            reader.U8(); // status flags; output parameters are not returned
             ReadTypedValue(reader, parameter, call.Parameters.size() + 1);
             call.Parameters.push_back(std::move(parameter));
         }

@@ -13,9 +13,7 @@ struct RpcParameter
 {
     std::string Name; // may be empty: positional
     SqlValue Value;
-    bool SingleByteText = false; // sent as VARCHAR/CHAR/TEXT
-    bool Output = false;
-    std::string WireType;            // for the log
+    bool SingleByteText = false;     // sent as VARCHAR/CHAR/TEXT
     std::optional<SqlError> Invalid; // a value SQL Server refuses, e.g. a NaN float
 };
 

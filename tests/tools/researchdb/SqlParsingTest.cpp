@@ -78,7 +78,7 @@ TEST(SqlStatementSplitterTest, StatementsStartAtKeywordsOutsideBrackets)
     }
 }
 
-TEST(ParameterDeclarationsTest, ReadsNamesTypesAndOutputFlags)
+TEST(ParameterDeclarationsTest, ReadsNamesAndTypes)
 {
     std::vector<ParameterDeclaration> declarations = ParameterDeclarations::Parse(
         "@GUID nvarchar(64), @Accuracy AS real, @Turns NVARCHAR(MAX),@n int OUTPUT");
@@ -87,7 +87,7 @@ TEST(ParameterDeclarationsTest, ReadsNamesTypesAndOutputFlags)
     EXPECT_EQ(declarations[0].TypeName, "NVARCHAR");
     EXPECT_EQ(declarations[1].TypeName, "REAL");
     EXPECT_EQ(declarations[2].TypeName, "NVARCHAR");
-    EXPECT_TRUE(declarations[3].Output);
+    EXPECT_EQ(declarations[3].TypeName, "INT");
     EXPECT_TRUE(ParameterDeclarations::Parse("").empty());
 }
 
