@@ -173,8 +173,9 @@ std::string DataSender::RemovePreviousData(SqlConnection& ioConnection, const st
                                            const std::string& inDataToCompare)
 {
     // The names are this class's constants; the value is bound, never pasted into the text.
-    return Run(ioConnection, "DELETE FROM " + inTableName + " WHERE " + inColumnName + " = @DataToCompare",
-               {SqlParameter::Text("@DataToCompare", inDataToCompare)});
+    const std::string parameter = "@" + inColumnName;
+    return Run(ioConnection, "DELETE FROM " + inTableName + " WHERE " + inColumnName + " = " + parameter,
+               {SqlParameter::Text(parameter, inDataToCompare)});
 }
 
 std::string DataSender::Run(SqlConnection& ioConnection, std::string_view inSql,
