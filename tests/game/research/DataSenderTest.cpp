@@ -1,10 +1,8 @@
 // The upload against the research database stand-in on a free loopback port.
 #include "UploadFixture.h"
 
-#include "game/common/ArrayUtils.h"
 #include "game/research/DataSender.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
