@@ -71,6 +71,7 @@ bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
                                     const std::vector<MatchingPacket>& inMatchingPackets,
                                     std::string& outError)
 {
+    FailedToSendData = false;
     try
     {
         outError = Send(inSettings, inMemoryListPackets, inMatchingPackets);
@@ -85,6 +86,7 @@ bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
         Log::Info("Data sent successfully");
         return true;
     }
+    FailedToSendData = true;
     Log::Error("Data upload failed: " + outError);
     Log::Info("Data will be sent on next application open");
     return false;

@@ -4,6 +4,7 @@
 #include "MatchingPacket.h"
 #include "MemoryListPacket.h"
 
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     static constexpr const char* COLUM_TO_COMPARE = "GUID";
     // Time limit of every statement, in seconds.
     static constexpr int COMMAND_TIMEOUT = 2;
+
+    // The outcome of the latest upload of this process: true when it failed. Written by the worker thread,
+    // read by the main thread once the thread has ended.
+    static inline std::atomic<bool> FailedToSendData{false};
 
     // The whole upload, blocking; it runs on the upload's worker thread. One login, and one transaction
     // around all statements that is rolled back on any failure, so a failed upload leaves the rows as they

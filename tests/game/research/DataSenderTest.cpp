@@ -166,6 +166,7 @@ TEST_F(DataSenderTest, AFailureInTheMiddleLeavesTheRowsAsTheyWereUntilTheNextUpl
         // The same database file behind a server that drops the connection among the memory list inserts.
         ResearchDbProcess dropping({"--db", first.DatabaseFile(), "--drop-after", "6"});
         EXPECT_FALSE(Send(SettingsFor(dropping), memoryList, matching));
+        EXPECT_TRUE(DataSender::FailedToSendData);
         EXPECT_TRUE(_log.Contains(eLogLevel::Info, RETRY_LATER));
         EXPECT_TRUE(dropping.WaitForLog("--drop-after")) << dropping.LogText();
     }
@@ -174,6 +175,7 @@ TEST_F(DataSenderTest, AFailureInTheMiddleLeavesTheRowsAsTheyWereUntilTheNextUpl
 
     ResearchDbProcess healthy({"--db", first.DatabaseFile()});
     ASSERT_TRUE(Send(SettingsFor(healthy), memoryList, matching)) << _error;
+    EXPECT_FALSE(DataSender::FailedToSendData);
     EXPECT_EQ(TableRows(first, WORDMEMORY).size(), memoryList.size());
     EXPECT_EQ(TableRows(first, CARDMATCHING).size(), matching.size());
 }
