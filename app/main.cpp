@@ -1,46 +1,38 @@
-#include "engine/core/Engine.h"
-#include "engine/core/HeadlessDriver.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
+#include "App.h"
+#include "AppOptions.h"
 
-#include <cstdio>
-#include <memory>
+#include "game/research/UploadCommand.h"
 
-namespace
+#include <SDL.h>
+
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+int main(int inArgumentCount, char** inArguments)
 {
-// Counts down on game time and reports each step, to show the frame loop, routines and destruction working.
-class Countdown : public Component
-{
-protected:
-    void Start() override { StartRoutine(Run(this)); }
-
-private:
-    static Routine Run(Countdown* inSelf)
+    std::vector<std::string> arguments(inArguments + 1, inArguments + inArgumentCount);
+    if (!arguments.empty() && arguments.front() == "upload")
     {
-        for (int left = 3; left > 0; --left)
-        {
-            std::printf("t=%.2fs frame %llu: %s counts %d\n", Time::TimeSinceStart(),
-                        static_cast<unsigned long long>(Time::FrameCount()), inSelf->GetGameObject().Name().c_str(),
-                        left);
-            co_await WaitForSeconds{0.5f};
-        }
-        inSelf->GetScene().Destroy(&inSelf->GetGameObject());
+        return RunUploadCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
     }
-};
-} // namespace
-
-int main()
-{
-    Random::SeedFromEntropy();
-    Engine::SwitchScene(std::make_unique<Scene>("Demo"));
-    Scene& scene = *Engine::ActiveScene();
-    scene.CreateObject("First")->AddComponent<Countdown>();
-    scene.CreateObject("Second")->AddComponent<Countdown>();
-    HeadlessDriver::RunFor(2.0f, 60);
-    std::printf("after %llu frames %zu objects remain\n", static_cast<unsigned long long>(Time::FrameCount()),
-                scene.ObjectCount());
-    Engine::Shutdown();
-    return 0;
+    if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
+    {
+        std::cout << AppOptions::USAGE;
+        return 0;
+    }
+    AppOptions options;
+    try
+    {
+        options = AppOptions::Parse(arguments);
+    }
+    catch (const std::invalid_argument& error)
+    {
+        std::cerr << "solvenne: " << error.what() << "\n" << AppOptions::USAGE;
+        return 2;
+    }
+    const int code = App::Run(options, std::cerr);
+    SDL_Quit();
+    return code;
 }

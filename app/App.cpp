@@ -1,0 +1,242 @@
+#include "App.h"
+
+#include "FrameDrawer.h"
+#include "ScriptError.h"
+#include "ScriptParser.h"
+#include "ScriptRunner.h"
+
+#include "scenes/GameStartup.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/AssetError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Input.h"
+#include "engine/render/FramePacer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIStyle.h"
+#include "engine/world/WorldPressRouter.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+
+#ifndef SOLVENNE_ASSET_DIR
+#error "SOLVENNE_ASSET_DIR must come from the build"
+#endif
+
+namespace
+{
+// A failure that ends the run with its message.
+class RunError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The --assets folder, else "assets" beside the program (an installed game), else the source tree's.
+std::string AssetFolder(const AppOptions& inOptions)
+{
+    if (!inOptions.AssetDir.empty())
+    {
+        return inOptions.AssetDir;
+    }
+    if (char* base = SDL_GetBasePath())
+    {
+        const std::filesystem::path beside = std::filesystem::path(base) / "assets";
+        SDL_free(base);
+        std::error_code error;
+        if (std::filesystem::is_directory(beside, error))
+        {
+            return beside.string();
+        }
+    }
+    return SOLVENNE_ASSET_DIR;
+}
+
+void StartGame(const AppOptions& inOptions)
+{
+    if (!inOptions.DataDir.empty())
+    {
+        DataFolder::SetOverride(inOptions.DataDir);
+    }
+    try
+    {
+        DataFolder::Path();
+    }
+    catch (const std::runtime_error& error)
+    {
+        throw RunError(std::string("no data folder: ") + error.what());
+    }
+    if (inOptions.Seed)
+    {
+        Random::Seed(*inOptions.Seed);
+    }
+    else
+    {
+        Random::SeedFromEntropy();
+    }
+    try
+    {
+        GameStartup::Start(AssetFolder(inOptions));
+    }
+    catch (const AssetError& error)
+    {
+        throw RunError(std::string("the game's data cannot be loaded: ") + error.what());
+    }
+}
+
+std::unique_ptr<Renderer> OpenScreen(const AppOptions& inOptions)
+{
+    std::unique_ptr<Renderer> renderer =
+        inOptions.Headless ? Renderer::CreateHeadless(inOptions.Width, inOptions.Height)
+                           : Renderer::CreateWindowed("Solvenne", inOptions.Width, inOptions.Height);
+    if (!renderer)
+    {
+        throw RunError(std::string("no screen to draw on: ") + SDL_GetError());
+    }
+    if (inOptions.Headless)
+    {
+        Application::SetHeadlessScreen(inOptions.Width, inOptions.Height);
+        Input::BeginHeadless();
+    }
+    else
+    {
+        Application::AttachWindow(renderer->Window());
+        Input::SetWindowToLogical([screen = renderer.get()](glm::vec2 inPoint)
+                                  { return screen->WindowToLogical(inPoint); });
+        Input::Install();
+    }
+    WorldPressRouter::Install();
+    return renderer;
+}
+
+// Builds the first scene and shows its first frame.
+void OpenFirstScene(const AppOptions& inOptions)
+{
+    const std::string name = inOptions.Scene.empty() ? GameStartup::FirstScene() : inOptions.Scene;
+    if (!SceneManager::HasScene(name))
+    {
+        throw RunError("there is no scene named '" + name + "'");
+    }
+    SceneManager::LoadScene(name);
+}
+
+float FrameSeconds()
+{
+    return 1.0f / static_cast<float>(Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60);
+}
+
+void RunWindowLoop()
+{
+    FramePacer pacer(Time::TargetFrameRate());
+    while (!Application::QuitRequested())
+    {
+        if (pacer.TargetFrameRate() != Time::TargetFrameRate())
+        {
+            pacer.SetTargetFrameRate(Time::TargetFrameRate());
+        }
+        Engine::StepFrame(static_cast<float>(pacer.WaitForNextFrame()));
+    }
+}
+
+// A script steps simulated frames either way, so that it plays the same in a window as headless; in a window
+// they are paced so that one can watch.
+void RunScript(const AppOptions& inOptions, Renderer& ioRenderer)
+{
+    const std::vector<ScriptAction> actions = ScriptParser::ParseFile(inOptions.ScriptFile);
+    FramePacer pacer(inOptions.Headless ? 0 : Time::TargetFrameRate());
+    ScriptRunner runner(
+        inOptions.ScriptFile, ioRenderer,
+        [&pacer]
+        {
+            if (Application::QuitRequested())
+            {
+                throw RunError("the window was closed before the script ended");
+            }
+            pacer.WaitForNextFrame();
+            Engine::StepFrame(FrameSeconds());
+        },
+        FrameSeconds());
+    runner.Run(actions);
+}
+
+void Play(const AppOptions& inOptions)
+{
+    if (inOptions.Headless)
+    {
+        // No sound card is needed, and none is disturbed, to run the game without a screen.
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    SoundPlayer sound;
+    AudioSource::SetOutput(&sound);
+    std::unique_ptr<Renderer> renderer = OpenScreen(inOptions);
+    FrameDrawer drawer(*renderer, UIStyle::BACKGROUND);
+    // Ends the scene while the screen and the sound it uses still exist, however the run ends.
+    const struct Teardown
+    {
+        ~Teardown()
+        {
+            Engine::Shutdown();
+            AudioSource::ClearOutput();
+            WorldPressRouter::Uninstall();
+            Input::SetWindowToLogical(nullptr);
+        }
+    } teardown;
+
+    OpenFirstScene(inOptions);
+    Engine::StepFrame(FrameSeconds());
+    if (!inOptions.ScriptFile.empty())
+    {
+        RunScript(inOptions, *renderer);
+    }
+    else if (inOptions.Headless)
+    {
+        HeadlessDriver::RunFor(App::HEADLESS_SECONDS, Time::TargetFrameRate());
+    }
+    else
+    {
+        RunWindowLoop();
+    }
+    if (!inOptions.ScreenshotFile.empty() && !renderer->SavePng(inOptions.ScreenshotFile))
+    {
+        throw RunError("the screenshot could not be saved to " + inOptions.ScreenshotFile);
+    }
+}
+} // namespace
+
+int App::Run(const AppOptions& inOptions, std::ostream& outErrors)
+{
+    try
+    {
+        StartGame(inOptions);
+        Play(inOptions);
+        return 0;
+    }
+    catch (const RunError& error)
+    {
+        Log::Error(error.what());
+        outErrors << "solvenne: " << error.what() << "\n";
+    }
+    catch (const ScriptError& error)
+    {
+        Log::Error(std::string("Script failed: ") + error.what());
+        outErrors << "solvenne: script failed: " << error.what() << "\n";
+    }
+    catch (const std::exception& error)
+    {
+        Log::Error(std::string("The run failed: ") + error.what());
+        outErrors << "solvenne: the run failed: " << error.what() << "\n";
+    }
+    return 1;
+}

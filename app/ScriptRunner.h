@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ScriptAction.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class GameObject;
+class Renderer;
+
+// Plays script actions on the active scene as a player would: taps and keys go in through input injection
+// and frames are stepped so that they land; waits step frames of game time. The renderer is the one that
+// draws every frame, so a screenshot is the frame last shown.
+class ScriptRunner
+{
+public:
+    // Runs one frame of inFrameSeconds (drawing included).
+    using FrameStep = std::function<void()>;
+
+    ScriptRunner(std::string inScriptName, Renderer& inRenderer, FrameStep inStep, float inFrameSeconds);
+
+    // Runs the actions in order; throws ScriptError naming the line of the first that fails.
+    void Run(const std::vector<ScriptAction>& inActions);
+    void RunOne(const ScriptAction& inAction);
+
+private:
+    [[noreturn]] void Fail(const ScriptAction& inAction, const std::string& inProblem) const;
+    GameObject& Resolve(const ScriptAction& inAction) const;
+    // Where a tap on the object lands, in logical units: the centre of its rect, or of its collider as the
+    // camera sees it.
+    glm::vec2 TapPoint(const ScriptAction& inAction, GameObject& inObject) const;
+    void Tap(const ScriptAction& inAction, GameObject& inObject);
+    void Type(const ScriptAction& inAction);
+    void ExpectText(const ScriptAction& inAction) const;
+    void Steps(int inFrames);
+
+    std::string _scriptName;
+    Renderer& _renderer;
+    FrameStep _step;
+    float _frameSeconds;
+};

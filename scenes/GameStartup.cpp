@@ -1,0 +1,72 @@
+#include "GameStartup.h"
+
+#include "gallery/GalleryScene.h"
+
+#include "engine/anim/AnimatorControllerAsset.h"
+#include "engine/core/AssetStore.h"
+#include "game/common/UIGradientColor.h"
+#include "game/common/UIGradientColorContainer.h"
+#include "game/memorylist/DisplaySettings.h"
+#include "game/memorylist/WordPool.h"
+
+#include <vector>
+
+namespace
+{
+void RegisterGameAssetTypes()
+{
+    AssetStore::RegisterType<AnimatorControllerAsset>();
+    AssetStore::RegisterType<UIGradientColor>();
+    AssetStore::RegisterType<UIGradientColorContainer>();
+    AssetStore::RegisterType<WordPool>();
+    AssetStore::RegisterType<DisplaySettings>();
+}
+
+struct StartupState
+{
+    std::vector<GameStartup::Registration> Steps{&RegisterGameAssetTypes, &GalleryScene::Register};
+    std::size_t StepsRun = 0;
+    std::string FirstScene = GameStartup::GALLERY_SCENE;
+    std::string AssetFolder;
+};
+
+StartupState& State()
+{
+    static StartupState state;
+    return state;
+}
+} // namespace
+
+void GameStartup::AddRegistration(Registration inStep)
+{
+    State().Steps.push_back(std::move(inStep));
+}
+
+void GameStartup::SetFirstScene(const std::string& inName)
+{
+    State().FirstScene = inName;
+}
+
+const std::string& GameStartup::FirstScene()
+{
+    return State().FirstScene;
+}
+
+void GameStartup::Start(const std::string& inAssetFolder)
+{
+    StartupState& state = State();
+    // A step may add further steps; those run in this pass too.
+    while (state.StepsRun < state.Steps.size())
+    {
+        const Registration step = state.Steps[state.StepsRun++];
+        step();
+    }
+    AssetStore::Clear();
+    AssetStore::LoadFolder(inAssetFolder);
+    state.AssetFolder = inAssetFolder;
+}
+
+const std::string& GameStartup::AssetFolder()
+{
+    return State().AssetFolder;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What the program sets up before its first frame. Registration steps register asset types with the asset
+// store and scenes with the scene manager; each runs once, in the order added, before the asset files load.
+// The asset types of the game and the gallery scene are built in; the game's scenes add their own steps and
+// may name another first scene.
+class GameStartup
+{
+public:
+    static constexpr const char* GALLERY_SCENE = "Gallery";
+
+    using Registration = std::function<void()>;
+    static void AddRegistration(Registration inStep);
+
+    static void SetFirstScene(const std::string& inName);
+    static const std::string& FirstScene();
+
+    // Runs the registrations not run yet, then loads every asset file of the folder (dropping what an earlier
+    // start loaded). Throws AssetError naming the file, the asset and the field.
+    static void Start(const std::string& inAssetFolder);
+
+    // The folder the assets were loaded from, for the sounds and sprites that sit beside the data.
+    static const std::string& AssetFolder();
+};

@@ -1,0 +1,47 @@
+#include "GalleryScene.h"
+
+#include "GalleryBoardBuilder.h"
+#include "GalleryCanvas.h"
+
+#include "scenes/GameStartup.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+#include <filesystem>
+
+void GalleryScene::Register()
+{
+    SceneDefinition definition;
+    definition.Steps.push_back([](Scene& ioScene) { GalleryBoardBuilder::Build(ioScene, FlipSound()); });
+    definition.Steps.push_back([](Scene& ioScene) { GalleryCanvas::Build(ioScene); });
+    SceneManager::RegisterScene(GameStartup::GALLERY_SCENE, std::move(definition));
+}
+
+void GalleryScene::Build(Scene& inScene)
+{
+    inScene.BeginBuild();
+    GalleryBoardBuilder::Build(inScene, FlipSound());
+    GalleryCanvas::Build(inScene);
+    inScene.EndBuild();
+}
+
+std::shared_ptr<const AudioClip> GalleryScene::FlipSound()
+{
+    static std::shared_ptr<const AudioClip> clip;
+    if (!clip)
+    {
+        const std::string path = GameStartup::AssetFolder() + "/sounds/card_flip.wav";
+        if (!GameStartup::AssetFolder().empty() && std::filesystem::exists(path))
+        {
+            clip = AudioClip::LoadWav(path);
+        }
+        if (!clip)
+        {
+            clip = std::make_shared<AudioClip>(SoundSynth::CardFlip());
+        }
+    }
+    return clip;
+}

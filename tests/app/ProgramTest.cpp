@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct Outcome
+{
+    int ExitCode = -1;
+    std::string Output;
+};
+
+// The program run as a tester runs it, headless, in a folder of its own.
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        _folder = fs::temp_directory_path() / ("solvenne_program_" + std::string(test->name()));
+        fs::remove_all(_folder);
+        fs::create_directories(_folder / "data");
+    }
+
+    void TearDown() override { fs::remove_all(_folder); }
+
+    Outcome Run(const std::string& inArguments) const
+    {
+        const std::string command = "cd '" + _folder.string() +
+                                    "' && SDL_AUDIODRIVER=dummy '" SOLVENNE_PROGRAM
+                                    "' --data-dir data --seed 7 " +
+                                    inArguments + " 2>&1";
+        Outcome outcome;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr)
+        {
+            ADD_FAILURE() << "cannot run " << command;
+            return outcome;
+        }
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr)
+        {
+            outcome.Output += buffer;
+        }
+        const int status = pclose(pipe);
+        outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return outcome;
+    }
+
+    void Write(const std::string& inName, const std::string& inText) const
+    {
+        fs::create_directories((_folder / inName).parent_path());
+        std::ofstream(_folder / inName) << inText;
+    }
+
+    const fs::path& Folder() const { return _folder; }
+
+private:
+    fs::path _folder;
+};
+
+TEST_F(ProgramTest, AHeadlessScriptRunPlaysTheGalleryAndSavesTheScreenshot)
+{
+    Write("play.txt", "tap \"Gallery/Controls/Tap Button\"\n"
+                      "expect-text \"Gallery/Controls/Tap Count\" \"Taps: 1\"\n"
+                      "screenshot during.png\n"
+                      "wait 0.5\n");
+    const Outcome outcome = Run("--headless --script play.txt --screenshot after.png");
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
+    EXPECT_TRUE(fs::exists(Folder() / "during.png"));
+    EXPECT_TRUE(fs::exists(Folder() / "after.png"));
+    EXPECT_NE(outcome.Output.find("Random seed 7"), std::string::npos) << outcome.Output;
+}
+
+TEST_F(ProgramTest, AFailingScriptEndsTheRunWithTheLineAndANonZeroExit)
+{
+    Write("play.txt", "# taps first\ntap \"Gallery/Controls/Tap Button\"\njump now\n");
+    Outcome outcome = Run("--headless --script play.txt");
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_NE(outcome.Output.find("solvenne: script failed: play.txt:3: jump now: unknown action 'jump'"),
+              std::string::npos)
+        << outcome.Output;
+
+    Write("play.txt", "expect-text \"Gallery/Controls/Tap Count\" \"Taps: 3\"\n");
+    outcome = Run("--headless --script play.txt --screenshot never.png");
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_NE(outcome.Output.find("play.txt:1:"), std::string::npos) << outcome.Output;
+    EXPECT_NE(outcome.Output.find("the text is \"Taps: 0\""), std::string::npos) << outcome.Output;
+    EXPECT_FALSE(fs::exists(Folder() / "never.png"));
+
+    outcome = Run("--headless --script missing.txt");
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_NE(outcome.Output.find("missing.txt:0: (file): the script file does not exist"), std::string::npos)
+        << outcome.Output;
+}
+
+TEST_F(ProgramTest, ABadAssetStopsStartUpWithOneMessageNamingFileAssetAndField)
+{
+    Write("assets/displaysettings.json",
+          R"({ "DisplaySettings": [ { "id": "DisplaySettings", "WordCount": "many" } ] })");
+    const Outcome outcome = Run("--headless --assets assets --screenshot never.png");
+    EXPECT_EQ(outcome.ExitCode, 1) << outcome.Output;
+    const auto line = outcome.Output.find("solvenne: the game's data cannot be loaded: ");
+    ASSERT_NE(line, std::string::npos) << outcome.Output;
+    const std::string message = outcome.Output.substr(line, outcome.Output.find('\n', line) - line);
+    EXPECT_NE(message.find("displaysettings.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("DisplaySettings"), std::string::npos) << message;
+    EXPECT_NE(message.find("WordCount"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(Folder() / "never.png"));
+}
+
+TEST_F(ProgramTest, BrokenOrMissingAssetFoldersAndUnknownScenesAreReportedNotCrashedOn)
+{
+    struct Case
+    {
+        std::string Arguments;
+        std::string Message;
+    };
+    Write("broken/levels.json", "{ \"WordPool\": [ { \"id\": \"x\", ");
+    Write("unknown/themes.json", R"({ "Theme": [] })");
+    const Case cases[] = {
+        {"--headless --assets nowhere", "Asset folder nowhere does not exist"},
+        {"--headless --assets broken", "levels.json: JSON syntax error"},
+        {"--headless --assets unknown", "themes.json: unknown asset type 'Theme'"},
+        {"--headless --scene Moon", "there is no scene named 'Moon'"},
+    };
+    for (const Case& c : cases)
+    {
+        const Outcome outcome = Run(c.Arguments);
+        EXPECT_EQ(outcome.ExitCode, 1) << c.Arguments << "\n" << outcome.Output;
+        EXPECT_NE(outcome.Output.find(c.Message), std::string::npos) << outcome.Output;
+    }
+}
+
+TEST_F(ProgramTest, AWrongCommandLineShowsTheUsage)
+{
+    const Outcome outcome = Run("--headless --seed soon");
+    EXPECT_EQ(outcome.ExitCode, 2);
+    EXPECT_NE(outcome.Output.find("--seed takes a whole number"), std::string::npos) << outcome.Output;
+    EXPECT_NE(outcome.Output.find("usage: solvenne"), std::string::npos) << outcome.Output;
+}
+} // namespace
