@@ -1,9 +1,17 @@
+#include "app/FrameDrawer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UIStyle.h"
+#include "scenes/gallery/GalleryScene.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/mat3x3.hpp>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace
@@ -114,4 +122,29 @@ void BM_RenderNewLabel(benchmark::State& ioState)
     }
 }
 BENCHMARK(BM_RenderNewLabel)->Unit(benchmark::kMicrosecond);
+
+// One whole frame of the gallery as the program runs it headless: input, updates, routines and animators,
+// then the world and the UI drawn at 540 x 960.
+void BM_RenderGallery(benchmark::State& ioState)
+{
+    Engine::Shutdown();
+    Input::BeginHeadless();
+    auto renderer = Renderer::CreateHeadless(540, 960);
+    FrameDrawer drawer(*renderer, UIStyle::BACKGROUND);
+    Engine::SwitchScene(std::make_unique<Scene>("Gallery"));
+    GalleryScene::Build(*Engine::ActiveScene());
+    // Past the first second, when every text has been shaped once and the panels have faded in.
+    HeadlessDriver::RunFor(1.0f);
+    for (auto _ : ioState)
+    {
+        HeadlessDriver::Step(1.0f / 60.0f);
+        SDL_RenderFlush(renderer->Handle());
+    }
+    Engine::Shutdown();
+}
+BENCHMARK(BM_RenderGallery)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 } // namespace
