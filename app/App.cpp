@@ -162,7 +162,7 @@ void RunScript(const AppOptions& inOptions, Renderer& ioRenderer)
         {
             if (Application::QuitRequested())
             {
-                throw RunError("the window was closed before the script ended");
+                throw RunError("the game quit, or its window was closed, before the script ended");
             }
             pacer.WaitForNextFrame();
             Engine::StepFrame(FrameSeconds());

@@ -91,7 +91,7 @@ TEST_F(ScriptRunTest, TiltLeansTheCameraAboutTheBoardWhichKeepsItsPlace)
     EXPECT_NEAR(after.y, before.y, 1.0f);
     EXPECT_LT(glm::dot(camera->Forward(), forward), 0.999f);
 
-    Run("tilt 0 0\nwait 2\n");
+    Run("tilt 0 0\nwait 1.5\n");
     EXPECT_GT(glm::dot(camera->Forward(), forward), 0.99999f);
 }
 

@@ -26,7 +26,6 @@ protected:
     {
         GalleryTest::SetUp();
         Frame(60);
-        TheRenderer().SavePng(PictureFolder() + "/gallery.png");
         _frame = std::make_unique<FrameProbe>(TheRenderer().CaptureFrame());
     }
 
@@ -79,6 +78,8 @@ private:
 
 TEST_F(GalleryScreenshotTest, TheFrameIsFullOfColourNotBlank)
 {
+    // For a person to look at.
+    TheRenderer().SavePng(PictureFolder() + "/gallery.png");
     std::set<std::uint32_t> colours;
     for (int y = 0; y < Picture().Height(); y += 3)
     {
