@@ -12,7 +12,6 @@
 #include "engine/core/AssetError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -225,17 +224,14 @@ int App::Run(const AppOptions& inOptions, std::ostream& outErrors)
     }
     catch (const RunError& error)
     {
-        Log::Error(error.what());
         outErrors << "solvenne: " << error.what() << "\n";
     }
     catch (const ScriptError& error)
     {
-        Log::Error(std::string("Script failed: ") + error.what());
         outErrors << "solvenne: script failed: " << error.what() << "\n";
     }
     catch (const std::exception& error)
     {
-        Log::Error(std::string("The run failed: ") + error.what());
         outErrors << "solvenne: the run failed: " << error.what() << "\n";
     }
     return 1;
