@@ -16,19 +16,19 @@ AudioClip::AudioClip(std::vector<float> inSamples, int inChannels, int inSampleR
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& inPath)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(inPath.c_str(), &spec, &buffer, &length) == nullptr)
+    if (SDL_LoadWAV(inPath.c_str(), &wavFormat, &buffer, &length) == nullptr)
     {
         Log::Error("Could not load the sound " + inPath + ": " + SDL_GetError());
         return nullptr;
     }
     // Float samples at the file's own rate; more than two channels are mixed down to stereo.
-    const Uint8 channels = std::min<Uint8>(spec.channels, 2);
+    const Uint8 channels = std::min<Uint8>(wavFormat.channels, 2);
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, channels,
-                          spec.freq) < 0)
+    if (SDL_BuildAudioCVT(&conversion, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, channels,
+                          wavFormat.freq) < 0)
     {
         Log::Error("Could not convert the sound " + inPath + ": " + SDL_GetError());
         SDL_FreeWAV(buffer);
@@ -47,5 +47,5 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& inPath)
     const size_t bytes = conversion.needed != 0 ? static_cast<size_t>(conversion.len_cvt) : length;
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), converted.data(), samples.size() * sizeof(float));
-    return std::make_shared<AudioClip>(std::move(samples), channels, spec.freq);
+    return std::make_shared<AudioClip>(std::move(samples), channels, wavFormat.freq);
 }

@@ -31,13 +31,13 @@ FontStack::FontStack(std::vector<FontFaceSpec> inFaces)
     {
         Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
     }
-    for (FontFaceSpec& spec : inFaces)
+    for (FontFaceSpec& description : inFaces)
     {
-        Face face{std::move(spec), {}, {}, nullptr};
-        for (const std::string& path : face.Spec.Paths)
+        Face face{std::move(description), {}, {}, nullptr};
+        for (const std::string& path : face.Description.Paths)
         {
             face.Probe.reset(
-                Open(path, face.Spec, face.Spec.BitmapSize > 0 ? face.Spec.BitmapSize : PROBE_SIZE));
+                Open(path, face.Description, face.Description.BitmapSize > 0 ? face.Description.BitmapSize : PROBE_SIZE));
             if (face.Probe)
             {
                 face.Path = path;
@@ -46,12 +46,12 @@ FontStack::FontStack(std::vector<FontFaceSpec> inFaces)
         }
         if (face.Path.empty())
         {
-            Log::Error("Font \"" + face.Spec.Name + "\" not found (tried " + Joined(face.Spec.Paths) +
+            Log::Error("Font \"" + face.Description.Name + "\" not found (tried " + Joined(face.Description.Paths) +
                        "); its characters will be missing");
         }
-        for (const std::string& path : face.Spec.BoldPaths)
+        for (const std::string& path : face.Description.BoldPaths)
         {
-            if (FontPtr bold{Open(path, face.Spec, PROBE_SIZE)})
+            if (FontPtr bold{Open(path, face.Description, PROBE_SIZE)})
             {
                 face.BoldPath = path;
                 break;
@@ -135,7 +135,7 @@ int FontStack::ChooseFace(const TextCluster& inCluster, int inPreviousFace)
         return std::max(inPreviousFace, 0);
     }
     const bool inheritable = inCluster.IsCommon || inCluster.Kind == eClusterKind::Space;
-    if (inheritable && inPreviousFace >= 0 && !_faces[inPreviousFace].Spec.IsEmoji &&
+    if (inheritable && inPreviousFace >= 0 && !_faces[inPreviousFace].Description.IsEmoji &&
         Provides(inPreviousFace, base))
     {
         return inPreviousFace;
@@ -147,7 +147,7 @@ int FontStack::ChooseFace(const TextCluster& inCluster, int inPreviousFace)
         const bool emojiPass = (pass == 0) == wantsEmoji;
         for (int face = 0; face < FaceCount(); ++face)
         {
-            if (_faces[face].Spec.IsEmoji == emojiPass && Provides(face, base))
+            if (_faces[face].Description.IsEmoji == emojiPass && Provides(face, base))
             {
                 return face;
             }
@@ -164,7 +164,7 @@ int FontStack::ChooseFace(const TextCluster& inCluster, int inPreviousFace)
 
 float FontStack::BitmapScale(int inFace, int inPixelSize) const
 {
-    const int strike = _faces[inFace].Spec.BitmapSize;
+    const int strike = _faces[inFace].Description.BitmapSize;
     return strike > 0 ? static_cast<float>(inPixelSize) / strike : 1.0f;
 }
 
@@ -175,8 +175,8 @@ TTF_Font* FontStack::Font(int inFace, int inPixelSize, bool inBold)
     {
         return nullptr;
     }
-    const bool bitmap = face.Spec.BitmapSize > 0;
-    const int size = bitmap ? face.Spec.BitmapSize : inPixelSize;
+    const bool bitmap = face.Description.BitmapSize > 0;
+    const int size = bitmap ? face.Description.BitmapSize : inPixelSize;
     const bool bold = inBold && !bitmap;
     const std::uint64_t key = (static_cast<std::uint64_t>(inFace) << 32) |
                               (static_cast<std::uint64_t>(size) << 1) | (bold ? 1u : 0u);
@@ -185,7 +185,7 @@ TTF_Font* FontStack::Font(int inFace, int inPixelSize, bool inBold)
         return cached->get();
     }
     const bool boldFile = bold && !face.BoldPath.empty();
-    FontPtr font{Open(boldFile ? face.BoldPath : face.Path, face.Spec, size)};
+    FontPtr font{Open(boldFile ? face.BoldPath : face.Path, face.Description, size)};
     if (!font)
     {
         return nullptr;

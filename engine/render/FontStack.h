@@ -52,7 +52,7 @@ public:
     static std::vector<FontFaceSpec> DefaultFaces();
 
     int FaceCount() const { return static_cast<int>(_faces.size()); }
-    const FontFaceSpec& Spec(int inFace) const { return _faces[inFace].Spec; }
+    const FontFaceSpec& Description(int inFace) const { return _faces[inFace].Description; }
     bool IsAvailable(int inFace) const { return !_faces[inFace].Path.empty(); }
     bool Provides(int inFace, char32_t inCodePoint);
 
@@ -74,7 +74,7 @@ private:
 
     struct Face
     {
-        FontFaceSpec Spec;
+        FontFaceSpec Description;
         std::string Path;
         std::string BoldPath;
         FontPtr Probe;

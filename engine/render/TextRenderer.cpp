@@ -95,7 +95,7 @@ void TextRenderer::RenderRuns(std::string_view inText, int inPixelSize, bool inB
             const float ascent = _fonts.Metrics(run.Face, inPixelSize, inBold).Ascent;
             glyphs.push_back({Texture::FromSurface(_renderer, surface.get()),
                               {run.X, std::round(baseline - ascent)},
-                              _fonts.Spec(run.Face).IsEmoji});
+                              _fonts.Description(run.Face).IsEmoji});
         }
     }
     ioBlock.IsRendered = true;

@@ -40,7 +40,7 @@ TEST_F(FontStackTest, EveryCharacterOfEachScriptComesFromAFontThatHasIt)
 {
     for (int face = 0; face < _fonts.FaceCount(); ++face)
     {
-        ASSERT_TRUE(_fonts.IsAvailable(face)) << _fonts.Spec(face).Name << " is not installed";
+        ASSERT_TRUE(_fonts.IsAvailable(face)) << _fonts.Description(face).Name << " is not installed";
     }
     for (const ScriptSample& sample : SAMPLES)
     {
@@ -52,10 +52,10 @@ TEST_F(FontStackTest, EveryCharacterOfEachScriptComesFromAFontThatHasIt)
                 const int face = _fonts.ChooseFace(cluster, previous);
                 const std::string text = word.substr(cluster.Begin, cluster.End - cluster.Begin);
                 EXPECT_TRUE(_fonts.Provides(face, cluster.Base))
-                    << sample.Language << " \"" << text << "\" in " << _fonts.Spec(face).Name;
+                    << sample.Language << " \"" << text << "\" in " << _fonts.Description(face).Name;
                 if (!cluster.IsCommon && cluster.Kind != eClusterKind::Space)
                 {
-                    EXPECT_EQ(_fonts.Spec(face).Name, sample.ExpectedFont)
+                    EXPECT_EQ(_fonts.Description(face).Name, sample.ExpectedFont)
                         << sample.Language << " \"" << text << "\"";
                 }
                 previous = face;
@@ -72,7 +72,7 @@ TEST_F(FontStackTest, PunctuationStaysInTheFontOfItsText)
     for (const TextCluster& cluster : clusters)
     {
         previous = _fonts.ChooseFace(cluster, previous);
-        faces.push_back(_fonts.Spec(previous).Name);
+        faces.push_back(_fonts.Description(previous).Name);
     }
     for (const std::string& face : faces)
     {
@@ -84,11 +84,11 @@ TEST_F(FontStackTest, PunctuationStaysInTheFontOfItsText)
 TEST_F(FontStackTest, TamilIsShapedWithItsScript)
 {
     const int tamil = 1;
-    ASSERT_EQ(_fonts.Spec(tamil).Script, "Taml");
+    ASSERT_EQ(_fonts.Description(tamil).Script, "Taml");
     const std::string word = "கொழுக்கட்டை";
     const float shaped = _fonts.MeasureRun(tamil, 40, false, word);
 
-    FontFaceSpec withoutScript = _fonts.Spec(tamil);
+    FontFaceSpec withoutScript = _fonts.Description(tamil);
     withoutScript.Script.clear();
     FontStack plain({withoutScript});
     const float unshaped = plain.MeasureRun(0, 40, false, word);
@@ -99,7 +99,7 @@ TEST_F(FontStackTest, TamilIsShapedWithItsScript)
 TEST_F(FontStackTest, EmojiAreScaledFromTheirBitmapSize)
 {
     const int emoji = 3;
-    ASSERT_TRUE(_fonts.Spec(emoji).IsEmoji);
+    ASSERT_TRUE(_fonts.Description(emoji).IsEmoji);
     SurfacePtr small = _fonts.RenderRun(emoji, 40, false, "🍎");
     SurfacePtr large = _fonts.RenderRun(emoji, 218, false, "🍎");
     ASSERT_TRUE(small && large);
