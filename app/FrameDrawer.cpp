@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIRenderer.h"
 #include "engine/world/WorldRenderer.h"
@@ -19,6 +20,8 @@ FrameDrawer::~FrameDrawer()
 
 void FrameDrawer::Draw()
 {
+    // A resolution chosen below the screen's draws fewer pixels (on the desktop, a lower render scale).
+    _renderer.SetRenderScale(Application::RenderScale());
     _renderer.BeginFrame(_background);
     if (Scene* scene = Engine::ActiveScene())
     {

@@ -9,7 +9,7 @@ build="$root/build/bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSOLVENNE_TESTS=OFF >/dev/null || fail "configure"
 cmake --build "$build" -j "$(nproc)" || fail "build"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
-for b in "$build"/bench/bench_*; do
+for b in "$build"/bench/*/bench_*; do
   [ -x "$b" ] || continue
   "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@" || fail "$(basename "$b")"
 done

@@ -101,6 +101,10 @@ Renderer::Renderer(SDL_Window* inWindow, SDL_Surface* inSurface, SDL_Renderer* i
 Renderer::~Renderer()
 {
     // Textures belong to the SDL renderer and go before it.
+    if (_scaledTarget != nullptr)
+    {
+        SDL_DestroyTexture(_scaledTarget);
+    }
     _textures.clear();
     _text.reset();
     _shapes.Clear();
@@ -119,12 +123,19 @@ void Renderer::SetReferenceSize(glm::vec2 inSize)
     UpdateOutput();
 }
 
+void Renderer::SetRenderScale(float inScale)
+{
+    _renderScale = std::clamp(inScale, MIN_RENDER_SCALE, 1.0f);
+}
+
 void Renderer::UpdateOutput()
 {
     int width = 0;
     int height = 0;
+    SDL_SetRenderTarget(_renderer, nullptr);
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _outputSize = {std::max(width, 1), std::max(height, 1)};
+    UpdateScaledTarget();
     _scale = std::min(_outputSize.x / _referenceSize.x, _outputSize.y / _referenceSize.y);
     const glm::vec2 size = _referenceSize * _scale;
     _viewport = {std::round((_outputSize.x - size.x) * 0.5f), std::round((_outputSize.y - size.y) * 0.5f),
@@ -179,7 +190,47 @@ void Renderer::BeginFrame(const Color& inBackground, const Color& inLetterbox)
 
 void Renderer::EndFrame()
 {
+    if (_scaledTarget != nullptr)
+    {
+        // The frame was drawn at the lower resolution; stretch it over the window.
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _scaledTarget, nullptr, nullptr);
+        SDL_RenderPresent(_renderer);
+        // Reads of the frame until the next one see the drawn picture.
+        SDL_SetRenderTarget(_renderer, _scaledTarget);
+        return;
+    }
     SDL_RenderPresent(_renderer);
+}
+
+void Renderer::UpdateScaledTarget()
+{
+    const bool scaled = _window != nullptr && _renderScale < 1.0f;
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(_outputSize) * _renderScale + 0.5f), glm::ivec2(1));
+    if (_scaledTarget != nullptr && (!scaled || size != _scaledSize))
+    {
+        SDL_DestroyTexture(_scaledTarget);
+        _scaledTarget = nullptr;
+    }
+    if (!scaled)
+    {
+        return;
+    }
+    if (_scaledTarget == nullptr)
+    {
+        _scaledTarget =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (_scaledTarget == nullptr)
+        {
+            Log::Warning(std::string("Cannot draw at a lower resolution: ") + SDL_GetError());
+            _renderScale = 1.0f;
+            return;
+        }
+        _scaledSize = size;
+    }
+    SDL_SetRenderTarget(_renderer, _scaledTarget);
+    _outputSize = size;
 }
 
 SurfacePtr Renderer::CaptureFrame() const

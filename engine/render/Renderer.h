@@ -44,6 +44,11 @@ public:
     SDL_Renderer* Handle() const { return _renderer; }
 
     void SetReferenceSize(glm::vec2 inSize);
+    // A window may draw at a fraction of its pixels, stretched when shown (the desktop's stand-in for a lower
+    // full-screen resolution). Headless output always draws at full size.
+    static constexpr float MIN_RENDER_SCALE = 0.25f;
+    void SetRenderScale(float inScale);
+    float RenderScale() const { return _renderScale; }
     glm::vec2 ReferenceSize() const { return _referenceSize; }
     glm::ivec2 OutputSize() const { return _outputSize; }
     // Output pixels per logical unit.
@@ -97,6 +102,7 @@ private:
     Renderer(SDL_Window* inWindow, SDL_Surface* inSurface, SDL_Renderer* inRenderer);
 
     void UpdateOutput();
+    void UpdateScaledTarget();
     void ApplyClip();
     glm::mat3 ToOutput() const;
     bool IsAxisAligned() const;
@@ -117,6 +123,9 @@ private:
     SDL_Renderer* _renderer;
     glm::vec2 _referenceSize = DEFAULT_REFERENCE_SIZE;
     glm::ivec2 _outputSize{0, 0};
+    float _renderScale = 1.0f;
+    SDL_Texture* _scaledTarget = nullptr;
+    glm::ivec2 _scaledSize{0, 0};
     float _scale = 1.0f;
     Rect _viewport;
     std::vector<glm::mat3> _transforms;

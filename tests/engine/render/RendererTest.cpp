@@ -269,3 +269,36 @@ TEST_F(RendererTest, AMissingImageIsNullAndLoggedOnce)
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].Level, eLogLevel::Error);
 }
+
+TEST(RendererScaleTest, AWindowAtHalfScaleDrawsHalfThePixelsAndMapsPointsTheSame)
+{
+    auto window = Renderer::CreateWindowed("Solvenne test", 200, 400);
+    ASSERT_TRUE(window) << SDL_GetError();
+    window->SetReferenceSize({100.0f, 200.0f});
+    window->BeginFrame(BACKGROUND);
+    const glm::vec2 fullScalePoint = window->WindowToLogical({50.0f, 100.0f});
+
+    window->SetRenderScale(0.5f);
+    window->BeginFrame(BACKGROUND);
+    EXPECT_EQ(window->OutputSize(), glm::ivec2(100, 200));
+    window->FillRect({0.0f, 0.0f, 50.0f, 200.0f}, Paint::Solid(RED));
+    FrameProbe frame(window->CaptureFrame());
+    EXPECT_EQ(frame.Width(), 100);
+    EXPECT_TRUE(Near(frame.At(10, 100), RED));
+    EXPECT_TRUE(Near(frame.At(90, 100), BACKGROUND));
+    EXPECT_EQ(window->WindowToLogical({50.0f, 100.0f}), fullScalePoint) << "input maps as at full scale";
+    window->EndFrame();
+
+    window->SetRenderScale(1.0f);
+    window->BeginFrame(BACKGROUND);
+    EXPECT_EQ(window->OutputSize(), glm::ivec2(200, 400));
+    window->EndFrame();
+}
+
+TEST(RendererScaleTest, HeadlessOutputIgnoresTheRenderScale)
+{
+    auto headless = Renderer::CreateHeadless(120, 240);
+    headless->SetRenderScale(0.5f);
+    headless->BeginFrame(BACKGROUND);
+    EXPECT_EQ(headless->OutputSize(), glm::ivec2(120, 240));
+}
