@@ -24,25 +24,6 @@ bool IsOneOf(const std::string& inType, std::initializer_list<const char*> inNam
     return false;
 }
 
-std::string AsText(const SqlValue& inValue)
-{
-    if (auto text = std::get_if<std::string>(&inValue.Data))
-    {
-        return *text;
-    }
-    if (auto integer = std::get_if<int64_t>(&inValue.Data))
-    {
-        return std::to_string(*integer);
-    }
-    if (auto real = std::get_if<double>(&inValue.Data))
-    {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.17g", *real);
-        return buffer;
-    }
-    return std::get<SqlValue::Blob>(inValue.Data).Bytes;
-}
-
 SqlError ConversionError(const std::string& inText, const std::string& inType)
 {
     return SqlError(245, 16,
@@ -67,7 +48,7 @@ SqlValue ToInteger(const SqlValue& inValue, const std::string& inType)
     {
         return inValue;
     }
-    std::string text = Trimmed(AsText(inValue));
+    std::string text = Trimmed(inValue.AsText());
     if (inType == "BIT" &&
         (AsciiText::EqualsIgnoreCase(text, "true") || AsciiText::EqualsIgnoreCase(text, "false")))
     {
@@ -95,7 +76,7 @@ SqlValue ToReal(const SqlValue& inValue, const std::string& inType)
     }
     else
     {
-        std::string text = Trimmed(AsText(inValue));
+        std::string text = Trimmed(inValue.AsText());
         char* end = nullptr;
         value = std::strtod(text.c_str(), &end);
         if (text.empty() || *end != '\0' || !std::isfinite(value))
@@ -116,11 +97,11 @@ SqlValue ExecuteSqlArguments::Convert(const SqlValue& inValue, const std::string
     }
     if (IsOneOf(inTypeName, {"CHAR", "VARCHAR", "TEXT"}))
     {
-        return SqlValue::Text(TextCodec::ThroughCp1252(AsText(inValue)));
+        return SqlValue::Text(TextCodec::ThroughCp1252(inValue.AsText()));
     }
     if (IsOneOf(inTypeName, {"NCHAR", "NVARCHAR", "NTEXT", "SYSNAME"}))
     {
-        return SqlValue::Text(AsText(inValue));
+        return SqlValue::Text(inValue.AsText());
     }
     if (IsOneOf(inTypeName, {"INT", "BIGINT", "SMALLINT", "TINYINT"}))
     {
@@ -137,7 +118,7 @@ SqlValue ExecuteSqlArguments::Convert(const SqlValue& inValue, const std::string
     }
     if (IsOneOf(inTypeName, {"VARBINARY", "BINARY", "IMAGE"}))
     {
-        return SqlValue::Binary(AsText(inValue));
+        return SqlValue::Binary(inValue.AsText());
     }
     return inValue;
 }

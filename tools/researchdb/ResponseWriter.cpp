@@ -91,25 +91,6 @@ void WritePlp(ByteWriter& ioWriter, std::string_view inBytes)
     ioWriter.U32(0);
 }
 
-std::string TextOf(const SqlValue& inValue)
-{
-    if (auto text = std::get_if<std::string>(&inValue.Data))
-    {
-        return *text;
-    }
-    if (auto integer = std::get_if<int64_t>(&inValue.Data))
-    {
-        return std::to_string(*integer);
-    }
-    if (auto real = std::get_if<double>(&inValue.Data))
-    {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.17g", *real);
-        return buffer;
-    }
-    return std::get<SqlValue::Blob>(inValue.Data).Bytes;
-}
-
 double RealOf(const SqlValue& inValue)
 {
     if (auto real = std::get_if<double>(&inValue.Data))
@@ -120,7 +101,7 @@ double RealOf(const SqlValue& inValue)
     {
         return static_cast<double>(*integer);
     }
-    return std::strtod(TextOf(inValue).c_str(), nullptr);
+    return std::strtod(inValue.AsText().c_str(), nullptr);
 }
 
 int64_t IntegerOf(const SqlValue& inValue)
@@ -175,16 +156,16 @@ void WriteValue(ByteWriter& ioWriter, const ResultColumn& inColumn, const SqlVal
         break;
     case eColumnType::NVarChar:
     {
-        std::string text = TextCodec::Utf8ToUtf16Le(TextOf(inValue));
+        std::string text = TextCodec::Utf8ToUtf16Le(inValue.AsText());
         ioWriter.U16(static_cast<uint16_t>(text.size()));
         ioWriter.Bytes(text);
         break;
     }
     case eColumnType::NVarCharMax:
-        WritePlp(ioWriter, TextCodec::Utf8ToUtf16Le(TextOf(inValue)));
+        WritePlp(ioWriter, TextCodec::Utf8ToUtf16Le(inValue.AsText()));
         break;
     case eColumnType::VarBinaryMax:
-        WritePlp(ioWriter, TextOf(inValue));
+        WritePlp(ioWriter, inValue.AsText());
         break;
     }
 }

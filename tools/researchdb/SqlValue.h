@@ -20,4 +20,6 @@ struct SqlValue
     static SqlValue Binary(std::string inBytes) { return {{Blob{std::move(inBytes)}}}; }
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(Data); }
+    // Text as stored; numbers in their decimal form, doubles to full precision; a blob's bytes as they are.
+    std::string AsText() const;
 };
