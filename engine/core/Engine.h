@@ -14,7 +14,8 @@ public:
     static void StepFrame(float inRealDeltaSeconds);
 
     static Scene* ActiveScene();
-    // Ends the current scene's objects and routines, then runs the new scene's creation steps.
+    // Ends the current scene's objects and routines and makes the new scene active. Call it between frames or
+    // from the loading phase only, never from a component of the scene being ended.
     static void SwitchScene(std::unique_ptr<Scene> inScene);
 
     // Hooks of the layers above the core: the platform pumps input, the renderer draws.
