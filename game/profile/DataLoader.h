@@ -13,7 +13,8 @@ public:
 
     // The creation step: loads unless a loader of this process already has.
     static void LoadOnce();
-    // The progress (GameData) first, then the profile (PlayerData).
+    // The progress (GameData) first, then the profile (PlayerData), also when the progress fails to load;
+    // that failure is then passed on.
     static void Load();
 
     // For scene-bound events.

@@ -293,3 +293,22 @@ TEST_F(GameDataTest, ALoadWhoseFinalWriteFailedCanBeRepeatedWithoutDoublingTheHi
     EXPECT_EQ(GameData::CurrentData.MemoryListAccuracies, (std::vector<float>{0.8f, 0.5f, 1.0f}));
     EXPECT_EQ(GameData::CurrentData.MatchingTimings, (std::vector<float>{41.5f, 38.0f}));
 }
+
+TEST_F(GameDataTest, AProgressLoadThatFailsStillLoadsTheProfile)
+{
+    DataManager::OverwriteJSON(StoredProgress(), PROGRESS);
+    Data::Player player;
+    player.FakeGUID = "0123456789abcdef0123456789abcdef";
+    player.FirstStart = false;
+    DataManager::OverwriteJSON(player, Constants::FILE_NAME_PLAYERDATA);
+    // Only the first replacement, the progress file's, fails.
+    int renames = 0;
+    TextFile::SetFaultInjector([&](TextFile::eStep inStep)
+                               { return inStep == TextFile::eStep::Rename && ++renames == 1; });
+
+    EXPECT_THROW(DataLoader::LoadOnce(), std::runtime_error);
+
+    EXPECT_FALSE(DataLoader::Loaded);
+    EXPECT_FALSE(PlayerData::CurrentData.FirstStart);
+    EXPECT_EQ(PlayerData::CurrentData.FakeGUID, player.FakeGUID);
+}
