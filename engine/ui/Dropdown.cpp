@@ -10,6 +10,7 @@
 #include "VerticalLayoutGroup.h"
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -36,6 +37,16 @@ GameObject* RootOf(GameObject& inObject)
 void Dropdown::Start()
 {
     RefreshShownValue();
+}
+
+void Dropdown::Update()
+{
+    Selectable::Update();
+    // On a phone the back key closes an open list before it means anything else.
+    if (IsExpanded() && Input::BackPressedThisFrame())
+    {
+        Hide();
+    }
 }
 
 void Dropdown::OnDisable()

@@ -14,7 +14,7 @@ class TextLabel;
 
 // A control that shows the chosen option and, when tapped, opens the list of options over the whole screen
 // (in a canvas of its own, above every other). Choosing an option sets Value, raises OnValueChanged when it
-// changed and closes the list; a tap outside the list closes it without a change.
+// changed and closes the list; a tap outside the list, or the back key, closes it without a change.
 class Dropdown : public Selectable, public UIDrawable
 {
 public:
@@ -52,6 +52,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
 private:

@@ -97,6 +97,17 @@ TEST_F(DropdownTest, TapOutsideClosesWithoutChangeAndReachesNothingBelow)
     EXPECT_EQ(_otherClicks, 1);
 }
 
+TEST_F(DropdownTest, BackKeyClosesTheListWithoutChange)
+{
+    Open();
+    Input::InjectKey(SDLK_AC_BACK);
+    Frame();
+    EXPECT_FALSE(_dropdown->IsExpanded());
+    EXPECT_TRUE(_values.empty());
+    Tap(CenterOf(&_other->GetGameObject()));
+    EXPECT_EQ(_otherClicks, 1);
+}
+
 TEST_F(DropdownTest, ListOpensAboveWhenThereIsNoRoomBelow)
 {
     _other->GetGameObject().SetActive(false);
