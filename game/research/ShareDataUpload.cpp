@@ -3,10 +3,29 @@
 #include "PrefsUtils.h"
 #include "UploadWorker.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "game/common/Constants.h"
 #include "game/profile/DataManager.h"
 
 #include <exception>
+#include <optional>
+#include <stdexcept>
+
+namespace
+{
+// A list file that exists but cannot be read is moved aside and reads as none. The upload must then fail:
+// sending the other records alone would report success for records that never reached the database.
+template <class T> std::vector<T> ReadAllRecords(const std::string& inFileName)
+{
+    const std::optional<std::string> text = TextFile::Read(Constants::FILE_PATH() + inFileName);
+    std::optional<std::vector<T>> records = DataManager::GetObjectsFromJSON<T>(inFileName);
+    if (!records && text && !text->empty())
+    {
+        throw std::runtime_error(inFileName + " cannot be read; it was moved aside");
+    }
+    return records.value_or(std::vector<T>{});
+}
+} // namespace
 
 void ShareDataUpload::ShareData(bool inShowNotification)
 {
@@ -14,10 +33,8 @@ void ShareDataUpload::ShareData(bool inShowNotification)
     std::vector<MatchingPacket> matching;
     try
     {
-        memoryList = DataManager::GetObjectsFromJSON<MemoryListPacket>(Constants::FILE_NAME_MEMORYLISTPACKET)
-                         .value_or(std::vector<MemoryListPacket>{});
-        matching = DataManager::GetObjectsFromJSON<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET)
-                       .value_or(std::vector<MatchingPacket>{});
+        memoryList = ReadAllRecords<MemoryListPacket>(Constants::FILE_NAME_MEMORYLISTPACKET);
+        matching = ReadAllRecords<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET);
     }
     catch (const std::exception& error)
     {

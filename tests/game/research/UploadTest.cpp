@@ -158,3 +158,23 @@ TEST_F(UploadTest, ARecordFileThatCannotBeReadFailsTheUpload)
     EXPECT_TRUE(PrefsUtils::GetBool(Constants::TAG_FAILEDTOSHAREDATA));
     EXPECT_TRUE(_log.Contains(eLogLevel::Info, "Data will be sent on next application open"));
 }
+
+TEST_F(UploadTest, AnUnreadableListFailsTheUploadAndLeavesTheDatabaseRowsAlone)
+{
+    ResearchDbProcess server;
+    WriteRecords();
+    _upload->SetDeploymentSettingsFile(WriteSettingsFile(server));
+    _upload->ShareData(true);
+    FinishUpload();
+    ASSERT_EQ(TableRows(server, "CardMatchingData").size(), 1u);
+
+    // The memory list file is damaged: the upload must not report success for the records it could not send.
+    TextFile::WriteAtomically(PathOf(Constants::FILE_NAME_MEMORYLISTPACKET), "{ not json");
+    _upload->ShareData(true);
+    FinishUpload();
+
+    EXPECT_EQ(_outcomes, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(PrefsUtils::GetBool(Constants::TAG_FAILEDTOSHAREDATA));
+    EXPECT_EQ(TableRows(server, "WordMemoryData").size(), 2u);
+    EXPECT_EQ(TableRows(server, "CardMatchingData").size(), 1u);
+}
