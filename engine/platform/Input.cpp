@@ -543,7 +543,8 @@ void Input::StopTextInput()
 
 bool Input::TextInputActive()
 {
-    return State().TextInput;
+    const InputState& state = State();
+    return state.Headless ? state.TextInput : SDL_IsTextInputActive() == SDL_TRUE;
 }
 
 void Input::InjectPointerDown(glm::vec2 inPosition)

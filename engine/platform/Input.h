@@ -53,7 +53,8 @@ public:
     // Device acceleration in g: x right, y up, z out of the screen; a phone lying face up reads (0, 0, -1).
     static glm::vec3 Acceleration();
 
-    // The on-screen keyboard and IME on phones; tracked in headless runs too.
+    // The on-screen keyboard and IME on phones; tracked in headless runs too. With a window the system may
+    // close the keyboard on its own (Android's back key does), which TextInputActive then reports.
     static void StartTextInput();
     static void StopTextInput();
     static bool TextInputActive();

@@ -48,6 +48,16 @@ void InputField::Start()
     RefreshLabels();
 }
 
+void InputField::Update()
+{
+    Selectable::Update();
+    // A keyboard closed by the system leaves nothing to type with; a later tap must open it again.
+    if (_editing && !Input::TextInputActive())
+    {
+        UIEventSystem::SetFocus(nullptr);
+    }
+}
+
 void InputField::OnDisable()
 {
     Selectable::OnDisable();
@@ -204,7 +214,8 @@ void InputField::OnKey(SDL_Keycode inKey)
     {
         return;
     }
-    if (inKey == SDLK_RETURN || inKey == SDLK_KP_ENTER)
+    // Back closes the keyboard on a phone, and with it the edit.
+    if (inKey == SDLK_RETURN || inKey == SDLK_KP_ENTER || inKey == SDLK_AC_BACK || inKey == SDLK_ESCAPE)
     {
         UIEventSystem::SetFocus(nullptr);
     }

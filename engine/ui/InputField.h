@@ -20,9 +20,10 @@ enum class eContentType
 };
 
 // A one-line text field. A press focuses it and opens the on-screen keyboard (SDL text input, with the IME);
-// typed text arrives in pieces, is filtered by the content type and cut at the character limit. Enter, or a
-// press elsewhere, ends the edit: the keyboard closes and OnEndEdit gets the text. A caret blinks on real
-// time at the end of the text, and the placeholder shows while the field is empty.
+// typed text arrives in pieces, is filtered by the content type and cut at the character limit. Enter, the
+// back key, a press elsewhere or the system closing the keyboard ends the edit: the keyboard closes and
+// OnEndEdit gets the text. A caret blinks on real time at the end of the text, and the placeholder shows
+// while the field is empty.
 class InputField : public Selectable, public UIDrawable
 {
 public:
@@ -59,6 +60,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
 private:

@@ -142,6 +142,37 @@ TEST_F(InputFieldTest, EnterEndsTheEditOnce)
     EXPECT_EQ(_endEdits.size(), 1u);
 }
 
+TEST_F(InputFieldTest, BackKeyEndsTheEdit)
+{
+    for (const SDL_Keycode key : {SDLK_AC_BACK, SDLK_ESCAPE})
+    {
+        _endEdits.clear();
+        Focus();
+        Input::InjectKey(key);
+        Frame();
+        EXPECT_EQ(_endEdits, (std::vector<std::string>{""})) << SDL_GetKeyName(key);
+        EXPECT_FALSE(_field->IsFocused());
+        EXPECT_FALSE(Input::TextInputActive());
+    }
+}
+
+TEST_F(InputFieldTest, KeyboardClosedByTheSystemEndsTheEditAndATapReopensIt)
+{
+    Focus();
+    Input::InjectText("Ana");
+    Frame();
+    // What Android does when its back key hides the keyboard.
+    Input::StopTextInput();
+    Frame();
+    EXPECT_EQ(_endEdits, (std::vector<std::string>{"Ana"}));
+    EXPECT_FALSE(_field->IsFocused());
+    Focus();
+    EXPECT_TRUE(Input::TextInputActive());
+    Input::InjectText("!");
+    Frame();
+    EXPECT_EQ(_field->Text(), "Ana!");
+}
+
 TEST_F(InputFieldTest, TapElsewhereEndsTheEdit)
 {
     Focus();
