@@ -295,8 +295,9 @@ void Translate(const SDL_Event& inEvent)
         break;
     }
     case SDL_FINGERDOWN:
-        // Only the first finger drives the pointer.
-        if (!state.FingerDown)
+        // Only the first finger drives the pointer. On phones SDL also reports a mouse as a finger, and the
+        // mouse events already drive it.
+        if (!state.FingerDown && inEvent.tfinger.touchId != SDL_MOUSE_TOUCHID)
         {
             state.FingerDown = true;
             state.Finger = inEvent.tfinger.fingerId;
