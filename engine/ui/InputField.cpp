@@ -51,8 +51,9 @@ void InputField::Start()
 void InputField::Update()
 {
     Selectable::Update();
-    // A keyboard closed by the system leaves nothing to type with; a later tap must open it again.
-    if (_editing && !Input::TextInputActive())
+    // A keyboard closed by the system leaves nothing to type with; a later tap must open it again. A field
+    // that stops being interactable (its own switch or a canvas group) gives up the keyboard too.
+    if (_editing && (!Input::TextInputActive() || !IsInteractable()))
     {
         UIEventSystem::SetFocus(nullptr);
     }

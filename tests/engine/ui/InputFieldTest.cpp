@@ -253,3 +253,15 @@ TEST_F(InputFieldTest, NonInteractableFieldTakesNoText)
     Frame();
     EXPECT_EQ(_field->Text(), "");
 }
+
+TEST_F(InputFieldTest, AFieldThatStopsBeingInteractableEndsItsEdit)
+{
+    Focus();
+    Input::InjectText("Ana");
+    Frame();
+    _field->SetInteractable(false);
+    Frame();
+    EXPECT_FALSE(_field->IsFocused());
+    EXPECT_EQ(_endEdits, (std::vector<std::string>{"Ana"}));
+    EXPECT_FALSE(Input::TextInputActive());
+}
