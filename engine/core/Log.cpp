@@ -14,17 +14,18 @@ struct SinkEntry
     Log::Sink Callback;
 };
 
-// The upload's worker thread logs too, so the sink list is guarded.
+// The upload's worker thread logs too, so the sink list is guarded. Both are never destroyed: a thread that
+// is joined during static destruction may still log.
 std::mutex& SinkMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 std::vector<SinkEntry>& Sinks()
 {
-    static std::vector<SinkEntry> sinks;
-    return sinks;
+    static auto* sinks = new std::vector<SinkEntry>;
+    return *sinks;
 }
 
 int g_nextToken = 1;

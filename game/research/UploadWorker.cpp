@@ -12,9 +12,6 @@ struct Worker
     std::thread Thread;
     std::shared_ptr<UploadWorker::Job> Current;
 
-    // The log's own statics must outlive this one, whose destructor may wait for an upload that still logs;
-    // touching them first makes them be destroyed after it.
-    Worker() { Log::RemoveSink(0); }
     ~Worker()
     {
         if (Thread.joinable())
