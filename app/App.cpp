@@ -114,6 +114,8 @@ std::unique_ptr<Renderer> OpenScreen(const AppOptions& inOptions)
         Application::AttachWindow(renderer->Window());
         Input::SetWindowToLogical([screen = renderer.get()](glm::vec2 inPoint)
                                   { return screen->WindowToLogical(inPoint); });
+        Input::SetLogicalToWindow([screen = renderer.get()](glm::vec2 inPoint)
+                                  { return screen->LogicalToWindow(inPoint); });
         Input::Install();
     }
     WorldPressRouter::Install();

@@ -74,6 +74,8 @@ struct InputState
     bool Headless = false;
     InputRouter* Router = nullptr;
     std::function<glm::vec2(glm::vec2)> WindowToLogical;
+    std::function<glm::vec2(glm::vec2)> LogicalToWindow;
+    SDL_Rect TextInputArea{0, 0, 0, 0};
     SDL_Sensor* Accelerometer = nullptr;
     SDL_FingerID Finger = 0;
     bool FingerDown = false;
@@ -404,6 +406,7 @@ void Input::Reset()
     fresh.Headless = state.Headless;
     fresh.Router = state.Router;
     fresh.WindowToLogical = std::move(state.WindowToLogical);
+    fresh.LogicalToWindow = std::move(state.LogicalToWindow);
     fresh.Accelerometer = state.Accelerometer;
     state = std::move(fresh);
 }
@@ -520,6 +523,31 @@ float Input::WheelThisFrame()
 glm::vec3 Input::Acceleration()
 {
     return State().Acceleration;
+}
+
+void Input::SetLogicalToWindow(std::function<glm::vec2(glm::vec2)> inMapping)
+{
+    State().LogicalToWindow = std::move(inMapping);
+}
+
+void Input::SetTextInputArea(glm::vec2 inTopLeft, glm::vec2 inBottomRight)
+{
+    InputState& state = State();
+    const glm::vec2 topLeft = state.LogicalToWindow ? state.LogicalToWindow(inTopLeft) : inTopLeft;
+    const glm::vec2 bottomRight =
+        state.LogicalToWindow ? state.LogicalToWindow(inBottomRight) : inBottomRight;
+    state.TextInputArea = {static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                           static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                           static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+    if (!state.Headless)
+    {
+        SDL_SetTextInputRect(&state.TextInputArea);
+    }
+}
+
+SDL_Rect Input::TextInputArea()
+{
+    return State().TextInputArea;
 }
 
 void Input::StartTextInput()

@@ -33,6 +33,7 @@ public:
 
     // Mouse and touch come in window coordinates; the app maps them to logical units through the renderer.
     static void SetWindowToLogical(std::function<glm::vec2(glm::vec2)> inMapping);
+    static void SetLogicalToWindow(std::function<glm::vec2(glm::vec2)> inMapping);
     static void SetRouter(InputRouter* inRouter);
     static InputRouter* Router();
 
@@ -58,6 +59,9 @@ public:
     static void StartTextInput();
     static void StopTextInput();
     static bool TextInputActive();
+    // Where the edited text is, in logical units, so the IME puts its candidate list beside it.
+    static void SetTextInputArea(glm::vec2 inTopLeft, glm::vec2 inBottomRight);
+    static SDL_Rect TextInputArea();
 
     static void InjectPointerDown(glm::vec2 inPosition);
     static void InjectPointerUp(glm::vec2 inPosition);

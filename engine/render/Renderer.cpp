@@ -142,6 +142,22 @@ void Renderer::UpdateOutput()
                  size.x, size.y};
 }
 
+glm::vec2 Renderer::LogicalToWindow(glm::vec2 inPoint) const
+{
+    glm::vec2 pixel = LogicalToOutput(inPoint);
+    if (_window != nullptr)
+    {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(_window, &width, &height);
+        if (width > 0 && height > 0)
+        {
+            pixel *= glm::vec2(width, height) / glm::vec2(_outputSize);
+        }
+    }
+    return pixel;
+}
+
 glm::vec2 Renderer::OutputToLogical(glm::vec2 inPixel) const
 {
     return (inPixel - _viewport.Position()) / _scale;

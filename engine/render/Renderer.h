@@ -59,6 +59,7 @@ public:
     glm::vec2 LogicalToOutput(glm::vec2 inPoint) const;
     // Mouse and touch positions come in window coordinates, which differ from pixels on high-DPI screens.
     glm::vec2 WindowToLogical(glm::vec2 inWindowPoint) const;
+    glm::vec2 LogicalToWindow(glm::vec2 inPoint) const;
 
     // Reads the output size (the window may have been resized), clears the bars and the viewport.
     void BeginFrame(const Color& inBackground, const Color& inLetterbox = {0.0f, 0.0f, 0.0f, 1.0f});

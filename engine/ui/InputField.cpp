@@ -169,6 +169,11 @@ void InputField::OnFocus()
 {
     _editing = true;
     _focusTime = Time::UnscaledTimeSinceStart();
+    if (const RectTransform* rect = GetGameObject().GetComponent<RectTransform>())
+    {
+        const Rect bounds = rect->CanvasBounds();
+        Input::SetTextInputArea(bounds.Position(), {bounds.Right(), bounds.Bottom()});
+    }
     Input::StartTextInput();
 }
 

@@ -287,6 +287,7 @@ TEST(RendererScaleTest, AWindowAtHalfScaleDrawsHalfThePixelsAndMapsPointsTheSame
     EXPECT_TRUE(Near(frame.At(10, 100), RED));
     EXPECT_TRUE(Near(frame.At(90, 100), BACKGROUND));
     EXPECT_EQ(window->WindowToLogical({50.0f, 100.0f}), fullScalePoint) << "input maps as at full scale";
+    EXPECT_EQ(window->LogicalToWindow(fullScalePoint), glm::vec2(50.0f, 100.0f));
     window->EndFrame();
 
     window->SetRenderScale(1.0f);

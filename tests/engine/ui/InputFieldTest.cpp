@@ -4,6 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -264,4 +265,15 @@ TEST_F(InputFieldTest, AFieldThatStopsBeingInteractableEndsItsEdit)
     EXPECT_FALSE(_field->IsFocused());
     EXPECT_EQ(_endEdits, (std::vector<std::string>{"Ana"}));
     EXPECT_FALSE(Input::TextInputActive());
+}
+
+TEST_F(InputFieldTest, FocusTellsTheIMEWhereTheFieldIs)
+{
+    Focus();
+    const Rect bounds = _field->GetGameObject().GetComponent<RectTransform>()->CanvasBounds();
+    const SDL_Rect area = Input::TextInputArea();
+    EXPECT_EQ(area.x, static_cast<int>(std::lround(bounds.X)));
+    EXPECT_EQ(area.y, static_cast<int>(std::lround(bounds.Y)));
+    EXPECT_EQ(area.w, static_cast<int>(std::lround(bounds.W)));
+    EXPECT_EQ(area.h, static_cast<int>(std::lround(bounds.H)));
 }
