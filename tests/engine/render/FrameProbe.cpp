@@ -17,23 +17,28 @@ Rgba FrameProbe::At(int inX, int inY) const
 
 int FrameProbe::CountDifferent(const Rect& inRegion, Rgba inBackground) const
 {
-    int count = 0;
-    const int right = std::min(_frame->w, static_cast<int>(inRegion.Right()));
-    const int bottom = std::min(_frame->h, static_cast<int>(inRegion.Bottom()));
-    for (int y = std::max(0, static_cast<int>(inRegion.Y)); y < bottom; ++y)
-    {
-        for (int x = std::max(0, static_cast<int>(inRegion.X)); x < right; ++x)
-        {
-            const Rgba pixel = At(x, y);
-            const int difference = std::abs(pixel.R - inBackground.R) + std::abs(pixel.G - inBackground.G) +
-                                   std::abs(pixel.B - inBackground.B);
-            count += difference > 24 ? 1 : 0;
-        }
-    }
-    return count;
+    return CountMatching(inRegion,
+                         [&](const Rgba& inPixel)
+                         {
+                             const int difference = std::abs(inPixel.R - inBackground.R) +
+                                                    std::abs(inPixel.G - inBackground.G) +
+                                                    std::abs(inPixel.B - inBackground.B);
+                             return difference > 24;
+                         });
 }
 
 int FrameProbe::CountColorful(const Rect& inRegion) const
+{
+    return CountMatching(inRegion,
+                         [](const Rgba& inPixel)
+                         {
+                             const int spread = std::max({inPixel.R, inPixel.G, inPixel.B}) -
+                                                std::min({inPixel.R, inPixel.G, inPixel.B});
+                             return spread > 80;
+                         });
+}
+
+int FrameProbe::CountMatching(const Rect& inRegion, const std::function<bool(const Rgba&)>& inTest) const
 {
     int count = 0;
     const int right = std::min(_frame->w, static_cast<int>(inRegion.Right()));
@@ -42,9 +47,7 @@ int FrameProbe::CountColorful(const Rect& inRegion) const
     {
         for (int x = std::max(0, static_cast<int>(inRegion.X)); x < right; ++x)
         {
-            const Rgba pixel = At(x, y);
-            const int spread = std::max({pixel.R, pixel.G, pixel.B}) - std::min({pixel.R, pixel.G, pixel.B});
-            count += spread > 80 ? 1 : 0;
+            count += inTest(At(x, y)) ? 1 : 0;
         }
     }
     return count;

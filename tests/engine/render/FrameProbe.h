@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Rect.h"
 #include "engine/render/Surface.h"
 
@@ -30,6 +32,8 @@ public:
     int Height() const { return _frame->h; }
 
 private:
+    // Pixels of the region (clipped to the frame) that pass the test.
+    int CountMatching(const Rect& inRegion, const std::function<bool(const Rgba&)>& inTest) const;
     SurfacePtr _frame;
 };
 
