@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <exception>
 #include <functional>
 #include <grp.h>
 #include <string>
