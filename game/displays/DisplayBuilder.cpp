@@ -140,6 +140,8 @@ Timer* DisplayBuilder::AttachTimer(ProgressBar& inBar)
     GameObject& root = fill->Parent() != nullptr ? *fill->Parent() : *fill;
     Scene& scene = root.GetScene();
     scene.BeginBuild();
+    // A timer's bar follows the time exactly; an eased one would trail a bar set every frame.
+    inBar.SetSmoothLerp(false);
     auto* timer = root.AddComponent<Timer>();
     timer->SetTimerImage(inBar.GetImage() ? inBar.GetImage() : Handle<Image>(fill->GetComponent<Image>()));
     timer->SetTimerProgressBar(&inBar);

@@ -27,10 +27,10 @@ public:
     static constexpr Color BAR_RIGHT_COLOR = Color::FromBytes(236, 96, 170);
     static constexpr Color RING_COLOR = Color::FromBytes(62, 190, 150);
     // A graph bar of a low and of a high value.
-    static constexpr Color GRAPH_EMPTY_COLOR = Color::FromBytes(255, 122, 96);
-    static constexpr Color GRAPH_FULL_COLOR = Color::FromBytes(46, 184, 138);
+    static constexpr Color GRAPH_EMPTY_COLOR = Color::FromBytes(150, 120, 255);
+    static constexpr Color GRAPH_FULL_COLOR = Color::FromBytes(40, 190, 160);
     // A graph bar that is not coloured by its value.
-    static constexpr Color GRAPH_PLAIN_COLOR = Color::FromBytes(143, 124, 255);
+    static constexpr Color GRAPH_PLAIN_COLOR = Color::FromBytes(94, 76, 222);
 
     static constexpr float BAR_WIDTH = 840.0f;
     static constexpr float BAR_HEIGHT = 44.0f;
@@ -72,7 +72,7 @@ public:
                                               float inFontSize = 72.0f);
 
     // Puts a Timer on the root of a bar's widget (made by CreateProgressBar or CreateCircularProgressBar)
-    // that drains that bar.
+    // that drains that bar, which it sets to follow the time at once rather than eased.
     static Timer* AttachTimer(ProgressBar& inBar);
 
 private:
