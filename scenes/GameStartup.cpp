@@ -12,6 +12,7 @@
 #include "game/localization/TextAndImage.h"
 #include "game/memorylist/DisplaySettings.h"
 #include "game/memorylist/WordPool.h"
+#include "game/screens/NotificationMessage.h"
 
 #include <vector>
 
@@ -28,6 +29,7 @@ void RegisterGameAssetTypes()
     AssetStore::RegisterType<Language>();
     AssetStore::RegisterType<LanguagePack>();
     AssetStore::RegisterType<TextAndImage>();
+    AssetStore::RegisterType<NotificationMessage>();
 }
 
 struct StartupState
