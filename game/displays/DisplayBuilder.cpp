@@ -1,12 +1,17 @@
 #include "DisplayBuilder.h"
 
+#include "Countdown.h"
 #include "Graph.h"
 #include "GraphBar.h"
 #include "ProgressBarCircular.h"
 #include "ProgressBarImage.h"
 #include "SlidingNumber.h"
+#include "Stopwatch.h"
 #include "Timer.h"
 
+#include "game/localization/SimpleLocalizedTextDisplay.h"
+
+#include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +27,13 @@ namespace
 constexpr float GRAPH_BAR_RADIUS = 18.0f;
 constexpr float GRAPH_BASELINE = 4.0f;
 constexpr float GRAPH_VALUE_FONT = 30.0f;
+constexpr glm::vec2 STOPWATCH_SIZE{440.0f, 110.0f};
+constexpr float STOPWATCH_ICON_WIDTH = 100.0f;
+constexpr float STOPWATCH_FONT = 52.0f;
+constexpr glm::vec2 COUNTDOWN_SIZE{1000.0f, 270.0f};
+constexpr float COUNTDOWN_LABEL_HEIGHT = 110.0f;
+constexpr float COUNTDOWN_FONT = 60.0f;
+constexpr glm::vec2 SKIP_SIZE{420.0f, 130.0f};
 } // namespace
 
 GameObject& DisplayBuilder::CreateBarFill(GameObject& inParent, const std::string& inName)
@@ -147,4 +159,66 @@ Timer* DisplayBuilder::AttachTimer(ProgressBar& inBar)
     timer->SetTimerProgressBar(&inBar);
     scene.EndBuild();
     return timer;
+}
+
+Stopwatch* DisplayBuilder::CreateStopwatch(GameObject& inParent, const std::string& inName,
+                                           const SimpleLocalizedText* inSecondText, bool inPrettyDisplay)
+{
+    Scene& scene = inParent.GetScene();
+    scene.BeginBuild();
+    Image* pill = UIBuilder::CreateImage(inParent, inName, UIStyle::SELECTED_ITEM, STOPWATCH_SIZE.y * 0.5f);
+    GameObject& object = pill->GetGameObject();
+    object.GetComponent<RectTransform>()->SizeDelta = STOPWATCH_SIZE;
+    TextLabel* icon = UIBuilder::CreateLabel(object, "Icon", "⏱️", STOPWATCH_FONT);
+    icon->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {24.0f, 0.0f},
+                                                              {STOPWATCH_ICON_WIDTH, STOPWATCH_SIZE.y});
+    TextLabel* time = UIBuilder::CreateLabel(object, "Time", "", STOPWATCH_FONT, eTextAlign::Center,
+                                             UIStyle::PRIMARY);
+    time->Style.Bold = true;
+    time->Style.Wrap = false;
+    time->ShrinkToFit = true;
+    time->GetGameObject().GetComponent<RectTransform>()->Stretch(24.0f + STOPWATCH_ICON_WIDTH, 0.0f, 32.0f, 0.0f);
+    auto* stopwatch = object.AddComponent<Stopwatch>();
+    stopwatch->SetText(time);
+    stopwatch->SetSecondText(inSecondText);
+    stopwatch->SetPrettyDisplay(inPrettyDisplay);
+    scene.EndBuild();
+    return stopwatch;
+}
+
+Countdown* DisplayBuilder::CreateCountdown(GameObject& inParent, const std::string& inName,
+                                           const SimpleLocalizedText* inTimeRemainingText,
+                                           const SimpleLocalizedText* inSkipText,
+                                           const SimpleLocalizedText* inPopupTitle,
+                                           const SimpleLocalizedText* inPopupDescription)
+{
+    Scene& scene = inParent.GetScene();
+    scene.BeginBuild();
+    GameObject* root = UIBuilder::CreateElement(inParent, inName);
+    root->GetComponent<RectTransform>()->SizeDelta = COUNTDOWN_SIZE;
+    TextLabel* label = UIBuilder::CreateLabel(*root, "Label", "", COUNTDOWN_FONT, eTextAlign::Center);
+    label->Style.Bold = true;
+    label->Style.Wrap = false;
+    // Some languages say it at length.
+    label->ShrinkToFit = true;
+    label->MinimumSize = COUNTDOWN_FONT * 0.5f;
+    label->GetGameObject().GetComponent<RectTransform>()->StretchWidth(0.0f, 0.0f, COUNTDOWN_LABEL_HEIGHT);
+
+    // A quiet button: skipping is allowed, not suggested.
+    Button* skip = UIBuilder::CreateButton(*root, "Skip", "", UIStyle::SURFACE, UIStyle::PRIMARY);
+    Image* background = skip->GetGameObject().GetComponent<Image>();
+    background->OutlineWidth = UIStyle::OUTLINE_WIDTH;
+    background->OutlineColor = UIStyle::FIELD_OUTLINE;
+    skip->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, 0.0f}, SKIP_SIZE);
+    GameObject* skipLabel = skip->GetGameObject().FindChild("Label");
+    skipLabel->AddComponent<SimpleLocalizedTextDisplay>()->SetLocalizedText(inSkipText);
+
+    auto* countdown = root->AddComponent<Countdown>();
+    countdown->SetText(label);
+    countdown->SetTimeRemainingText(inTimeRemainingText);
+    countdown->SetSkipButton(skip);
+    countdown->SetPopupTitle(inPopupTitle);
+    countdown->SetPopupDescription(inPopupDescription);
+    scene.EndBuild();
+    return countdown;
 }

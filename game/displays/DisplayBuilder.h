@@ -9,9 +9,12 @@
 
 #include <string>
 
+class Countdown;
 class Graph;
 class ProgressBarCircular;
+class SimpleLocalizedText;
 class SlidingNumber;
+class Stopwatch;
 class Timer;
 
 // Builds the displays with the game's look, sized for the 1080 x 1920 portrait reference. Each widget's root
@@ -49,7 +52,7 @@ public:
     {
         Scene& scene = inParent.GetScene();
         scene.BeginBuild();
-        TBar* bar = CreateBarFill(inParent, inName).template AddComponent<TBar>();
+        TBar* bar = CreateBarFill(inParent, inName).AddComponent<TBar>();
         scene.EndBuild();
         return bar;
     }
@@ -74,6 +77,20 @@ public:
     // Puts a Timer on the root of a bar's widget (made by CreateProgressBar or CreateCircularProgressBar)
     // that drains that bar, which it sets to follow the time at once rather than eased.
     static Timer* AttachTimer(ProgressBar& inBar);
+
+    // A pill ("inName", carrying the Stopwatch) with a stopwatch emoji and the time ("Time"); the unit behind
+    // the seconds is inSecondText (the memory list's "MemoryList_Seconds").
+    static Stopwatch* CreateStopwatch(GameObject& inParent, const std::string& inName,
+                                      const SimpleLocalizedText* inSecondText, bool inPrettyDisplay);
+
+    // The preparation countdown ("inName", carrying the Countdown): its label and seconds ("Label") over a
+    // skip button ("Skip", its text inSkipText) that asks with the popup's title and description first. The
+    // matching task's texts are "Matching_TimeRemaining", "Matching_Skip", "Popup_SkipCountdownTitle" and
+    // "Popup_SkipCountdownDescription".
+    static Countdown* CreateCountdown(GameObject& inParent, const std::string& inName,
+                                      const SimpleLocalizedText* inTimeRemainingText,
+                                      const SimpleLocalizedText* inSkipText, const SimpleLocalizedText* inPopupTitle,
+                                      const SimpleLocalizedText* inPopupDescription);
 
 private:
     static GameObject& CreateBarFill(GameObject& inParent, const std::string& inName);
