@@ -1,13 +1,19 @@
 #include "DisplayTestFixture.h"
 
+#include "engine/core/AssetStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIStyle.h"
+#include "game/displays/Countdown.h"
 #include "game/displays/DisplayBuilder.h"
 #include "game/displays/Graph.h"
 #include "game/displays/ProgressBarCircular.h"
 #include "game/displays/ProgressBarLevelUp.h"
 #include "game/displays/SlidingNumber.h"
+#include "game/displays/Stopwatch.h"
+#include "game/localization/LanguageNames.h"
+#include "game/localization/SimpleLocalizedText.h"
+#include "scenes/GameStartup.h"
 #include "tests/engine/render/FrameProbe.h"
 
 #include <string>
@@ -92,4 +98,60 @@ TEST_F(DisplaysLookTest, EveryWidgetDrawsInsideItsBoxOnTheCard)
     const Rect ring = Pixels(_ring->GetGameObject().Parent());
     EXPECT_EQ(frame.CountDifferent({bar.X, bar.Bottom() + 2.0f, bar.W, ring.Y - bar.Bottom() - 4.0f}, white), 0);
 }
+
+// The displays with words, in each of the four languages: every text is whole in its box.
+class TimeKeepersLookTest : public DisplayTest, public ::testing::WithParamInterface<eLanguage>
+{
+protected:
+    glm::ivec2 OutputSize() const override { return {540, 960}; }
+
+    static const SimpleLocalizedText* Text(const std::string& inId)
+    {
+        return &AssetStore::Get<SimpleLocalizedText>(inId);
+    }
+};
+
+TEST_P(TimeKeepersLookTest, LabelsFitTheirBoxesInEveryLanguage)
+{
+    GameStartup::Start(SOLVENNE_ASSET_DIR);
+    PlayerData::SetDisplayLanguage(GetParam());
+    Image* card = UIBuilder::CreateImage(Canvas(), "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
+    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 200.0f}, {1040.0f, 900.0f});
+    GameObject& parent = card->GetGameObject();
+    Countdown* countdown = DisplayBuilder::CreateCountdown(
+        parent, "Countdown", Text("Matching_TimeRemaining"), Text("Matching_Skip"),
+        Text("Popup_SkipCountdownTitle"), Text("Popup_SkipCountdownDescription"));
+    countdown->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 60.0f},
+                                                                    {1000.0f, 270.0f});
+    Stopwatch* plain = DisplayBuilder::CreateStopwatch(parent, "Answer Time", Text("MemoryList_Seconds"), false);
+    plain->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 420.0f}, {440.0f, 110.0f});
+    Stopwatch* pretty = DisplayBuilder::CreateStopwatch(parent, "Play Time", nullptr, true);
+    pretty->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 580.0f}, {440.0f, 110.0f});
+    Frame();
+    countdown->StartCountdown(3.5f);
+    plain->StartTimer();
+    pretty->StartTimer();
+    Frame(150);
+    plain->StopTimer();
+    TheRenderer().SavePng(PictureFolder() + "/displays_time_keepers_" + EnumName(GetParam()) + ".png");
+
+    for (const TextLabel* label : {countdown->Text(), plain->Text(), pretty->Text(),
+                                   countdown->GetGameObject().FindChild("Skip")->FindChild("Label")
+                                       ->GetComponent<TextLabel>()})
+    {
+        SCOPED_TRACE(label->GetGameObject().Path() + ": " + label->Text());
+        EXPECT_FALSE(label->Text().empty());
+        TextStyle style = label->Style;
+        const glm::vec2 box = label->GetGameObject().GetComponent<RectTransform>()->Size();
+        style.Size = const_cast<TextLabel*>(label)->FittedSize(TheRenderer(), box);
+        EXPECT_GE(style.Size, label->MinimumSize);
+        const glm::vec2 measured = TheRenderer().MeasureText(label->Text(), style);
+        EXPECT_LE(measured.x, box.x + 0.5f);
+        EXPECT_LE(measured.y, box.y + 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TimeKeepersLookTest,
+                         ::testing::Values(eLanguage::English, eLanguage::Chinese, eLanguage::Malay, eLanguage::Tamil),
+                         [](const ::testing::TestParamInfo<eLanguage>& inInfo) { return EnumName(inInfo.param); });
 } // namespace
