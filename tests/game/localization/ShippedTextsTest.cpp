@@ -41,11 +41,22 @@ TEST_F(ShippedTextsTest, EveryTextHasEachOfTheFourLanguagesOnceAndNonEmpty)
 TEST_F(ShippedTextsTest, TheLabelsThatScriptsRelyOnAreShippedInEnglish)
 {
     const std::vector<std::pair<std::string, std::string>> labels = {
+        {"Splash_Next", "Next"},
+        {"Splash_ParticipantIDPlaceholder", "Participant ID"},
+        {"Splash_Check", "Check"},
         {"Popup_ParticipantIDYes", "Yes"},
         {"Popup_ParticipantIDNo", "No"},
         {"Popup_Confirm", "Confirm"},
         {"Popup_Cancel", "Cancel"},
         {"Message_GotIt", "Got it"},
+        {"Menu_Home", "Home"},
+        {"Menu_Profile", "Profile"},
+        {"Menu_Statistics", "Statistics"},
+        {"Menu_Settings", "Settings"},
+        {"Home_MemoryList", "Memory list"},
+        {"Home_CardMatching", "Card matching"},
+        {"Home_Play", "Play"},
+        {"Home_Exit", "Exit"},
         {"MemoryList_Back", "Back"},
         {"MemoryList_Pause", "Pause"},
         {"MemoryList_Resume", "Resume"},
@@ -54,6 +65,11 @@ TEST_F(ShippedTextsTest, TheLabelsThatScriptsRelyOnAreShippedInEnglish)
         {"Matching_Pause", "Pause"},
         {"Matching_Resume", "Resume"},
         {"Matching_Skip", "Skip"},
+        {"Score_Continue", "Continue"},
+        {"Profile_SendData", "Send data"},
+        {"Profile_Invite", "Invite"},
+        {"Profile_ResetProgress", "Reset progress"},
+        {"Profile_ResetProfile", "Reset profile"},
     };
     PlayerData::CurrentData.DisplayLanguage = eLanguage::English;
     for (const auto& [id, english] : labels)
