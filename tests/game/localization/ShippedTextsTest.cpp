@@ -1,6 +1,8 @@
 #include "LocalizationFixture.h"
 
 #include "engine/core/AssetError.h"
+#include "engine/render/FontStack.h"
+#include "engine/render/Utf8.h"
 #include "scenes/GameStartup.h"
 
 #include <array>
@@ -77,6 +79,33 @@ TEST_F(ShippedTextsTest, TheLabelsThatScriptsRelyOnAreShippedInEnglish)
         const SimpleLocalizedText* text = AssetStore::Find<SimpleLocalizedText>(id);
         ASSERT_NE(text, nullptr) << id;
         EXPECT_EQ(text->GetLocalizedString(), english) << id;
+    }
+}
+
+// A character that no font of the stack has would show as a box.
+TEST_F(ShippedTextsTest, EveryCharacterOfEveryTextHasAFont)
+{
+    FontStack fonts(FontStack::DefaultFaces());
+    for (const SimpleLocalizedText* text : AssetStore::All<SimpleLocalizedText>())
+    {
+        for (const LocalizedText& localization : text->Localizations())
+        {
+            for (std::size_t offset = 0; offset < localization.Text.size();)
+            {
+                const char32_t codePoint = Utf8::Next(localization.Text, offset);
+                if (codePoint == U' ' || codePoint == U'\n')
+                {
+                    continue;
+                }
+                bool provided = false;
+                for (int face = 0; face < fonts.FaceCount() && !provided; ++face)
+                {
+                    provided = fonts.IsAvailable(face) && fonts.Provides(face, codePoint);
+                }
+                EXPECT_TRUE(provided) << text->Id() << " " << localization.Name << ": U+" << std::hex
+                                      << static_cast<std::uint32_t>(codePoint);
+            }
+        }
     }
 }
 
