@@ -9,7 +9,7 @@ class BarMessageTemplate
 {
 public:
     static constexpr const char* ROOT = "Bar Message";
-    static constexpr float HEIGHT = 210.0f;
+    static constexpr float HEIGHT = 240.0f;
 
     static GameObject* Build(Scene& inScene, GameObject* inParent);
 };

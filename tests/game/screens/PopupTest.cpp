@@ -70,7 +70,8 @@ TEST_F(PopupTest, ASecondRequestOfTheSameFrameIsDroppedWithoutATrace)
 
 TEST_F(PopupTest, APopupAskedFromAConfirmActionIsDroppedBecauseTheFirstIsStillClosing)
 {
-    PopupManager::PopupConfirmation("First", "", [this] { Ask("Nested"); }, nullptr);
+    PopupManager::PopupConfirmation(
+        "First", "", [this] { Ask("Nested"); }, nullptr);
     TapOn(CONFIRM);
     EXPECT_TRUE(PopupManager::IsActive()) << "still closing";
     LetItClose();
@@ -97,7 +98,8 @@ class PopupTaps : public PopupTest, public ::testing::WithParamInterface<TapCase
 {
 };
 
-// A second tap during the half second of closing must not answer again: a level bought twice, data sent twice.
+// A second tap during the half second of closing must not answer again: a level bought twice, data sent
+// twice.
 TEST_P(PopupTaps, AnswerAtMostOnceAndCloseOnce)
 {
     const TapCase& c = GetParam();
@@ -105,8 +107,9 @@ TEST_P(PopupTaps, AnswerAtMostOnceAndCloseOnce)
         "Buy?", "", [this] { _log += "yes "; },
         c.WithReturnAction ? PopupManager::PopupAction([this] { _log += "no "; }) : nullptr);
     const std::string paths[] = {CONFIRM, RETURN, DISMISS};
-    const auto pathOf = [&](const std::string& inName)
-    { return inName == "confirm" ? paths[0] : inName == "return" ? paths[1] : paths[2]; };
+    const auto pathOf = [&](const std::string& inName) {
+        return inName == "confirm" ? paths[0] : inName == "return" ? paths[1] : paths[2];
+    };
 
     // The dimmed area is tapped away from the card.
     const auto tap = [&](const std::string& inName)
@@ -132,27 +135,29 @@ TEST_P(PopupTaps, AnswerAtMostOnceAndCloseOnce)
     {
         Frame();
     }
-    EXPECT_NEAR(Time::UnscaledTimeSinceStart() - closingStarted, PopupManager::ANIMATION_FADEOUT_DURATION, 0.05);
+    EXPECT_NEAR(Time::UnscaledTimeSinceStart() - closingStarted, PopupManager::ANIMATION_FADEOUT_DURATION,
+                0.05);
     EXPECT_FALSE(Panel().Opened());
     LetItClose();
     EXPECT_EQ(_log, c.Log);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Popup, PopupTaps,
-    ::testing::Values(TapCase{"ConfirmTwice", "confirm", "confirm", true, "yes "},
-                      TapCase{"ConfirmThenReturn", "confirm", "return", true, "yes "},
-                      TapCase{"ReturnThenConfirm", "return", "confirm", true, "no "},
-                      TapCase{"ReturnWithoutActionThenConfirm", "return", "confirm", false, ""},
-                      TapCase{"DismissThenConfirm", "dismiss", "confirm", true, ""},
-                      TapCase{"DismissTwice", "dismiss", "dismiss", true, ""}),
-    [](const auto& inInfo) { return std::string(inInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Popup, PopupTaps,
+                         ::testing::Values(TapCase{"ConfirmTwice", "confirm", "confirm", true, "yes "},
+                                           TapCase{"ConfirmThenReturn", "confirm", "return", true, "yes "},
+                                           TapCase{"ReturnThenConfirm", "return", "confirm", true, "no "},
+                                           TapCase{"ReturnWithoutActionThenConfirm", "return", "confirm",
+                                                   false, ""},
+                                           TapCase{"DismissThenConfirm", "dismiss", "confirm", true, ""},
+                                           TapCase{"DismissTwice", "dismiss", "dismiss", true, ""}),
+                         [](const auto& inInfo) { return std::string(inInfo.param.Name); });
 
 TEST_F(PopupTest, ReturnWithoutAnActionAndTheDismissControlOnlyClose)
 {
     for (const std::string& control : {RETURN, DISMISS})
     {
-        PopupManager::PopupConfirmation("Close me", "", [this] { _log += "yes "; }, nullptr);
+        PopupManager::PopupConfirmation(
+            "Close me", "", [this] { _log += "yes "; }, nullptr);
         if (control == DISMISS)
         {
             Tap({540.0f, 1800.0f});
@@ -198,7 +203,8 @@ TEST_F(PopupTest, ALanguageChangeWhileOpenChangesTheButtonsButNotTheTexts)
 {
     const auto* yes = AssetStore::Find<SimpleLocalizedText>("Popup_ParticipantIDYes");
     ASSERT_NE(yes, nullptr);
-    PopupManager::PopupConfirmation("Leave the game?", "Your progress is saved.", nullptr, nullptr, yes, nullptr);
+    PopupManager::PopupConfirmation("Leave the game?", "Your progress is saved.", nullptr, nullptr, yes,
+                                    nullptr);
     const std::string englishYes = TextOf(CONFIRM + "/Label");
     const std::string englishCancel = TextOf(RETURN + "/Label");
 
@@ -208,7 +214,8 @@ TEST_F(PopupTest, ALanguageChangeWhileOpenChangesTheButtonsButNotTheTexts)
     EXPECT_EQ(TextOf(CARD + "/Description"), "Your progress is saved.");
     EXPECT_NE(TextOf(CONFIRM + "/Label"), englishYes);
     EXPECT_NE(TextOf(RETURN + "/Label"), englishCancel);
-    EXPECT_EQ(TextOf(CONFIRM + "/Label"), yes->GetLocalizedString()) << "the custom text follows the language";
+    EXPECT_EQ(TextOf(CONFIRM + "/Label"), yes->GetLocalizedString())
+        << "the custom text follows the language";
 }
 
 TEST_F(PopupTest, ThePopupClosesOnRealTimeWhileTheGameIsPaused)
@@ -242,7 +249,8 @@ class PopupLifetimeTest : public ScreensTest
 TEST_F(PopupLifetimeTest, WithoutAManagerTheQuestionIsAnsweredYesAtOnce)
 {
     std::string log;
-    PopupManager::PopupConfirmation("Any", "", [&] { log += "yes "; }, [&] { log += "no "; });
+    PopupManager::PopupConfirmation(
+        "Any", "", [&] { log += "yes "; }, [&] { log += "no "; });
     PopupManager::PopupConfirmation("Any", "", nullptr, [&] { log += "no "; });
     EXPECT_EQ(log, "yes ");
     EXPECT_FALSE(PopupManager::IsActive());
@@ -299,6 +307,7 @@ TEST_P(PopupSceneEnd, ClearsIsActiveSoTheNextSceneCanAsk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Popup, PopupSceneEnd,
-                         ::testing::Values(SceneEndCase{"WhileShown", -1.0f}, SceneEndCase{"WhileClosing", 0.2f}),
+                         ::testing::Values(SceneEndCase{"WhileShown", -1.0f},
+                                           SceneEndCase{"WhileClosing", 0.2f}),
                          [](const auto& inInfo) { return std::string(inInfo.param.Name); });
 } // namespace
