@@ -228,6 +228,23 @@ TEST_F(NotificationTest, ATemplateWithoutADisplayIsActivatedInTurnAndDoesNotHold
     EXPECT_EQ(_log, "");
 }
 
+TEST_F(NotificationTest, TheShippedMessagesHaveAPictureADurationAndTextInEveryLanguage)
+{
+    const std::vector<NotificationMessage*> messages = AssetStore::All<NotificationMessage>();
+    EXPECT_EQ(messages.size(), 7u);
+    for (const NotificationMessage* message : messages)
+    {
+        EXPECT_FALSE(message->Sprite.empty()) << message->Id();
+        EXPECT_GE(message->Duration, 3.0f) << message->Id();
+        for (const eLanguage language :
+             {eLanguage::English, eLanguage::Chinese, eLanguage::Malay, eLanguage::Tamil})
+        {
+            PlayerData::CurrentData.DisplayLanguage = language;
+            EXPECT_FALSE(message->Text().empty()) << message->Id();
+        }
+    }
+}
+
 TEST_F(NotificationTest, TheManagerOfANewSceneTakesOver)
 {
     NotificationManager* old = NotificationManager::Instance();

@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -227,6 +228,32 @@ TEST_F(PopupTest, ThePopupClosesOnRealTimeWhileTheGameIsPaused)
     LetItClose();
     EXPECT_FALSE(PopupManager::IsActive());
     EXPECT_FALSE(Panel().Opened());
+}
+
+// What the player sees of the popup: the closing fade of the panel times the panel's own fade of its content.
+TEST_F(PopupTest, TheClosingFadesOutOnceWithoutFlashingBackAndTheNextPopupFadesIn)
+{
+    const Animator& closing = *Object("Popup/Popup Canvas/Panel")->GetComponent<Animator>();
+    const Animator& content = *Object("Popup/Popup Canvas/Panel/Content")->GetComponent<Animator>();
+    const auto seen = [&] { return closing.Current().Alpha * content.Current().Alpha; };
+    EXPECT_FLOAT_EQ(seen(), 0.0f) << "hidden before the first popup";
+    Ask("First");
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(seen(), 1.0f);
+
+    TapOn(CONFIRM);
+    float previous = seen();
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        Frame();
+        EXPECT_LE(seen(), previous + 1e-4f) << "frame " << frame;
+        previous = seen();
+    }
+    EXPECT_FLOAT_EQ(seen(), 0.0f);
+
+    Ask("Second");
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(seen(), 1.0f);
 }
 
 TEST_F(PopupTest, AClosedPopupLetsTapsThrough)
