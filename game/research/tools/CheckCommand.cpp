@@ -86,7 +86,9 @@ int CheckCommand::Run(const std::vector<std::string>& inArguments, std::ostream&
     }
     else
     {
-        outOutput << checks.size() - sound << " of " << checks.size() << " files have findings.\n";
+        outOutput << (checks.size() == 1 ? "The file has findings.\n"
+                                         : std::to_string(checks.size() - sound) + " of " +
+                                               std::to_string(checks.size()) + " files have findings.\n");
     }
     return ExitCode(checks);
 }

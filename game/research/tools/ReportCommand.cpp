@@ -62,7 +62,8 @@ int ReportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         return 1;
     }
     outOutput << "Wrote " << commandLine.Value(OUT) << " from " << paths.size() << " record files";
-    outOutput << (findings == 0 ? "; all are sound\n"
-                                : "; " + std::to_string(findings) + (findings == 1 ? " has" : " have") + " findings\n");
+    outOutput << (findings == 0
+                      ? "; all are sound\n"
+                      : "; " + std::to_string(findings) + (findings == 1 ? " has" : " have") + " findings\n");
     return 0;
 }

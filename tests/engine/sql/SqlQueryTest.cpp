@@ -25,7 +25,8 @@ protected:
         ASSERT_TRUE(_connection.Open(settings, error)) << error;
     }
 
-    void InsertBoard(const std::string& inGUID, const std::string& inTurns, float inTimeSpent, int inTurnCount)
+    void InsertBoard(const std::string& inGUID, const std::string& inTurns, float inTimeSpent,
+                     int inTurnCount)
     {
         const SqlResult result = _connection.Execute(
             "INSERT INTO CardMatchingData (GUID, Theme, Turns, TimeSpent, NumOfTurns) VALUES "
@@ -54,9 +55,9 @@ TEST_F(SqlQueryTest, ColumnsKeepTheirTypesAndValues)
     const std::string longText = std::string(5000, 'x') + "தமிழ் 猫";
     const float awkward = std::nextafter(0.1f, 1.0f);
     InsertBoard("g1", longText, awkward, 7);
-    ASSERT_TRUE(_connection.Execute("INSERT INTO WordMemoryData (GUID, Cheats, Accuracy) VALUES (@G, @C, @A)",
-                                    {SqlParameter::Text("@G", "g2"), SqlParameter::Bool("@C", true),
-                                     SqlParameter::Float("@A", NAN)}));
+    ASSERT_TRUE(_connection.Execute(
+        "INSERT INTO WordMemoryData (GUID, Cheats, Accuracy) VALUES (@G, @C, @A)",
+        {SqlParameter::Text("@G", "g2"), SqlParameter::Bool("@C", true), SqlParameter::Float("@A", NAN)}));
 
     SqlRowSet boards;
     const SqlResult result =
