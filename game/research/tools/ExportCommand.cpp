@@ -7,6 +7,7 @@
 #include "RecordSources.h"
 #include "ResearchTables.h"
 
+#include <future>
 #include <ostream>
 #include <stdexcept>
 
@@ -15,15 +16,30 @@ namespace
 constexpr const char* DB_CONFIG = "--db-config";
 constexpr const char* OUT = "--out";
 
+// The files are parsed side by side, since parsing is most of an export's time; records keep the order given.
 bool ReadFiles(const std::vector<std::string>& inPaths, std::vector<MemoryListPacket>& outMemoryList,
                std::vector<MatchingPacket>& outMatching, std::string& outError)
 {
+    std::vector<std::future<RecordFile>> reads;
     for (const std::string& path : inPaths)
     {
-        RecordFile file = RecordFile::Read(path);
+        reads.push_back(std::async(std::launch::async, [path] { return RecordFile::Read(path); }));
+    }
+    std::vector<RecordFile> files;
+    for (std::future<RecordFile>& read : reads)
+    {
+        // Waits for every read before any failure is thrown on.
+        read.wait();
+    }
+    for (std::future<RecordFile>& read : reads)
+    {
+        files.push_back(read.get());
+    }
+    for (RecordFile& file : files)
+    {
         if (!file.Damage.empty())
         {
-            outError = path + " is damaged (" + file.Damage + "); \"solvenne check\" tells more";
+            outError = file.Path + " is damaged (" + file.Damage + "); \"solvenne check\" tells more";
             return false;
         }
         std::move(file.MemoryList.begin(), file.MemoryList.end(), std::back_inserter(outMemoryList));

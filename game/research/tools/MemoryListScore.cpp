@@ -1,24 +1,32 @@
 #include "MemoryListScore.h"
 
+#include "WordSet.h"
+
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
-#include <unordered_set>
 
 MemoryListScore::MemoryListScore(const MemoryListPacket& inPacket)
 {
-    std::unordered_map<std::string, int> shownAt;
+    // Each shown word with its position from 1, sorted by word; the first showing counts.
+    std::vector<std::pair<std::string_view, int>> shownAt;
+    shownAt.reserve(inPacket.WordsShown.size());
     for (size_t i = 0; i < inPacket.WordsShown.size(); ++i)
     {
-        shownAt.emplace(inPacket.WordsShown[i], static_cast<int>(i) + 1);
+        shownAt.emplace_back(inPacket.WordsShown[i], static_cast<int>(i) + 1);
     }
-    const std::unordered_set<std::string> picked(inPacket.SelectedWords.begin(),
-                                                 inPacket.SelectedWords.end());
-    const std::unordered_set<std::string> falseWords(inPacket.FalseMemoryWords.begin(),
-                                                     inPacket.FalseMemoryWords.end());
+    const auto byWord = [](const auto& inLeft, const auto& inRight) { return inLeft.first < inRight.first; };
+    std::stable_sort(shownAt.begin(), shownAt.end(), byWord);
+    const auto positionOf = [&](std::string_view inWord) -> std::optional<int>
+    {
+        const auto found = std::lower_bound(shownAt.begin(), shownAt.end(), std::pair{inWord, 0}, byWord);
+        return found != shownAt.end() && found->first == inWord ? std::optional<int>(found->second)
+                                                                : std::nullopt;
+    };
+    const WordSet picked(inPacket.SelectedWords);
+    const WordSet falseWords(inPacket.FalseMemoryWords);
     for (const std::string& word : inPacket.SelectedWords)
     {
-        (shownAt.contains(word) ? _hits : _falseWords) += 1;
+        (positionOf(word) ? _hits : _falseWords) += 1;
     }
     const float step = 1.0f / static_cast<float>(inPacket.WordsShown.size());
     _words.reserve(inPacket.WordPool.size());
@@ -26,16 +34,10 @@ MemoryListScore::MemoryListScore(const MemoryListPacket& inPacket)
     {
         Word& word = _words.emplace_back();
         word.Text = text;
-        if (const auto shown = shownAt.find(text); shown != shownAt.end())
-        {
-            word.ShownPosition = shown->second;
-        }
-        else
-        {
-            ++_lures;
-        }
-        word.Picked = picked.contains(text);
-        word.FalseMemory = falseWords.contains(text);
+        word.ShownPosition = positionOf(text);
+        _lures += word.ShownPosition ? 0 : 1;
+        word.Picked = picked.Contains(text);
+        word.FalseMemory = falseWords.Contains(text);
         if (word.Picked)
         {
             _summedAccuracy += word.ShownPosition ? step : -step;

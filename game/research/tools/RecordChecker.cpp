@@ -3,13 +3,13 @@
 #include "CardPosition.h"
 #include "CsvWriter.h"
 #include "MemoryListScore.h"
+#include "WordSet.h"
 
 #include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <unordered_set>
 
 namespace
 {
@@ -49,33 +49,31 @@ std::vector<std::string> RecordChecker::Problems(const MemoryListPacket& inRecor
 {
     std::vector<std::string> problems;
     CheckIdentifier(inRecord.GUID, problems);
-    const std::unordered_set<std::string> pool(inRecord.WordPool.begin(), inRecord.WordPool.end());
-    const std::unordered_set<std::string> shown(inRecord.WordsShown.begin(), inRecord.WordsShown.end());
-    const std::unordered_set<std::string> picked(inRecord.SelectedWords.begin(),
-                                                 inRecord.SelectedWords.end());
-    const std::unordered_set<std::string> falseWords(inRecord.FalseMemoryWords.begin(),
-                                                     inRecord.FalseMemoryWords.end());
+    const WordSet pool(inRecord.WordPool);
+    const WordSet shown(inRecord.WordsShown);
+    const WordSet picked(inRecord.SelectedWords);
+    const WordSet falseWords(inRecord.FalseMemoryWords);
     for (const std::string& word : inRecord.WordsShown)
     {
-        if (!pool.contains(word))
+        if (!pool.Contains(word))
         {
             problems.push_back("the shown word " + Quoted(word) + " is not in the word pool");
         }
     }
     for (const std::string& word : inRecord.FalseMemoryWords)
     {
-        if (shown.contains(word))
+        if (shown.Contains(word))
         {
             problems.push_back("the false word " + Quoted(word) + " was shown");
         }
-        if (!picked.contains(word))
+        if (!picked.Contains(word))
         {
             problems.push_back("the false word " + Quoted(word) + " was not picked");
         }
     }
     for (const std::string& word : inRecord.SelectedWords)
     {
-        if (!shown.contains(word) && !falseWords.contains(word))
+        if (!shown.Contains(word) && !falseWords.Contains(word))
         {
             problems.push_back("the picked word " + Quoted(word) +
                                " was never shown but is not among the false words");

@@ -8,31 +8,29 @@
 
 namespace
 {
-// A member name is the quoted name followed by a colon; inside a JSON string the closing quote would be
-// escaped, so the pattern cannot come from a word.
-bool HasMember(const std::string& inText, std::string_view inName)
-{
-    const std::string quoted = "\"" + std::string(inName) + "\"";
-    for (size_t at = inText.find(quoted); at != std::string::npos; at = inText.find(quoted, at + 1))
-    {
-        const size_t next = inText.find_first_not_of(" \t\r\n", at + quoted.size());
-        if (next != std::string::npos && inText[next] == ':')
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
+// The kind of the first record, told by the first member name of either kind. A member name is a quoted name
+// followed by a colon; inside a JSON string the closing quote would be escaped, so a word cannot look like
+// one. The search ends within the first record.
 std::optional<eRecordKind> KindOf(const std::string& inPath, const std::string& inText)
 {
-    if (HasMember(inText, "WordPool") || HasMember(inText, "WordsShown"))
+    constexpr std::pair<std::string_view, eRecordKind> MEMBERS[] = {{"WordPool", eRecordKind::MemoryList},
+                                                                    {"WordsShown", eRecordKind::MemoryList},
+                                                                    {"GridSize", eRecordKind::Matching},
+                                                                    {"Turns", eRecordKind::Matching}};
+    for (size_t at = inText.find('"'); at != std::string::npos; at = inText.find('"', at + 1))
     {
-        return eRecordKind::MemoryList;
-    }
-    if (HasMember(inText, "Turns") || HasMember(inText, "GridSize"))
-    {
-        return eRecordKind::Matching;
+        for (const auto& [name, kind] : MEMBERS)
+        {
+            const size_t end = at + 1 + name.size();
+            if (inText.compare(at + 1, name.size(), name) == 0 && end < inText.size() && inText[end] == '"')
+            {
+                const size_t next = inText.find_first_not_of(" \t\r\n", end + 1);
+                if (next != std::string::npos && inText[next] == ':')
+                {
+                    return kind;
+                }
+            }
+        }
     }
     // The game's names, also with a copy number added by a share ("MatchingPacketData (1).json").
     const std::string name = std::filesystem::path(inPath).filename().string();
