@@ -34,7 +34,7 @@ int main(int inArgumentCount, char** inArguments)
     }
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
     {
-        std::cout << AppOptions::USAGE;
+        std::cout << AppOptions::USAGE << "       solvenne export|check|report --help\n";
         return 0;
     }
     AppOptions options;

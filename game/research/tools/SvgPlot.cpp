@@ -83,7 +83,8 @@ std::string SvgPlot::Svg() const
 
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Number(WIDTH) + " " +
                       Number(HEIGHT) + "\" width=\"" + Number(WIDTH) + "\" height=\"" + Number(HEIGHT) +
-                      "\" role=\"img\" aria-label=\"" + HtmlText::Escape(_title) + "\">";
+                      "\" font-family=\"system-ui, sans-serif\" role=\"img\" aria-label=\"" +
+                      HtmlText::Escape(_title) + "\">";
     svg += Text(LEFT, 18, _title, "font-size=\"15\" font-weight=\"bold\"");
     // Axes with ticks and grid lines.
     svg += "<g stroke=\"#999\" stroke-width=\"1\">";
