@@ -248,6 +248,15 @@ TEST_F(CheckCommandTest, WhatCannotBeReadExitsWithTwo)
     }
 }
 
+TEST_F(CheckCommandTest, AMemberOfTheWrongTypeDamagesTheFile)
+{
+    const std::string path = OutputFolder("typed") + "/MatchingPacketData.json";
+    TextFile::WriteAtomically(path, R"({"Items": [{"GridSize": "2x2", "Accuracy": "high"}]})");
+    EXPECT_EQ(Run({path}), 1);
+    EXPECT_EQ(_output.str(), path + ": damaged: Items[0].Accuracy: expected a number, found string \"high\"\n"
+                                    "The file has findings.\n");
+}
+
 TEST_F(CheckCommandTest, AnEmptyFileHoldsNoRecordsAsInTheGame)
 {
     const std::string path = OutputFolder("cut") + "/MatchingPacketData.json";
