@@ -96,6 +96,9 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
             outErrors << "solvenne export: " << error << "\n";
             return 1;
         }
+        // Counted while the tables are built.
+        std::future<size_t> inconsistent = std::async(
+            std::launch::async, [&] { return CountInconsistent(memoryList) + CountInconsistent(matching); });
         const ResearchTables tables(memoryList, matching);
         tables.Write(commandLine.Value(OUT));
         for (const ResearchTables::Table& table : tables.Tables())
@@ -106,16 +109,15 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         {
             outOutput << tables.Repeats() << " repeated records left out\n";
         }
+        if (const size_t count = inconsistent.get(); count > 0)
+        {
+            outOutput << count << " records are inconsistent; \"solvenne check\" lists them\n";
+        }
     }
     catch (const std::runtime_error& failure)
     {
         outErrors << "solvenne export: " << failure.what() << "\n";
         return 1;
-    }
-    if (const size_t inconsistent = CountInconsistent(memoryList) + CountInconsistent(matching);
-        inconsistent > 0)
-    {
-        outOutput << inconsistent << " records are inconsistent; \"solvenne check\" lists them\n";
     }
     return 0;
 }

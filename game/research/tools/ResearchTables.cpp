@@ -6,6 +6,7 @@
 #include "engine/core/TextFile.h"
 
 #include <filesystem>
+#include <future>
 
 namespace
 {
@@ -33,14 +34,16 @@ ResearchTables::ResearchTables(const std::vector<MemoryListPacket>& inMemoryList
     _tables.push_back(
         {"matching_turns.csv", CsvWriter({"guid", "board", "turn", "card1_row", "card1_column", "card2_row",
                                           "card2_column", "match", "timing", "time_since_previous"})});
-    AddMemoryList(inMemoryList);
-    AddMatching(inMatching);
+    // The two tasks fill tables of their own, so they are built side by side.
+    std::future<size_t> memoryListRepeats =
+        std::async(std::launch::async, [&] { return AddMemoryList(inMemoryList); });
+    _repeats = AddMatching(inMatching);
+    _repeats += memoryListRepeats.get();
 }
 
-void ResearchTables::AddMemoryList(const std::vector<MemoryListPacket>& inRecords)
+size_t ResearchTables::AddMemoryList(const std::vector<MemoryListPacket>& inRecords)
 {
     const auto numbered = RecordNumbering::Number(inRecords);
-    _repeats += inRecords.size() - numbered.size();
     CsvWriter& answers = _tables[ANSWERS].Csv;
     CsvWriter& words = _tables[WORDS].Csv;
     for (const auto& [record, number] : numbered)
@@ -61,12 +64,12 @@ void ResearchTables::AddMemoryList(const std::vector<MemoryListPacket>& inRecord
             words.EndRow();
         }
     }
+    return inRecords.size() - numbered.size();
 }
 
-void ResearchTables::AddMatching(const std::vector<MatchingPacket>& inRecords)
+size_t ResearchTables::AddMatching(const std::vector<MatchingPacket>& inRecords)
 {
     const auto numbered = RecordNumbering::Number(inRecords);
-    _repeats += inRecords.size() - numbered.size();
     CsvWriter& boards = _tables[BOARDS].Csv;
     CsvWriter& turns = _tables[TURNS].Csv;
     for (const auto& [record, number] : numbered)
@@ -102,6 +105,7 @@ void ResearchTables::AddMatching(const std::vector<MatchingPacket>& inRecords)
             previous = turn.Timing;
         }
     }
+    return inRecords.size() - numbered.size();
 }
 
 void ResearchTables::Write(const std::string& inFolder) const

@@ -31,8 +31,9 @@ public:
     void Write(const std::string& inFolder) const;
 
 private:
-    void AddMemoryList(const std::vector<MemoryListPacket>& inRecords);
-    void AddMatching(const std::vector<MatchingPacket>& inRecords);
+    // Each returns the number of repeats it left out.
+    size_t AddMemoryList(const std::vector<MemoryListPacket>& inRecords);
+    size_t AddMatching(const std::vector<MatchingPacket>& inRecords);
 
     std::vector<Table> _tables;
     size_t _repeats = 0;
