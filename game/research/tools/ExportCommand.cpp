@@ -25,18 +25,9 @@ bool ReadFiles(const std::vector<std::string>& inPaths, std::vector<MemoryListPa
     {
         reads.push_back(std::async(std::launch::async, [path] { return RecordFile::Read(path); }));
     }
-    std::vector<RecordFile> files;
     for (std::future<RecordFile>& read : reads)
     {
-        // Waits for every read before any failure is thrown on.
-        read.wait();
-    }
-    for (std::future<RecordFile>& read : reads)
-    {
-        files.push_back(read.get());
-    }
-    for (RecordFile& file : files)
-    {
+        RecordFile file = read.get();
         if (!file.Damage.empty())
         {
             outError = file.Path + " is damaged (" + file.Damage + "); \"solvenne check\" tells more";

@@ -64,13 +64,10 @@ RecordFile RecordFile::Read(const std::string& inPath)
     RecordFile file;
     file.Path = inPath;
     file.Kind = KindOf(inPath, *text);
+    // An empty file, as an interrupted write of the game leaves it, holds no records, as in the game.
     try
     {
-        if (text->empty())
-        {
-            // An interrupted write of the game leaves an empty file, which it reads as no records.
-        }
-        else if (file.Kind == eRecordKind::Matching)
+        if (file.Kind == eRecordKind::Matching)
         {
             file.Matching =
                 JSONUtils::FromJSON<MatchingPacket>(*text).value_or(std::vector<MatchingPacket>{});
