@@ -28,7 +28,8 @@ public:
     // text needs a parameter and every parameter must be used. Values are bound, never pasted into the text.
     SqlResult Execute(std::string_view inSql, const std::vector<SqlParameter>& inParameters = {});
     // Runs a statement as Execute does and keeps the rows of its first result set. NVARCHAR, INT, REAL,
-    // FLOAT and BIT columns keep their types; other types arrive as text. The time limit covers the rows too.
+    // FLOAT and BIT columns keep their types; other types arrive as text. The time limit bounds each wait for
+    // the server, also while the rows arrive.
     SqlResult Query(std::string_view inSql, const std::vector<SqlParameter>& inParameters,
                     SqlRowSet& outRows);
     SqlResult BeginTransaction() { return Execute("BEGIN TRANSACTION"); }
