@@ -1,5 +1,7 @@
 #include "AssetFields.h"
 
+#include "JSONReader.h"
+
 AssetFields::AssetFields(std::string inFile, std::string inType, std::string inId,
                          const nlohmann::json& inObject, std::vector<DeferredLink>& inLinks)
     : _file(std::move(inFile)), _type(std::move(inType)), _id(std::move(inId)), _object(inObject),
@@ -45,8 +47,8 @@ void AssetFields::Expect(bool inOk, const std::string& inField, const char* inWa
 {
     if (!inOk)
     {
-        Fail(inField,
-             std::string("expected ") + inWanted + ", found " + inValue.type_name() + " " + inValue.dump());
+        Fail(inField, std::string("expected ") + inWanted + ", found " + inValue.type_name() + " " +
+                          JSONReader::Excerpt(inValue));
     }
 }
 

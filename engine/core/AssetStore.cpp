@@ -1,5 +1,6 @@
 #include "AssetStore.h"
 
+#include "JSONReader.h"
 #include "Log.h"
 #include "TextFile.h"
 
@@ -67,12 +68,11 @@ void AssetStore::ParseFile(const std::string& inFileName, const std::string& inT
     nlohmann::json root;
     try
     {
-        root = nlohmann::json::parse(inText);
+        root = JSONReader::Parse(inText);
     }
-    catch (const nlohmann::json::parse_error& error)
+    catch (const JSONReadError& error)
     {
-        throw AssetError(inFileName + ": JSON syntax error at byte " + std::to_string(error.byte) + ": " +
-                         error.what());
+        throw AssetError(inFileName + ": JSON " + error.what());
     }
     if (!root.is_object())
     {

@@ -1,5 +1,6 @@
 #include "SettingsStore.h"
 
+#include "JSONReader.h"
 #include "Log.h"
 #include "TextFile.h"
 
@@ -25,30 +26,56 @@ void Save()
     }
     TextFile::WriteAtomically(g_path, json.dump(4));
 }
+
+void SetAside(const std::string& inProblem)
+{
+    const std::string aside = TextFile::MoveAside(g_path);
+    Log::Error("Settings file " + g_path + " is unreadable (" + inProblem + "); moved to " + aside);
+}
 } // namespace
 
 void SettingsStore::Open(const std::string& inFolder)
 {
     g_path = inFolder + FILE_NAME;
     g_values.clear();
-    const auto text = TextFile::Read(g_path);
-    if (!text || text->empty())
-    {
-        return;
-    }
+    nlohmann::json json;
     try
     {
-        const auto json = nlohmann::json::parse(*text);
-        for (const auto& [key, value] : json.items())
+        const auto text = TextFile::Read(g_path);
+        if (!text || text->empty())
         {
-            g_values[key] = value.get<int>();
+            return;
         }
+        json = JSONReader::Parse(*text);
     }
-    catch (const nlohmann::json::exception& error)
+    catch (const UnsuitableFileError& error)
     {
-        g_values.clear();
-        const std::string aside = TextFile::MoveAside(g_path);
-        Log::Error("Settings file " + g_path + " is unreadable (" + error.what() + "); moved to " + aside);
+        SetAside(error.what());
+        return;
+    }
+    catch (const JSONReadError& error)
+    {
+        SetAside(error.what());
+        return;
+    }
+    if (!json.is_object())
+    {
+        SetAside(std::string("expected an object of keys, found ") + json.type_name());
+        return;
+    }
+    // One bad value costs only its own key.
+    for (const auto& [key, value] : json.items())
+    {
+        if (const std::optional<int> number = JSONReader::ToInt32(value))
+        {
+            g_values[key] = *number;
+        }
+        else
+        {
+            Log::Warning("Settings file " + g_path + ": key " + JSONReader::Excerpt(nlohmann::json(key)) +
+                         " holds " + JSONReader::Excerpt(value) +
+                         ", not a 32-bit integer; it is treated as missing");
+        }
     }
 }
 

@@ -1,11 +1,17 @@
 #include "TextFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +19,89 @@ namespace
 {
 std::function<bool(TextFile::eStep)> g_faultInjector;
 std::atomic<unsigned> g_temporaryCounter{0};
+
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+
+std::string TemporaryPath(const std::string& inPath)
+{
+    return inPath + std::string(TEMPORARY_MARK) + std::to_string(::getpid()) + "-" +
+           std::to_string(g_temporaryCounter++);
+}
+
+// The process id in a name of the form "<file>.tmp-<process id>-<number>", or 0 for any other name.
+pid_t TemporaryOwner(std::string_view inName)
+{
+    const std::size_t mark = inName.rfind(TEMPORARY_MARK);
+    if (mark == std::string_view::npos || mark == 0)
+    {
+        return 0;
+    }
+    const std::string_view rest = inName.substr(mark + TEMPORARY_MARK.size());
+    const std::size_t dash = rest.find('-');
+    const auto isNumber = [](std::string_view inText)
+    {
+        return !inText.empty() &&
+               std::all_of(inText.begin(), inText.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !isNumber(rest.substr(0, dash)) || !isNumber(rest.substr(dash + 1)))
+    {
+        return 0;
+    }
+    pid_t owner = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, owner);
+    return error == std::errc{} ? owner : 0;
+}
+
+bool IsRunning(pid_t inProcess)
+{
+    // A process of another user answers EPERM, and it runs too.
+    return ::kill(inProcess, 0) == 0 || errno == EPERM;
+}
+
+// A process that may not grow a file any further is sent SIGXFSZ, which ends it by default; ignored, the
+// write fails with EFBIG and is reported like any other failed write. A handler someone else installed stays.
+void IgnoreFileSizeSignal()
+{
+    static const bool ignored = []
+    {
+        struct sigaction current
+        {
+        };
+        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+        }
+        return true;
+    }();
+    (void)ignored;
+}
+
+const char* KindOf(mode_t inMode)
+{
+    if (S_ISDIR(inMode))
+    {
+        return "a folder";
+    }
+    if (S_ISFIFO(inMode))
+    {
+        return "a named pipe";
+    }
+    if (S_ISCHR(inMode) || S_ISBLK(inMode))
+    {
+        return "a device";
+    }
+    if (S_ISSOCK(inMode))
+    {
+        return "a socket";
+    }
+    return "not a regular file";
+}
+
+[[noreturn]] void Refuse(int inFd, const std::string& inPath, const std::string& inProblem)
+{
+    ::close(inFd);
+    throw UnsuitableFileError("Cannot read " + inPath + ": " + inProblem);
+}
 
 const char* StepName(TextFile::eStep inStep)
 {
@@ -70,7 +159,8 @@ std::string FolderOf(const std::string& inPath)
 
 std::optional<std::string> TextFile::Read(const std::string& inPath)
 {
-    const int fd = ::open(inPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so that a named pipe in the file's place is refused instead of blocking.
+    const int fd = ::open(inPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
     {
         if (errno == ENOENT)
@@ -79,13 +169,26 @@ std::optional<std::string> TextFile::Read(const std::string& inPath)
         }
         throw std::runtime_error("Cannot open " + inPath + ": " + std::strerror(errno));
     }
-    // One sized read: record lists grow to megabytes and are read whole.
-    struct stat info{};
-    std::string text;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+    struct stat info
     {
-        text.resize(static_cast<std::size_t>(info.st_size));
+    };
+    if (::fstat(fd, &info) != 0)
+    {
+        const int error = errno;
+        ::close(fd);
+        throw std::runtime_error("Cannot read " + inPath + ": " + std::strerror(error));
     }
+    const std::string tooLarge = "it is larger than " + std::to_string(MAX_SIZE / (1024 * 1024)) + " MB";
+    if (!S_ISREG(info.st_mode))
+    {
+        Refuse(fd, inPath, std::string("it is ") + KindOf(info.st_mode) + ", not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > MAX_SIZE)
+    {
+        Refuse(fd, inPath, tooLarge);
+    }
+    // One sized read: record lists grow to megabytes and are read whole.
+    std::string text(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t used = 0;
     for (;;)
     {
@@ -109,6 +212,11 @@ std::optional<std::string> TextFile::Read(const std::string& inPath)
             break;
         }
         used += static_cast<std::size_t>(n);
+        // The file may grow while it is read.
+        if (used > MAX_SIZE)
+        {
+            Refuse(fd, inPath, tooLarge);
+        }
     }
     ::close(fd);
     text.resize(used);
@@ -117,8 +225,8 @@ std::optional<std::string> TextFile::Read(const std::string& inPath)
 
 void TextFile::WriteAtomically(const std::string& inPath, const std::string& inText)
 {
-    const std::string temporary =
-        inPath + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(g_temporaryCounter++);
+    IgnoreFileSizeSignal();
+    const std::string temporary = TemporaryPath(inPath);
     int fd = -1;
     try
     {
@@ -203,6 +311,42 @@ std::string TextFile::MoveAside(const std::string& inPath)
         throw std::runtime_error("Cannot move " + inPath + " aside: " + std::strerror(errno));
     }
     return target;
+}
+
+int TextFile::RemoveStaleTemporaries(const std::string& inFolder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator entries(inFolder, error);
+    int removed = 0;
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error))
+    {
+        const pid_t owner = TemporaryOwner(entries->path().filename().string());
+        std::error_code statusError;
+        if (owner <= 0 || owner == ::getpid() || IsRunning(owner) ||
+            !fs::is_regular_file(entries->symlink_status(statusError)))
+        {
+            continue;
+        }
+        if (::unlink(entries->path().c_str()) == 0)
+        {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+std::optional<std::string> TextFile::CreateProblem(const std::string& inFolder)
+{
+    const std::string probe = TemporaryPath(inFolder + "/.write-check");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        return "no file can be created in " + inFolder + ": " + std::strerror(errno);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
 }
 
 void TextFile::SetFaultInjector(std::function<bool(eStep)> inInjector)

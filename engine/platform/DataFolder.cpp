@@ -1,6 +1,7 @@
 #include "DataFolder.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -13,6 +14,7 @@ namespace
 {
 std::string g_override;
 std::optional<std::string> g_path;
+std::optional<std::string> g_writeProblem;
 
 std::string PlatformFolder()
 {
@@ -52,8 +54,37 @@ const std::string& DataFolder::Path()
     {
         g_path = Resolve(g_override);
         Log::Info("Data folder " + *g_path);
+        const int removed = TextFile::RemoveStaleTemporaries(*g_path);
+        if (removed > 0)
+        {
+            Log::Info("Removed " + std::to_string(removed) + " temporary files of interrupted saves from " +
+                      *g_path);
+        }
+        CheckWritable();
     }
     return *g_path;
+}
+
+bool DataFolder::IsWritable()
+{
+    Path();
+    return !g_writeProblem;
+}
+
+std::string DataFolder::WriteProblem()
+{
+    Path();
+    return g_writeProblem ? "Nothing can be saved: " + *g_writeProblem : std::string();
+}
+
+bool DataFolder::CheckWritable()
+{
+    g_writeProblem = TextFile::CreateProblem(Path());
+    if (g_writeProblem)
+    {
+        Log::Error(WriteProblem());
+    }
+    return !g_writeProblem;
 }
 
 std::string DataFolder::Resolve(const std::string& inOverride)
@@ -68,12 +99,10 @@ std::string DataFolder::Resolve(const std::string& inOverride)
     {
         chosen = PlatformFolder();
     }
+    // A folder that cannot be made is found out by the write check, so that the game still starts and says
+    // so.
     std::error_code error;
     std::filesystem::create_directories(chosen, error);
-    if (error || !std::filesystem::is_directory(chosen))
-    {
-        throw std::runtime_error("Cannot create the data folder " + chosen + ": " + error.message());
-    }
     const std::filesystem::path absolute = std::filesystem::absolute(chosen, error);
     if (error)
     {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
+#include "engine/platform/DataFolder.h"
 #include "game/common/Constants.h"
 
 #include <cerrno>
@@ -54,6 +55,11 @@ std::optional<FileIdentity> IdentityOf(const std::string& inPath)
 void DataManager::DeleteFile(const std::string& inFileName)
 {
     g_knownLists.erase(FullPath(inFileName));
+    if (!DataFolder::IsWritable())
+    {
+        Log::Warning(FullPath(inFileName) + " is not deleted. " + DataFolder::WriteProblem());
+        return;
+    }
     if (::unlink(FullPath(inFileName).c_str()) == 0)
     {
         Log::Info("DELETED " + inFileName);
@@ -76,16 +82,70 @@ std::optional<std::string> DataManager::GetJSONText(const std::string& inFileNam
     return TextFile::Read(FullPath(inFileName));
 }
 
-void DataManager::WriteTextToFile(const std::string& inJSONText, const std::string& inFileName)
+std::optional<std::string> DataManager::GetReadableText(const std::string& inFileName)
 {
-    TextFile::WriteAtomically(FullPath(inFileName), inJSONText);
+    std::optional<std::string> text;
+    try
+    {
+        text = GetJSONText(inFileName);
+    }
+    catch (const UnsuitableFileError& error)
+    {
+        SetAside(inFileName, error.what());
+        return std::nullopt;
+    }
+    if (text && text->empty())
+    {
+        return std::nullopt;
+    }
+    return text;
 }
 
-void DataManager::SetAside(const std::string& inFileName, const std::string& inProblem)
+bool DataManager::WriteTextToFile(const std::string& inJSONText, const std::string& inFileName)
+{
+    if (!DataFolder::IsWritable())
+    {
+        Log::Warning(FullPath(inFileName) + " is not saved. " + DataFolder::WriteProblem());
+        return false;
+    }
+    TextFile::WriteAtomically(FullPath(inFileName), inJSONText);
+    return true;
+}
+
+std::optional<std::string> DataManager::SetAside(const std::string& inFileName, const std::string& inProblem)
 {
     const std::string path = FullPath(inFileName);
+    if (!DataFolder::IsWritable())
+    {
+        Log::Error(path + " cannot be read as its record (" + inProblem +
+                   "); it stays in place, since the data folder cannot be written");
+        return std::nullopt;
+    }
     const std::string aside = TextFile::MoveAside(path);
     Log::Error(path + " cannot be read as its record (" + inProblem + "); moved it to " + aside);
+    return aside;
+}
+
+void DataManager::ReportDefaultedFields(const std::string& inFileName,
+                                        const std::vector<std::string>& inProblems)
+{
+    for (const std::string& problem : inProblems)
+    {
+        Log::Warning(FullPath(inFileName) + ": " + problem + "; the field keeps its default");
+    }
+}
+
+void DataManager::ReportCarried(const std::string& inFileName, std::size_t inCount,
+                                const std::string& inAside)
+{
+    if (inCount == 0)
+    {
+        Log::Warning("No whole record could be carried from " + inAside + " into a new " +
+                     FullPath(inFileName));
+        return;
+    }
+    Log::Info("Carried " + std::to_string(inCount) + (inCount == 1 ? " record" : " records") + " from " +
+              inAside + " into a new " + FullPath(inFileName));
 }
 
 std::optional<std::string> DataManager::TakeKnownListText(const std::string& inFileName)
@@ -108,7 +168,10 @@ void DataManager::WriteListText(std::string inJSONText, const std::string& inFil
 {
     const std::string path = FullPath(inFileName);
     g_knownLists.erase(path);
-    WriteTextToFile(inJSONText, inFileName);
+    if (!WriteTextToFile(inJSONText, inFileName))
+    {
+        return;
+    }
     if (const auto identity = IdentityOf(path))
     {
         g_knownLists[path] = KnownList{*identity, std::move(inJSONText)};

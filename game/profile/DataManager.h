@@ -8,15 +8,18 @@
 
 // The record files of the data folder. Every operation takes the file name alone ("/GameData.json") and puts
 // the data folder in front of it. A missing or empty file reads as none. A file that exists but cannot be
-// read as its record is never overwritten or taken as empty: it is moved aside, the error is logged naming
-// both files, and the operation goes on as for a missing file. Errors of the file system reach the caller.
+// read as its record (not JSON, the wrong shape, not a regular file, too large) is never overwritten or taken
+// as empty: it is moved aside, the error is logged naming both files, and the operation goes on as for a
+// missing file, except that a list keeps the records that can still be read. While the data folder cannot be
+// written, writes are skipped with a warning and unreadable files stay in place: the game shows the player
+// that nothing is saved (DataFolder::IsWritable). Other errors of the file system reach the caller.
 class DataManager
 {
 public:
     template <JSONRecord T> static std::optional<T> GetObjectFromJSON(const std::string& inFileName)
     {
-        const auto text = GetJSONText(inFileName);
-        if (!text || text->empty())
+        const auto text = GetReadableText(inFileName);
+        if (!text)
         {
             return std::nullopt;
         }
@@ -31,11 +34,37 @@ public:
         }
     }
 
+    // As GetObjectFromJSON, but a member that does not fit its field (an unknown language number, say) only
+    // costs that field, which keeps its default, with a warning; the rest of the record is kept. A text that
+    // is not a JSON object is still moved aside.
+    template <JSONRecord T> static std::optional<T> GetSoundFieldsFromJSON(const std::string& inFileName)
+    {
+        const auto text = GetReadableText(inFileName);
+        if (!text)
+        {
+            return std::nullopt;
+        }
+        try
+        {
+            std::vector<std::string> problems;
+            T record = JSONUtils::SoundFieldsFromJSON<T>(*text, problems);
+            ReportDefaultedFields(inFileName, problems);
+            return record;
+        }
+        catch (const JSONShapeError& error)
+        {
+            SetAside(inFileName, error.what());
+            return std::nullopt;
+        }
+    }
+
+    // A list that cannot be read is moved aside, and the whole records before the damage are carried into a
+    // new list in its place (and returned); none when not one could be carried.
     template <JSONRecord T>
     static std::optional<std::vector<T>> GetObjectsFromJSON(const std::string& inFileName)
     {
-        const auto text = GetJSONText(inFileName);
-        if (!text || text->empty())
+        const auto text = GetReadableText(inFileName);
+        if (!text)
         {
             return std::nullopt;
         }
@@ -45,8 +74,21 @@ public:
         }
         catch (const JSONShapeError& error)
         {
-            SetAside(inFileName, error.what());
-            return std::nullopt;
+            std::vector<T> carried = JSONUtils::ReadableItems<T>(*text);
+            const std::optional<std::string> aside = SetAside(inFileName, error.what());
+            if (aside)
+            {
+                ReportCarried(inFileName, carried.size(), *aside);
+                if (!carried.empty())
+                {
+                    WriteListText(JSONUtils::ToJSON(carried, true), inFileName);
+                }
+            }
+            if (carried.empty())
+            {
+                return std::nullopt;
+            }
+            return carried;
         }
     }
 
@@ -85,8 +127,16 @@ public:
 private:
     static std::string FullPath(const std::string& inFileName);
     static std::optional<std::string> GetJSONText(const std::string& inFileName);
-    static void WriteTextToFile(const std::string& inJSONText, const std::string& inFileName);
-    static void SetAside(const std::string& inFileName, const std::string& inProblem);
+    // The text, or none for a missing or empty file; a file that TextFile refuses is moved aside first.
+    static std::optional<std::string> GetReadableText(const std::string& inFileName);
+    // False when the write was skipped because the data folder cannot be written.
+    static bool WriteTextToFile(const std::string& inJSONText, const std::string& inFileName);
+    // Moves the file aside and logs why; returns its new path, or none when the data folder cannot be written
+    // and the file stays where it is.
+    static std::optional<std::string> SetAside(const std::string& inFileName, const std::string& inProblem);
+    static void ReportDefaultedFields(const std::string& inFileName,
+                                      const std::vector<std::string>& inProblems);
+    static void ReportCarried(const std::string& inFileName, std::size_t inCount, const std::string& inAside);
     // The text of a list file that this process wrote last, when the file on disk is still that very file
     // (same inode, size, modification and change times); none otherwise. The text is handed over.
     static std::optional<std::string> TakeKnownListText(const std::string& inFileName);

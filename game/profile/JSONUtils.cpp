@@ -1,8 +1,9 @@
 #include "JSONUtils.h"
 
+#include "engine/core/JSONReader.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace
@@ -93,6 +94,76 @@ void WriteEscaped(std::string& outText, unsigned char inByte)
         outText += digits[inByte >> 4];
         outText += digits[inByte & 0x0F];
     }
+}
+
+// A light scan of damaged text, enough to find where each value of a list ends; the values themselves are
+// parsed properly afterwards. Every function returns npos when the text ends first.
+std::size_t SkipSpace(std::string_view inText, std::size_t inAt)
+{
+    while (inAt < inText.size() &&
+           (inText[inAt] == ' ' || inText[inAt] == '\n' || inText[inAt] == '\r' || inText[inAt] == '\t'))
+    {
+        ++inAt;
+    }
+    return inAt;
+}
+
+bool IsAt(std::string_view inText, std::size_t inAt, char inWanted)
+{
+    return inAt < inText.size() && inText[inAt] == inWanted;
+}
+
+// inAt is on the opening quote; the result is just past the closing one.
+std::size_t StringEnd(std::string_view inText, std::size_t inAt)
+{
+    for (std::size_t i = inAt + 1; i < inText.size(); ++i)
+    {
+        if (inText[i] == '\\')
+        {
+            ++i;
+        }
+        else if (inText[i] == '"')
+        {
+            return i + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::size_t ValueEnd(std::string_view inText, std::size_t inAt)
+{
+    if (IsAt(inText, inAt, '"'))
+    {
+        return StringEnd(inText, inAt);
+    }
+    if (IsAt(inText, inAt, '[') || IsAt(inText, inAt, '{'))
+    {
+        int depth = 0;
+        for (std::size_t i = inAt; i < inText.size(); ++i)
+        {
+            const char c = inText[i];
+            if (c == '"')
+            {
+                i = StringEnd(inText, i);
+                if (i == std::string_view::npos)
+                {
+                    return i;
+                }
+                --i;
+            }
+            else if (c == '[' || c == '{')
+            {
+                ++depth;
+            }
+            else if ((c == ']' || c == '}') && --depth == 0)
+            {
+                return i + 1;
+            }
+        }
+        return std::string_view::npos;
+    }
+    const std::size_t end = inText.find_first_of(",]} \n\r\t", inAt);
+    return end == inAt ? std::string_view::npos : end;
 }
 } // namespace
 
@@ -207,17 +278,9 @@ float JSONUtils::ReadFloat(const Reader& inValue, const Path& inPath)
 int JSONUtils::ReadInt(const Reader& inValue, const Path& inPath)
 {
     Expect(inValue.is_number_integer(), inValue, "an integer", inPath);
-    constexpr std::int64_t lowest = std::numeric_limits<int>::min();
-    constexpr std::int64_t highest = std::numeric_limits<int>::max();
-    if (inValue.is_number_unsigned())
-    {
-        Expect(inValue.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest), inValue,
-               "a 32-bit integer", inPath);
-        return static_cast<int>(inValue.get<std::uint64_t>());
-    }
-    const std::int64_t value = inValue.get<std::int64_t>();
-    Expect(value >= lowest && value <= highest, inValue, "a 32-bit integer", inPath);
-    return static_cast<int>(value);
+    const std::optional<int> value = JSONReader::ToInt32(inValue);
+    Expect(value.has_value(), inValue, "a 32-bit integer", inPath);
+    return *value;
 }
 
 void JSONUtils::Expect(bool inOk, const Reader& inValue, const char* inWanted, const Path& inPath)
@@ -226,25 +289,84 @@ void JSONUtils::Expect(bool inOk, const Reader& inValue, const char* inWanted, c
     {
         return;
     }
-    constexpr std::size_t shownLength = 60;
-    std::string shown = inValue.dump(-1, ' ', false, Reader::error_handler_t::replace);
-    if (shown.size() > shownLength)
-    {
-        shown = shown.substr(0, shownLength) + "...";
-    }
     const std::string where = inPath.Text();
     throw JSONShapeError((where.empty() ? std::string("the root") : where) + ": expected " + inWanted +
-                         ", found " + inValue.type_name() + " " + shown);
+                         ", found " + inValue.type_name() + " " + JSONReader::Excerpt(inValue));
 }
 
 JSONUtils::Reader JSONUtils::Parse(const std::string& inJSON)
 {
     try
     {
-        return Reader::parse(inJSON);
+        return JSONReader::Parse(inJSON);
     }
-    catch (const Reader::parse_error& error)
+    catch (const JSONReadError& error)
     {
         throw JSONShapeError(std::string("not JSON: ") + error.what());
+    }
+}
+
+std::vector<std::string_view> JSONUtils::ItemTexts(std::string_view inJSON)
+{
+    constexpr std::string_view itemsKey = "\"Items\"";
+    constexpr std::size_t none = std::string_view::npos;
+    std::size_t at = SkipSpace(inJSON, 0);
+    if (!IsAt(inJSON, at, '{'))
+    {
+        return {};
+    }
+    ++at;
+    for (;;)
+    {
+        at = SkipSpace(inJSON, at);
+        if (!IsAt(inJSON, at, '"'))
+        {
+            return {};
+        }
+        const std::size_t keyEnd = StringEnd(inJSON, at);
+        if (keyEnd == none)
+        {
+            return {};
+        }
+        const bool isItems = inJSON.substr(at, keyEnd - at) == itemsKey;
+        at = SkipSpace(inJSON, keyEnd);
+        if (!IsAt(inJSON, at, ':'))
+        {
+            return {};
+        }
+        at = SkipSpace(inJSON, at + 1);
+        if (isItems)
+        {
+            break;
+        }
+        const std::size_t valueEnd = ValueEnd(inJSON, at);
+        at = valueEnd == none ? none : SkipSpace(inJSON, valueEnd);
+        if (!IsAt(inJSON, at, ','))
+        {
+            return {};
+        }
+        ++at;
+    }
+    if (!IsAt(inJSON, at, '['))
+    {
+        return {};
+    }
+    std::vector<std::string_view> items;
+    ++at;
+    for (;;)
+    {
+        at = SkipSpace(inJSON, at);
+        const std::size_t end = at < inJSON.size() && inJSON[at] != ']' ? ValueEnd(inJSON, at) : none;
+        if (end == none)
+        {
+            return items;
+        }
+        items.push_back(inJSON.substr(at, end - at));
+        at = SkipSpace(inJSON, end);
+        if (!IsAt(inJSON, at, ','))
+        {
+            return items;
+        }
+        ++at;
     }
 }

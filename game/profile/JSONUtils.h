@@ -89,6 +89,57 @@ public:
         return record;
     }
 
+    // A single record that keeps every member that fits its field: a member that does not (a number out of
+    // range, a value of another type) leaves its field at the default and is described in outProblems. Text
+    // that is not JSON, or whose root is not an object, still throws JSONShapeError.
+    template <JSONRecord T>
+    static T SoundFieldsFromJSON(const std::string& inJSON, std::vector<std::string>& outProblems)
+    {
+        const Reader root = Parse(inJSON);
+        const Path rootPath{};
+        Expect(root.is_object(), root, "an object", rootPath);
+        T record{};
+        T::VisitFields(record,
+                       [&](const char* inName, auto& inField)
+                       {
+                           const auto member = root.find(inName);
+                           if (member == root.end())
+                           {
+                               return;
+                           }
+                           auto value = inField;
+                           try
+                           {
+                               Read(*member, value, Path{&rootPath, inName});
+                               inField = std::move(value);
+                           }
+                           catch (const JSONShapeError& error)
+                           {
+                               outProblems.push_back(error.what());
+                           }
+                       });
+        return record;
+    }
+
+    // The records of a damaged list that can still be read: each whole item of "Items", in order, up to the
+    // first one that is cut off or does not fit the record. Nothing for text without such a list.
+    template <JSONRecord T> static std::vector<T> ReadableItems(const std::string& inJSON)
+    {
+        std::vector<T> records;
+        for (const std::string_view item : ItemTexts(inJSON))
+        {
+            try
+            {
+                records.push_back(RecordFromJSON<T>(std::string(item)));
+            }
+            catch (const JSONShapeError&)
+            {
+                break;
+            }
+        }
+        return records;
+    }
+
 private:
     using Reader = nlohmann::json;
 
@@ -230,4 +281,6 @@ private:
     static int ReadInt(const Reader& inValue, const Path& inPath);
     static void Expect(bool inOk, const Reader& inValue, const char* inWanted, const Path& inPath);
     static Reader Parse(const std::string& inJSON);
+    // The texts of the whole values of the root object's "Items" array, up to the first that is cut off.
+    static std::vector<std::string_view> ItemTexts(std::string_view inJSON);
 };

@@ -80,7 +80,7 @@ void PlayerData::Save()
 
 void PlayerData::Load()
 {
-    const auto stored = DataManager::GetObjectFromJSON<Data::Player>(Constants::FILE_NAME_PLAYERDATA);
+    const auto stored = DataManager::GetSoundFieldsFromJSON<Data::Player>(Constants::FILE_NAME_PLAYERDATA);
     if (!stored)
     {
         return;

@@ -119,3 +119,31 @@ TEST_F(AssetStoreTest, MissingIdLookupIsAnError)
     EXPECT_THROW(AssetStore::Get<Pool>("absent"), AssetError);
     EXPECT_EQ(AssetStore::Find<Pool>("absent"), nullptr);
 }
+
+// Hostile asset files end in an AssetError with a short message, not in a crash.
+TEST_F(AssetStoreTest, DeeplyNestedOrHugeValuesGiveAShortMessage)
+{
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct
+    {
+        std::string Text;
+        std::string Expected;
+    } cases[] = {
+        {deep, "pools.json: JSON nested deeper than 64 levels at byte 65"},
+        {R"({"Pool": [ {"id": "en1", "Words": )" + deep + "} ]}",
+         "pools.json: JSON nested deeper than 64 levels"},
+        {R"({"Pool": [ {"id": "en1", "Words": ")" + std::string(100000, 'w') + "\n\"} ]}",
+         "pools.json: JSON syntax error at byte 100036 while parsing value - invalid string"},
+        {R"({"Pool": [ {"id": "en1", "Words": [)" + std::string(100000, '7') + "]} ]}",
+         "pools.json: JSON number overflow parsing '777"},
+        {R"({"Pool": [ {"id": "en1", "Words": [)" + std::string(100000, '7').replace(0, 1, "0.") + "]} ]}",
+         "pools.json: Pool 'en1': field 'Words': expected a string, found array [0.7777777777777778]"},
+    };
+    for (const auto& testCase : cases)
+    {
+        AssetStore::Clear();
+        const std::string message = ErrorOf(testCase.Text);
+        EXPECT_EQ(message.find(testCase.Expected), 0u) << message.substr(0, 300);
+        EXPECT_LT(message.size(), 300u);
+    }
+}

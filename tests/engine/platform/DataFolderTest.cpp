@@ -1,5 +1,6 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/core/LogCapture.h"
+#include "tests/engine/core/ChildProcess.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -91,22 +92,83 @@ TEST_F(DataFolderTest, WithoutAChoiceThePlatformFolderIsUsed)
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
-TEST_F(DataFolderTest, AFolderThatCannotBeCreatedIsAnError)
-{
-    std::ofstream(_root + "/file") << "x";
-    EXPECT_THROW(DataFolder::Resolve(_root + "/file/data"), std::runtime_error);
-}
-
+// The path is fixed once per process, so each test of Path() runs in a process of its own.
 TEST_F(DataFolderTest, ThePathIsFixedOnceInUse)
 {
-    DataFolder::SetOverride(_root + "/first");
-    const std::string first = DataFolder::Path();
-    LogCapture log;
+    const std::string result = RunInChildProcess(
+        [&]() -> std::string
+        {
+            DataFolder::SetOverride(_root + "/first");
+            const std::string first = DataFolder::Path();
+            LogCapture log;
 
-    DataFolder::SetOverride(_root + "/second");
+            DataFolder::SetOverride(_root + "/second");
 
-    EXPECT_EQ(DataFolder::Path(), first);
-    EXPECT_EQ(first, _root + "/first");
-    EXPECT_TRUE(log.ContainsSubstring("is ignored"));
-    EXPECT_FALSE(fs::exists(_root + "/second"));
+            if (DataFolder::Path() != first || first != _root + "/first")
+            {
+                return "the path moved to " + DataFolder::Path();
+            }
+            if (!log.ContainsSubstring("is ignored") || fs::exists(_root + "/second"))
+            {
+                return "the second folder was not ignored";
+            }
+            return DataFolder::IsWritable() && DataFolder::WriteProblem().empty() ? "" : "not writable";
+        });
+    EXPECT_EQ(result, "");
+}
+
+// The game still starts and can tell the player where the folder is that cannot be written.
+TEST_F(DataFolderTest, AFolderThatCannotBeCreatedIsUsedButNotWritable)
+{
+    std::ofstream(_root + "/file") << "x";
+    const std::string folder = _root + "/file/data";
+    const std::string result = RunInChildProcess(
+        [&]() -> std::string
+        {
+            LogCapture log;
+            DataFolder::SetOverride(folder);
+            if (DataFolder::Path() != folder || DataFolder::IsWritable())
+            {
+                return "the folder is taken for writable";
+            }
+            const std::string expected =
+                "Nothing can be saved: no file can be created in " + folder + ": Not a directory";
+            if (DataFolder::WriteProblem() != expected || !log.Contains(eLogLevel::Error, expected))
+            {
+                return "unexpected problem: " + DataFolder::WriteProblem();
+            }
+            // Once the obstacle is gone, a new check finds the folder writable.
+            fs::remove(_root + "/file");
+            fs::create_directories(folder);
+            return DataFolder::CheckWritable() && DataFolder::WriteProblem().empty() ? ""
+                                                                                     : "still not writable";
+        });
+    EXPECT_EQ(result, "");
+}
+
+TEST_F(DataFolderTest, TheFirstUseRemovesTemporaryFilesOfInterruptedSaves)
+{
+    const pid_t ended = ::fork();
+    if (ended == 0)
+    {
+        ::_exit(0);
+    }
+    ::waitpid(ended, nullptr, 0);
+    const std::string stale = _root + "/GameData.json.tmp-" + std::to_string(ended) + "-0";
+    std::ofstream(stale) << "{ \"XP\": ";
+    std::ofstream(_root + "/GameData.json") << "{}";
+    const std::string result = RunInChildProcess(
+        [&]() -> std::string
+        {
+            LogCapture log;
+            DataFolder::SetOverride(_root);
+            DataFolder::Path();
+            return log.Contains(eLogLevel::Info,
+                                "Removed 1 temporary files of interrupted saves from " + _root)
+                       ? ""
+                       : "not logged";
+        });
+    EXPECT_EQ(result, "");
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(_root + "/GameData.json"));
 }

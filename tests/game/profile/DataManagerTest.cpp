@@ -97,21 +97,26 @@ TEST_F(DataManagerTest, AListReplacedByAnotherWriterIsReadAgainBeforeAppending)
               Fingerprints({MakeEntry(7), MakeEntry(2)}));
 }
 
-TEST_F(DataManagerTest, AListCutShortInPlaceIsMovedAsideAndNotAppendedTo)
+TEST_F(DataManagerTest, AListCutShortInPlaceIsMovedAsideAndItsWholeRecordsAreCarried)
 {
-    DataManager::AddToJSON(MakeEntry(0), LIST_FILE);
-    DataManager::AddToJSON(MakeEntry(1), LIST_FILE);
+    for (const Entry& entry : MakeEntries(4))
+    {
+        DataManager::AddToJSON(entry, LIST_FILE);
+    }
     const std::string text = ReadText(LIST_FILE);
+    // Cut inside the third record, in place, as a write without the atomic rename could leave it.
+    const std::size_t cut = text.find("word2") + 2;
     {
         std::ofstream inPlace(PathOf(LIST_FILE), std::ios::binary | std::ios::in);
-        inPlace << text.substr(0, text.size() / 2);
+        inPlace << text.substr(0, cut);
     }
-    std::filesystem::resize_file(PathOf(LIST_FILE), text.size() / 2);
+    std::filesystem::resize_file(PathOf(LIST_FILE), cut);
 
-    DataManager::AddToJSON(MakeEntry(2), LIST_FILE);
+    DataManager::AddToJSON(MakeEntry(9), LIST_FILE);
 
     EXPECT_EQ(FilesStartingWith(LIST_FILE).size(), 1u);
-    EXPECT_EQ(Fingerprints(*DataManager::GetObjectsFromJSON<Entry>(LIST_FILE)), Fingerprints({MakeEntry(2)}));
+    EXPECT_EQ(Fingerprints(*DataManager::GetObjectsFromJSON<Entry>(LIST_FILE)),
+              Fingerprints({MakeEntry(0), MakeEntry(1), MakeEntry(9)}));
 }
 
 TEST_F(DataManagerTest, AnOverwrittenRecordReadsBackBitForBit)
@@ -175,7 +180,7 @@ TEST_P(UnreadableFileTest, ReadingMovesTheFileAsideAndLogsBothNames)
     EXPECT_NE(log.Lines()[0].Text.find(aside[0]), std::string::npos);
 }
 
-TEST_P(UnreadableFileTest, AppendingKeepsTheOldFileAsideAndStartsANewList)
+TEST_P(UnreadableFileTest, AppendingKeepsTheOldFileAsideAndStartsANewListWithTheWholeRecordsBefore)
 {
     WriteText(LIST_FILE, GetParam());
 
@@ -184,7 +189,13 @@ TEST_P(UnreadableFileTest, AppendingKeepsTheOldFileAsideAndStartsANewList)
     ASSERT_EQ(FilesStartingWith(LIST_FILE).size(), 1u);
     const auto readBack = DataManager::GetObjectsFromJSON<Entry>(LIST_FILE);
     ASSERT_TRUE(readBack.has_value());
-    EXPECT_EQ(Fingerprints(*readBack), Fingerprints({MakeEntry(9)}));
+    std::vector<Entry> expected;
+    if (GetParam().starts_with(R"({ "Items": [ { "Word": "a" })"))
+    {
+        expected.push_back(Entry{"a"});
+    }
+    expected.push_back(MakeEntry(9));
+    EXPECT_EQ(Fingerprints(*readBack), Fingerprints(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, UnreadableFileTest,
