@@ -27,7 +27,12 @@ void CheckCommand::Print(const FileCheck& inCheck, std::ostream& outOutput)
     }
     if (!inCheck.Damage.empty())
     {
-        outOutput << "damaged: " << inCheck.Damage << "\n";
+        const size_t whole = inCheck.WholeRecordsBeforeDamage;
+        outOutput << "damaged: " << inCheck.Damage << "\n  "
+                  << (whole == 0   ? std::string("no whole record comes")
+                      : whole == 1 ? std::string("1 whole record comes")
+                                   : std::to_string(whole) + " whole records come")
+                  << " before the damage\n";
         return;
     }
     const size_t inconsistent = inCheck.InconsistentRecords();

@@ -36,6 +36,7 @@ FileCheck FileCheck::Of(const std::string& inPath, RecordFile& outFile)
     check.Kind = outFile.Kind;
     check.Records = outFile.RecordCount();
     check.Damage = outFile.Damage;
+    check.WholeRecordsBeforeDamage = outFile.WholeRecordsBeforeDamage;
     CheckAll(outFile.MemoryList, check);
     CheckAll(outFile.Matching, check);
     return check;

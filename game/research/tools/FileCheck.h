@@ -21,6 +21,7 @@ struct FileCheck
     size_t Records = 0;
     std::string ReadError; // the file could not be read at all
     std::string Damage;    // it was read but is not a list of records
+    size_t WholeRecordsBeforeDamage = 0;
     std::vector<Finding> Findings;
 
     // Reads the file; a file that cannot be read gives a check with ReadError set.

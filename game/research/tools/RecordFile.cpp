@@ -3,6 +3,8 @@
 #include "engine/core/TextFile.h"
 #include "game/profile/JSONUtils.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <stdexcept>
 
@@ -45,12 +47,37 @@ std::optional<eRecordKind> KindOf(const std::string& inPath, const std::string& 
     return std::nullopt;
 }
 
-// The parser's message without its internal error code.
-std::string Readable(const std::string& inMessage)
+// The reader names the place of a syntax error by its byte; a researcher opens the file in an editor, which
+// shows lines and columns, so the place is given as both. The column counts characters, not bytes.
+std::string WithLineAndColumn(const std::string& inMessage, const std::string& inText)
 {
-    const size_t code = inMessage.find("[json.exception.");
-    const size_t end = code == std::string::npos ? code : inMessage.find("] ", code);
-    return end == std::string::npos ? inMessage : inMessage.substr(0, code) + inMessage.substr(end + 2);
+    constexpr std::string_view marker = "at byte ";
+    const size_t at = inMessage.find(marker);
+    if (at == std::string::npos)
+    {
+        return inMessage;
+    }
+    const size_t digits = at + marker.size();
+    size_t byte = 0;
+    const auto [end, error] =
+        std::from_chars(inMessage.data() + digits, inMessage.data() + inMessage.size(), byte);
+    if (error != std::errc())
+    {
+        return inMessage;
+    }
+    // The bytes read up to and including the offending one; the end of the text counts as one more.
+    const std::string_view read(inText.data(), std::min(byte, inText.size()));
+    const std::string_view before = read.substr(0, read.empty() ? 0 : read.size() - 1);
+    const size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+    const size_t column =
+        static_cast<size_t>(std::count_if(read.begin() + static_cast<std::ptrdiff_t>(lineStart), read.end(),
+                                          [](char inByte)
+                                          { return (static_cast<unsigned char>(inByte) & 0xC0) != 0x80; })) +
+        (byte > inText.size() ? 1 : 0);
+    return inMessage.substr(0, at) + "at line " + std::to_string(line) + ", column " +
+           std::to_string(column) + " (byte " + std::to_string(byte) + ")" +
+           inMessage.substr(static_cast<size_t>(end - inMessage.data()));
 }
 } // namespace
 
@@ -81,8 +108,11 @@ RecordFile RecordFile::Read(const std::string& inPath)
     }
     catch (const JSONShapeError& error)
     {
-        file.Damage = Readable(error.what());
+        file.Damage = WithLineAndColumn(error.what(), *text);
         file.MemoryList.clear();
+        file.WholeRecordsBeforeDamage = file.Kind == eRecordKind::Matching
+                                            ? JSONUtils::ReadableItems<MatchingPacket>(*text).size()
+                                            : JSONUtils::ReadableItems<MemoryListPacket>(*text).size();
     }
     if (!file.Kind && !file.MemoryList.empty())
     {

@@ -25,6 +25,8 @@ public:
     // Why the text is not a list of records: the parser's message with its line and column, or the member
     // that has the wrong type. Empty for a sound file.
     std::string Damage;
+    // Of a damaged file: the whole records before the damage, which a repair could keep.
+    size_t WholeRecordsBeforeDamage = 0;
 
     // Throws std::runtime_error when the file is missing or cannot be read.
     static RecordFile Read(const std::string& inPath);

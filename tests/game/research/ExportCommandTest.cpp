@@ -258,7 +258,7 @@ TEST_F(ExportCommandTest, ADamagedFileStopsTheExportAndLeavesTheTablesAlone)
     const std::string out = OutputFolder("tables");
     TextFile::WriteAtomically(out + "/matching_boards.csv", "earlier\r\n");
     EXPECT_EQ(Run({"--data-dir", Pilot("phone-a"), Damaged(), "--out", out}), 1);
-    EXPECT_NE(_errors.str().find(Damaged() + " is damaged (not JSON: parse error at line 46, column 2"),
+    EXPECT_NE(_errors.str().find(Damaged() + " is damaged (not JSON: syntax error at line 82, column 4"),
               std::string::npos)
         << _errors.str();
     EXPECT_EQ(Table(out, "matching_boards.csv"), "earlier\r\n");

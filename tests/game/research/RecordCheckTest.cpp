@@ -196,8 +196,10 @@ TEST_F(CheckCommandTest, SoundFoldersExitWithZero)
 TEST_F(CheckCommandTest, ADamagedFileIsReportedWithItsLineAndColumnAndExitsWithOne)
 {
     EXPECT_EQ(Run({Pilot("phone-a/MatchingPacketData.json"), Damaged()}), 1);
-    EXPECT_NE(_output.str().find(Damaged() + ": damaged: not JSON: parse error at line 46, column 2"),
+    EXPECT_NE(_output.str().find(Damaged() + ": damaged: not JSON: syntax error at line 82, column 4"),
               std::string::npos)
+        << _output.str();
+    EXPECT_NE(_output.str().find("\n  1 whole record comes before the damage\n"), std::string::npos)
         << _output.str();
     EXPECT_NE(_output.str().find("1 of 2 files have findings."), std::string::npos) << _output.str();
 }
@@ -248,13 +250,23 @@ TEST_F(CheckCommandTest, WhatCannotBeReadExitsWithTwo)
     }
 }
 
+TEST_F(CheckCommandTest, TheColumnOfASyntaxErrorCountsCharacters)
+{
+    const std::string path = OutputFolder("typed") + "/shared.json";
+    TextFile::WriteAtomically(path, "{\"Items\": [\n  {\"GUID\": \"x\", தமிழ் }\n]}");
+    EXPECT_EQ(Run({path}), 1);
+    EXPECT_NE(_output.str().find(path + ": damaged: not JSON: syntax error at line 2, column 17 (byte 29)"),
+              std::string::npos)
+        << _output.str();
+}
+
 TEST_F(CheckCommandTest, AMemberOfTheWrongTypeDamagesTheFile)
 {
     const std::string path = OutputFolder("typed") + "/MatchingPacketData.json";
     TextFile::WriteAtomically(path, R"({"Items": [{"GridSize": "2x2", "Accuracy": "high"}]})");
     EXPECT_EQ(Run({path}), 1);
     EXPECT_EQ(_output.str(), path + ": damaged: Items[0].Accuracy: expected a number, found string \"high\"\n"
-                                    "The file has findings.\n");
+                                    "  no whole record comes before the damage\nThe file has findings.\n");
 }
 
 TEST_F(CheckCommandTest, AnEmptyFileHoldsNoRecordsAsInTheGame)

@@ -87,7 +87,7 @@ TEST_F(ReportCommandTest, ThePilotsPageHoldsTheFindingsFirstAndOnePlotPerSvg)
     // time of the matching boards.
     EXPECT_EQ(read["svgs"], 8);
     const std::string text = read["text"];
-    const size_t findings = text.find("parse error at line 46, column 2");
+    const size_t findings = text.find("syntax error at line 82, column 4");
     const size_t participants = text.find("Participants and rounds");
     EXPECT_NE(findings, std::string::npos) << text;
     EXPECT_LT(findings, participants) << text;
