@@ -5,7 +5,6 @@
 #include "SqlError.h"
 #include "TextCodec.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -42,28 +41,20 @@ std::string Trimmed(const std::string& inText)
     return first == std::string::npos ? std::string() : inText.substr(first, last - first + 1);
 }
 
-std::string Lower(const std::string& inType)
-{
-    std::string lower = inType;
-    for (char& character : lower)
-    {
-        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-    }
-    return lower;
-}
-
 // A value that does not fit its parameter's declared type, as SQL Server reports it for procedure arguments.
 SqlError DoesNotFit(const SqlValue& inValue, const std::string& inType)
 {
-    if (std::holds_alternative<std::string>(inValue.Data))
+    bool text = std::holds_alternative<std::string>(inValue.Data);
+    if (text && inType != "REAL")
     {
         return SqlError(248, 16,
                         "The conversion of the nvarchar value '" + Trimmed(inValue.AsText()).substr(0, 100) +
-                            "' overflowed an " + Lower(inType) + " column.");
+                            "' overflowed an " + AsciiText::Lower(inType) + " column.");
     }
-    const char* from = std::holds_alternative<int64_t>(inValue.Data) ? "bigint" : "float";
+    const char* from = text ? "nvarchar" : std::holds_alternative<int64_t>(inValue.Data) ? "bigint" : "float";
     return SqlError(8114, 16,
-                    std::string("Error converting data type ") + from + " to " + Lower(inType) + ".");
+                    std::string("Error converting data type ") + from + " to " + AsciiText::Lower(inType) +
+                        ".");
 }
 
 bool FitsType(int64_t inValue, const std::string& inType)
