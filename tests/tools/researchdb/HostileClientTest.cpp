@@ -10,20 +10,19 @@
 
 namespace
 {
-using ResearchDb = ResearchDbProcess;
 
 struct HostileCase
 {
     const char* Name;
     std::vector<std::string> Options;
     std::optional<uint64_t> DescriptorLimit;
-    std::function<void(ResearchDb&)> Run;
+    std::function<void(ResearchDbProcess&)> Run;
 };
 
-std::unique_ptr<TdsTestClient> LoggedIn(ResearchDb& ioServer)
+std::unique_ptr<TdsTestClient> LoggedIn(ResearchDbProcess& ioServer)
 {
     auto client = std::make_unique<TdsTestClient>(ioServer.Port());
-    EXPECT_EQ(client->Login(ResearchDb::LOGIN, ResearchDb::PASSWORD).FirstError(), 0);
+    EXPECT_EQ(client->Login(ResearchDbProcess::LOGIN, ResearchDbProcess::PASSWORD).FirstError(), 0);
     return client;
 }
 
@@ -48,12 +47,12 @@ size_t CountOf(const std::string& inText, const std::string& inPart)
     return count;
 }
 
-size_t StoredRows(ResearchDb& inServer, const std::string& inGuid)
+size_t StoredRows(ResearchDbProcess& inServer, const std::string& inGuid)
 {
     return inServer.Rows("SELECT GUID FROM CardMatchingData WHERE GUID = '" + inGuid + "'").size();
 }
 
-void DeepIfChain(ResearchDb& ioServer)
+void DeepIfChain(ResearchDbProcess& ioServer)
 {
     auto client = LoggedIn(ioServer);
     TdsReply reply =
@@ -69,7 +68,7 @@ void DeepIfChain(ResearchDb& ioServer)
     EXPECT_EQ(StoredRows(ioServer, "nested"), 1u);
 }
 
-void PreloginFlood(ResearchDb& ioServer)
+void PreloginFlood(ResearchDbProcess& ioServer)
 {
     TdsTestClient client(ioServer.Port());
     const std::string chunk(4000, 'x');
@@ -89,7 +88,7 @@ void PreloginFlood(ResearchDb& ioServer)
     EXPECT_TRUE(ioServer.WaitForLog("message larger than 65536 bytes")) << ioServer.LogText();
 }
 
-void IdleLogin(ResearchDb& ioServer)
+void IdleLogin(ResearchDbProcess& ioServer)
 {
     TdsTestClient silent(ioServer.Port());
     TdsTestClient halfway(ioServer.Port());
@@ -101,7 +100,7 @@ void IdleLogin(ResearchDb& ioServer)
         << ioServer.LogText();
 }
 
-void DescriptorExhaustion(ResearchDb& ioServer)
+void DescriptorExhaustion(ResearchDbProcess& ioServer)
 {
     // More connections than the server has descriptors for; they wait in the listen queue.
     std::vector<std::unique_ptr<TdsTestClient>> clients;
@@ -125,16 +124,16 @@ void DescriptorExhaustion(ResearchDb& ioServer)
     clients.clear();
 }
 
-void FinishedSessionClosesAtOnce(ResearchDb& ioServer)
+void FinishedSessionClosesAtOnce(ResearchDbProcess& ioServer)
 {
     TdsTestClient client(ioServer.Port());
-    EXPECT_EQ(client.Login(ResearchDb::LOGIN, "wrong").FirstError(), 18456);
+    EXPECT_EQ(client.Login(ResearchDbProcess::LOGIN, "wrong").FirstError(), 18456);
     ASSERT_TRUE(ioServer.WaitForLog("session 51: closed"));
     // The server's own housekeeping runs once a second; the client must not wait for it.
     EXPECT_TRUE(client.WaitClosed(std::chrono::milliseconds(200)));
 }
 
-void HugeNumbers(ResearchDb& ioServer)
+void HugeNumbers(ResearchDbProcess& ioServer)
 {
     struct Number
     {
@@ -166,18 +165,20 @@ void HugeNumbers(ResearchDb& ioServer)
     EXPECT_EQ(ioServer.LogText().find("internal error"), std::string::npos) << ioServer.LogText();
 }
 
-void ForgedLogNames(ResearchDb& ioServer)
+void ForgedLogNames(ResearchDbProcess& ioServer)
 {
     const std::string forged = "\n2030-01-01T00:00:00.000Z researchdb info: session 99: login 'researcher' "
                                "from 10.0.0.1:1 accepted";
     {
         TdsTestClient client(ioServer.Port());
-        EXPECT_EQ(client.Login(std::string(ResearchDb::LOGIN) + forged, ResearchDb::PASSWORD).FirstError(),
+        EXPECT_EQ(client.Login(std::string(ResearchDbProcess::LOGIN) + forged, ResearchDbProcess::PASSWORD)
+                      .FirstError(),
                   18456);
     }
     {
         TdsTestClient client(ioServer.Port());
-        EXPECT_EQ(client.Login(ResearchDb::LOGIN, ResearchDb::PASSWORD, "app\x1b[2J" + forged).FirstError(),
+        EXPECT_EQ(client.Login(ResearchDbProcess::LOGIN, ResearchDbProcess::PASSWORD, "app\x1b[2J" + forged)
+                      .FirstError(),
                   0);
         // sp_executesql by name, then one parameter named with a line break and a type the stand-in
         // does not know, which ends the connection with the name in the log.
@@ -196,11 +197,12 @@ void ForgedLogNames(ResearchDb& ioServer)
     std::string log = ioServer.LogText();
     EXPECT_EQ(log.find("\n2030-01-01"), std::string::npos) << log;
     EXPECT_EQ(log.find('\x1b'), std::string::npos) << log;
+    // The refused user name, the application name and the parameter name, each inside a line of its own.
     EXPECT_EQ(CountOf(log, "\\n2030-01-01T00:00:00.000Z researchdb info: session 99"), 3u) << log;
     EXPECT_NE(log.find("app\\x1B[2J"), std::string::npos) << log;
 }
 
-void Utf16Lengths(ResearchDb& ioServer)
+void Utf16Lengths(ResearchDbProcess& ioServer)
 {
     // Language is NVARCHAR(32): sixteen emoji fill it, seventeen do not fit although they are 17 characters.
     const std::string emoji = "\xF0\x9F\x98\x80";
@@ -219,7 +221,7 @@ void Utf16Lengths(ResearchDb& ioServer)
     EXPECT_EQ(StoredRows(ioServer, "long"), 0u);
 }
 
-void Collation(ResearchDb& ioServer)
+void Collation(ResearchDbProcess& ioServer)
 {
     auto client = LoggedIn(ioServer);
     for (const char* guid : {"abc", "Straße", "ábc"})
@@ -270,12 +272,13 @@ class HostileClientTest : public ::testing::TestWithParam<HostileCase>
 TEST_P(HostileClientTest, TheServerAnswersAsSqlServerWouldAndGoesOn)
 {
     const HostileCase& item = GetParam();
-    ResearchDb server(item.Options, item.DescriptorLimit);
+    ResearchDbProcess server(item.Options, item.DescriptorLimit);
 
     item.Run(server);
 
     TdsTestClient next(server.Port());
-    EXPECT_EQ(next.Login(ResearchDb::LOGIN, ResearchDb::PASSWORD).FirstError(), 0) << server.LogText();
+    EXPECT_EQ(next.Login(ResearchDbProcess::LOGIN, ResearchDbProcess::PASSWORD).FirstError(), 0)
+        << server.LogText();
     TdsReply reply = next.Batch("DELETE FROM CardMatchingData WHERE GUID = N'none'");
     EXPECT_EQ(reply.FirstError(), 0);
     EXPECT_EQ(reply.RowCounts, std::vector<uint64_t>{0});
