@@ -10,7 +10,6 @@
 
 namespace
 {
-
 struct HostileCase
 {
     const char* Name;
