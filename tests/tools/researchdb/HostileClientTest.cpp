@@ -119,8 +119,10 @@ void DescriptorExhaustion(ResearchDbProcess& ioServer)
     EXPECT_LE(std::stoi(match[1]), 20);
     EXPECT_LE(CountOf(log, "accept failed"), 3u);
 
-    // Once descriptors are free again the waiting connections are served.
+    // Once descriptors are free again the waiting connections are served: the last of the 48 (sessions are
+    // numbered from 51) is accepted and closed.
     clients.clear();
+    EXPECT_TRUE(ioServer.WaitForLog("session 98: closed")) << ioServer.LogText();
 }
 
 void FinishedSessionClosesAtOnce(ResearchDbProcess& ioServer)
