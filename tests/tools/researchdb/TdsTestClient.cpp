@@ -99,6 +99,7 @@ TdsTestClient::TdsTestClient(uint16_t inPort)
     ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     if (_socket < 0 || ::connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
     {
+        ::close(_socket);
         throw std::runtime_error("cannot connect to the stand-in");
     }
     timeval limit{READ_LIMIT_SECONDS, 0};
