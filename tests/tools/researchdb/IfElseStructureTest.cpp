@@ -70,7 +70,8 @@ TEST(IfElseStructureTest, MisplacedOrTooDeepIfsFailTheWholeBatch)
         {"IF 1=1 SELECT 1 ELSE " + Repeated("IF 1=1 SELECT 1 ELSE ", IfElseStructure::MAX_NESTING) +
              "SELECT 1",
          191},
-        {Repeated("IF 1=1 ", 1000000) + "SELECT 1", 191},
+        // Deep enough to overflow the stack of a recursive reading (100,000 did in a sanitizer build).
+        {Repeated("IF 1=1 ", 100000) + "SELECT 1", 191},
     };
     for (const Case& item : cases)
     {
