@@ -7,13 +7,16 @@
 #include "MenuHeader.h"
 #include "MenuLayout.h"
 #include "MenuNavigation.h"
+#include "PausedPanel.h"
 #include "ProfilePanel.h"
 #include "ScorePanel.h"
 #include "SettingsPanel.h"
 #include "StatisticsPanel.h"
 
 #include "scenes/templates/NotificationTemplate.h"
+#include "scenes/templates/LoadingScreenTemplate.h"
 #include "scenes/templates/PopupTemplate.h"
+#include "scenes/templates/SaveProblemTemplate.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/core/GameObject.h"
@@ -139,12 +142,17 @@ void MenuScene::Build(Scene& inScene)
 
     context.BottomBar = BuildBottomBar(context, home, profile, statistics, settings);
     navigation->SetBottomBar(context.BottomBar);
+    navigation->SetPausedPanel(PausedPanel::Build(context));
+    navigation->SetTimeManager(timeManager);
 
     // Home is the panel the menu opens on.
     auto* initializer = canvas->AddComponent<UIPanelInitializer>();
     initializer->SetPanels({home});
 
+    SaveProblemTemplate::Build(inScene);
     popup->SetAsLastSibling();
     notifications->SetAsLastSibling();
+    // Opens shown and fades out, carrying on the splash's loading screen across the switch.
+    LoadingScreenTemplate::Build(inScene, true);
     inScene.EndBuild();
 }
