@@ -6,8 +6,13 @@
 #include "engine/core/AssetStore.h"
 #include "game/common/UIGradientColor.h"
 #include "game/common/UIGradientColorContainer.h"
+#include "game/localization/Language.h"
+#include "game/localization/LanguagePack.h"
+#include "game/localization/SimpleLocalizedText.h"
+#include "game/localization/TextAndImage.h"
 #include "game/memorylist/DisplaySettings.h"
 #include "game/memorylist/WordPool.h"
+#include "game/screens/NotificationMessage.h"
 
 #include <vector>
 
@@ -20,6 +25,11 @@ void RegisterGameAssetTypes()
     AssetStore::RegisterType<UIGradientColorContainer>();
     AssetStore::RegisterType<WordPool>();
     AssetStore::RegisterType<DisplaySettings>();
+    AssetStore::RegisterType<SimpleLocalizedText>();
+    AssetStore::RegisterType<Language>();
+    AssetStore::RegisterType<LanguagePack>();
+    AssetStore::RegisterType<TextAndImage>();
+    AssetStore::RegisterType<NotificationMessage>();
 }
 
 struct StartupState

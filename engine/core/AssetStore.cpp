@@ -35,20 +35,22 @@ void AssetStore::LoadFolder(const std::string& inFolder)
     {
         throw AssetError("Asset folder " + inFolder + " does not exist");
     }
+    // Subfolders group the files (texts/ holds one file per screen); messages name a file by its path in the
+    // folder.
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(inFolder))
+    for (const auto& entry : fs::recursive_directory_iterator(inFolder))
     {
         if (entry.is_regular_file() && entry.path().extension() == ".json")
         {
-            files.push_back(entry.path());
+            files.push_back(entry.path().lexically_relative(inFolder));
         }
     }
     std::sort(files.begin(), files.end());
     std::vector<AssetFields::DeferredLink> links;
     for (const auto& file : files)
     {
-        const auto text = TextFile::Read(file.string());
-        ParseFile(file.filename().string(), text.value_or(""), links);
+        const auto text = TextFile::Read((fs::path(inFolder) / file).string());
+        ParseFile(file.generic_string(), text.value_or(""), links);
     }
     ResolveLinks(links);
     Log::Info("Loaded " + std::to_string(files.size()) + " asset files from " + inFolder);

@@ -22,8 +22,8 @@ public:
         Factories()[T::TYPE_NAME] = [] { return std::unique_ptr<Asset>(std::make_unique<T>()); };
     }
 
-    // Loads every *.json file of the folder, in name order. Throws AssetError naming the file, asset and
-    // field.
+    // Loads every *.json file of the folder and its subfolders, in path order. Throws AssetError naming the
+    // file (by its path in the folder, such as texts/menu.json), asset and field.
     static void LoadFolder(const std::string& inFolder);
     // Loads one file's text; the name is used in messages. Links to other assets are resolved against all
     // loaded.

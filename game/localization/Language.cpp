@@ -1,0 +1,54 @@
+#include "Language.h"
+
+#include "LanguageNames.h"
+#include "SimpleLocalizedText.h"
+
+#include "engine/core/AssetFields.h"
+#include "engine/sql/Utf16Text.h"
+#include "game/memorylist/WordPool.h"
+
+namespace
+{
+char16_t ReadIcon(const AssetFields& inFields, const std::string& inField, char16_t inDefault)
+{
+    if (!inFields.Has(inField))
+    {
+        return inDefault;
+    }
+    const std::u16string icon = Utf16Text::FromUtf8(inFields.Get<std::string>(inField));
+    if (icon.size() != 1 || icon[0] == u'\uFFFD')
+    {
+        inFields.Fail(inField, "an icon is exactly one character of the Basic Multilingual Plane");
+    }
+    return icon[0];
+}
+
+Color ReadColor(const AssetFields& inFields, const std::string& inField)
+{
+    if (!inFields.Has(inField))
+    {
+        return Color{};
+    }
+    const std::vector<float> channels = inFields.Get<std::vector<float>>(inField);
+    if (channels.size() != 3 && channels.size() != 4)
+    {
+        inFields.Fail(inField, "a colour is [red, green, blue] or [red, green, blue, alpha]");
+    }
+    return {channels[0], channels[1], channels[2], channels.size() == 4 ? channels[3] : 1.0f};
+}
+} // namespace
+
+std::string Language::LanguageIconText() const
+{
+    return Utf16Text::ToUtf8(std::u16string(1, _languageIcon));
+}
+
+void Language::Load(const AssetFields& inFields)
+{
+    _language = LanguageNames::Read(inFields, "Language");
+    _languageIcon = ReadIcon(inFields, "LanguageIcon", u'-');
+    _languageName = inFields.Get<std::string>("LanguageName");
+    inFields.GetReference("LocalizedLanguageName", _localizedLanguageName);
+    _languageColor = ReadColor(inFields, "LanguageColor");
+    inFields.GetReferences("WordPools", _wordPool);
+}
