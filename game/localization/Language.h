@@ -11,9 +11,9 @@ class SimpleLocalizedText;
 class WordPool;
 
 // One language of the game, made in data:
-//   { "Language": [ { "id": "Chinese", "Language": "Chinese", "LanguageIcon": "中", "LanguageName": "Chinese",
-//       "LocalizedLanguageName": "Language_Chinese", "LanguageColor": [0.9, 0.3, 0.3, 1],
-//       "WordPools": ["Chinese_1", "Chinese_2"] } ] }
+//   { "Language": [ { "id": "Chinese", "Language": "Chinese", "LanguageIcon": "中",
+//       "LanguageName": "中文", "LocalizedLanguageName": "Language_Chinese",
+//       "LanguageColor": [0.9, 0.3, 0.3, 1], "WordPools": ["Chinese_1", "Chinese_2"] } ] }
 // The icon is one character of the Basic Multilingual Plane ("-" when missing); the colour is [r, g, b] or
 // [r, g, b, a] in 0..1 (opaque white when missing); the name and pools are ids of other assets.
 class Language : public Asset

@@ -75,7 +75,8 @@ void SimpleLocalizedText::Load(const AssetFields& inFields)
     {
         if (!present[i])
         {
-            inFields.Fail("Localizations", std::string("no ") + EnumName(static_cast<eLanguage>(i)) + " text");
+            inFields.Fail("Localizations",
+                          std::string("no ") + EnumName(static_cast<eLanguage>(i)) + " text");
         }
     }
 }

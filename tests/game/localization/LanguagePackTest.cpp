@@ -31,12 +31,12 @@ protected:
             languages += (languages.empty() ? "" : ",") + LanguageJson(language, "");
             ids += std::string(ids.empty() ? "" : ",") + "\"" + language + "\"";
         }
-        AssetStore::LoadText("languages.json",
-                             R"({ "WordPool": [)" + pools + R"(], "SimpleLocalizedText": [ { "id": "Name",
+        AssetStore::LoadText("languages.json", R"({ "WordPool": [)" + pools +
+                                                   R"(], "SimpleLocalizedText": [ { "id": "Name",
             "Localizations": [ { "Language": "English", "Text": "Name" }, { "Language": "Chinese", "Text": "名" },
             { "Language": "Malay", "Text": "Nama" }, { "Language": "Tamil", "Text": "பெயர்" } ] } ],
-            "Language": [)" + languages + R"(], "LanguagePack": [ { "id": "Pack", "Languages": [)" + ids +
-                                 "] } ] }");
+            "Language": [)" + languages + R"(], "LanguagePack": [ { "id": "Pack", "Languages": [)" +
+                                                   ids + "] } ] }");
     }
 
     static const LanguagePack& Pack() { return AssetStore::Get<LanguagePack>("Pack"); }
@@ -111,10 +111,10 @@ TEST_F(LanguagePackTest, RejectsAnIconThatIsNotOneCharacter)
     {
         try
         {
-            AssetStore::LoadText("more.json", R"({ "Language": [)" +
-                                                  LanguageJson("Tamil", R"(, "LanguageIcon": ")" +
-                                                                            std::string(icon) + "\"") +
-                                                  "] }");
+            AssetStore::LoadText(
+                "more.json", R"({ "Language": [)" +
+                                 LanguageJson("Tamil", R"(, "LanguageIcon": ")" + std::string(icon) + "\"") +
+                                 "] }");
             ADD_FAILURE() << icon << ": loaded";
         }
         catch (const AssetError& error)

@@ -1,6 +1,8 @@
 #include "LocalizationFixture.h"
 
 #include "engine/core/AssetError.h"
+#include "engine/render/FontStack.h"
+#include "engine/render/Utf8.h"
 #include "scenes/GameStartup.h"
 
 #include <array>
@@ -41,11 +43,22 @@ TEST_F(ShippedTextsTest, EveryTextHasEachOfTheFourLanguagesOnceAndNonEmpty)
 TEST_F(ShippedTextsTest, TheLabelsThatScriptsRelyOnAreShippedInEnglish)
 {
     const std::vector<std::pair<std::string, std::string>> labels = {
+        {"Splash_Next", "Next"},
+        {"Splash_ParticipantIDPlaceholder", "Participant ID"},
+        {"Splash_Check", "Check"},
         {"Popup_ParticipantIDYes", "Yes"},
         {"Popup_ParticipantIDNo", "No"},
         {"Popup_Confirm", "Confirm"},
         {"Popup_Cancel", "Cancel"},
         {"Message_GotIt", "Got it"},
+        {"Menu_Home", "Home"},
+        {"Menu_Profile", "Profile"},
+        {"Menu_Statistics", "Statistics"},
+        {"Menu_Settings", "Settings"},
+        {"Home_MemoryList", "Memory list"},
+        {"Home_CardMatching", "Card matching"},
+        {"Home_Play", "Play"},
+        {"Home_Exit", "Exit"},
         {"MemoryList_Back", "Back"},
         {"MemoryList_Pause", "Pause"},
         {"MemoryList_Resume", "Resume"},
@@ -54,6 +67,11 @@ TEST_F(ShippedTextsTest, TheLabelsThatScriptsRelyOnAreShippedInEnglish)
         {"Matching_Pause", "Pause"},
         {"Matching_Resume", "Resume"},
         {"Matching_Skip", "Skip"},
+        {"Score_Continue", "Continue"},
+        {"Profile_SendData", "Send data"},
+        {"Profile_Invite", "Invite"},
+        {"Profile_ResetProgress", "Reset progress"},
+        {"Profile_ResetProfile", "Reset profile"},
     };
     PlayerData::CurrentData.DisplayLanguage = eLanguage::English;
     for (const auto& [id, english] : labels)
@@ -61,6 +79,33 @@ TEST_F(ShippedTextsTest, TheLabelsThatScriptsRelyOnAreShippedInEnglish)
         const SimpleLocalizedText* text = AssetStore::Find<SimpleLocalizedText>(id);
         ASSERT_NE(text, nullptr) << id;
         EXPECT_EQ(text->GetLocalizedString(), english) << id;
+    }
+}
+
+// A character that no font of the stack has would show as a box.
+TEST_F(ShippedTextsTest, EveryCharacterOfEveryTextHasAFont)
+{
+    FontStack fonts(FontStack::DefaultFaces());
+    for (const SimpleLocalizedText* text : AssetStore::All<SimpleLocalizedText>())
+    {
+        for (const LocalizedText& localization : text->Localizations())
+        {
+            for (std::size_t offset = 0; offset < localization.Text.size();)
+            {
+                const char32_t codePoint = Utf8::Next(localization.Text, offset);
+                if (codePoint == U' ' || codePoint == U'\n')
+                {
+                    continue;
+                }
+                bool provided = false;
+                for (int face = 0; face < fonts.FaceCount() && !provided; ++face)
+                {
+                    provided = fonts.IsAvailable(face) && fonts.Provides(face, codePoint);
+                }
+                EXPECT_TRUE(provided) << text->Id() << " " << localization.Name << ": U+" << std::hex
+                                      << static_cast<std::uint32_t>(codePoint);
+            }
+        }
     }
 }
 

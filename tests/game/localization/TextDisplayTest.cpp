@@ -80,7 +80,8 @@ TEST_F(TextDisplayTest, ALanguageChangeRefreshesEveryLiveLabelBeforeTheCallRetur
     Combiner({&_a, &_b, &_c}, combined);
     Frame();
 
-    for (const eLanguage language : {eLanguage::Tamil, eLanguage::Malay, eLanguage::Chinese, eLanguage::English})
+    for (const eLanguage language :
+         {eLanguage::Tamil, eLanguage::Malay, eLanguage::Chinese, eLanguage::English})
     {
         PlayerData::SetDisplayLanguage(language);
         const std::string n = std::to_string(static_cast<int>(language));
