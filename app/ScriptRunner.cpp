@@ -17,6 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIRaycast.h"
 #include "engine/ui/UIVisibility.h"
 
 #include <algorithm>
@@ -453,9 +454,22 @@ void ScriptRunner::TapName(const ScriptAction& inAction)
         Fail(inAction, message);
     }
     GameObject& object = *active.front();
-    if (object.GetComponent<RectTransform>() != nullptr && ScrollReveal::Reveal(object))
+    if (const auto* transform = object.GetComponent<RectTransform>())
     {
-        Steps(1);
+        if (ScrollReveal::Reveal(object))
+        {
+            Steps(1);
+        }
+        // A player cannot tap a control under a popup or a message; the tap would land on that instead.
+        const glm::vec2 centre = transform->CanvasCenter();
+        Component* handler = UIEventSystem::PressHandlerAt(centre);
+        if (handler != object.GetComponent<Selectable>())
+        {
+            const GameObject* cover = UIRaycast::Find(object.GetScene(), centre);
+            Fail(inAction,
+                 "'" + object.Path() + "' is covered" +
+                     (cover != nullptr ? " by '" + cover->Path() + "'" : ", and a tap reaches nothing"));
+        }
     }
     Tap(inAction, object);
 }

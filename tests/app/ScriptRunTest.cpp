@@ -165,8 +165,9 @@ TEST_F(ScriptRunTest, AFindingActionThatFindsNoneOrSeveralSaysWhatItFound)
     };
     const Case cases[] = {
         {"tap-text \"Tap me\"",
-         "no visible, interactable control shows \"Tap me\"; the controls that can be tapped show: "
-         "\"Tap me 👆\", \"Your name\", \"English\""},
+         "no visible, interactable control shows \"Tap me\"; the controls that can be tapped show: \"E\", "
+         "\"中\", \"M\", \"த\", \"Controls\", \"Popup\", \"Messages\", \"Bars\", \"Graph\", \"Timers\", "
+         "\"Tap me 👆\", \"Your name\", ..."},
         {"tap-text \"Four languages\"", "no visible, interactable control shows \"Four languages\";"},
         {"tap-text \"Locked 🔒\"", "('Gallery/Controls/Locked Button' is not interactable)"},
         {"tap-text \"Tap me 👆\"", "('Gallery/Controls/Tap Button' is covered by 'Cover')",
@@ -197,6 +198,12 @@ TEST_F(ScriptRunTest, AFindingActionThatFindsNoneOrSeveralSaysWhatItFound)
          "2 active objects are named \"Tap Button\": 'Gallery/Controls/Tap Button', 'Gallery/Tap Button'",
          [](ScriptRunTest& ioTest) {
              ioTest.AddButton("Tap Button", "Again", {600.0f, 1500.0f});
+         }},
+        {"tap-name \"Tap Button\"", "'Gallery/Controls/Tap Button' is covered by 'Cover'",
+         [](ScriptRunTest& ioTest)
+         {
+             GameObject* cover = UIBuilder::CreateCanvas(ioTest.TheScene(), "Cover");
+             cover->AddComponent<Image>();
          }},
         {"type-text Ana", "no input field is being edited; tap one first"},
         {"expect-visible \"Gallery/Words/List/Viewport/Content/Word 12\"",
@@ -297,7 +304,7 @@ TEST_F(ScriptRunTest, AFailingLineStopsTheRunWithItsNumberTextAndWhatWentWrong)
          "no object at this path: 'Gallery/Controls' has no child 'Nope' (children: 'Title', 'Tap Button',"},
         {"tap Nowhere/Button",
          "no object at this path: the scene has no root 'Nowhere' (roots: 'Board Camera', "
-         "'Board', 'Gallery')"},
+         "'Board', 'Gallery', 'Popup', 'Notifications')"},
         {"expect-text \"Gallery/Controls/Tap Count\" \"Taps: 5\"",
          "expected \"Taps: 5\", the text is \"Taps: 0\""},
         {"expect-text \"Board/Card 1\" Apple", "the object shows no text"},
