@@ -346,6 +346,8 @@ void ScriptRunner::TapText(const ScriptAction& inAction)
     Scene& scene = ActiveScene(inAction);
     std::vector<ControlFinder::Match> matches = ControlFinder::ShowingText(scene, inAction.Text);
     std::vector<GameObject*> reached;
+    Selectable* chosen = nullptr;
+    bool mustScroll = false;
     std::string problems;
     int inactive = 0;
     for (const ControlFinder::Match& match : matches)
@@ -353,6 +355,8 @@ void ScriptRunner::TapText(const ScriptAction& inAction)
         if (CanReach(match))
         {
             reached.push_back(&match.Control->GetGameObject());
+            chosen = match.Control;
+            mustScroll = match.Reach == ControlFinder::eReach::ScrollsIntoView;
         }
         else if (match.Visibility == UIVisibility::eState::Inactive)
         {
@@ -396,10 +400,13 @@ void ScriptRunner::TapText(const ScriptAction& inAction)
              message + "; the controls that can be tapped show: " + (shown.empty() ? "none" : shown));
     }
     // The tap and the scrolling step frames, in which the control might go away.
-    const Handle<Selectable> control(reached.front()->GetComponent<Selectable>());
-    if (ScrollReveal::Reveal(control->GetGameObject()))
+    const Handle<Selectable> control(chosen);
+    if (mustScroll)
     {
-        Steps(1);
+        if (ScrollReveal::Reveal(control->GetGameObject()))
+        {
+            Steps(1);
+        }
         matches = ControlFinder::ShowingText(scene, inAction.Text);
         const auto match = std::find_if(matches.begin(), matches.end(),
                                         [&](const ControlFinder::Match& inMatch)
