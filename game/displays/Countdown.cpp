@@ -87,20 +87,22 @@ void Countdown::TrySkipCountdown()
 {
     // The popup may be answered after this countdown is gone.
     const Handle<Countdown> self(this);
-    PopupManager::PopupConfirmation(Localized(_popupTitle), Localized(_popupDescription),
-                                    [self]
-                                    {
-                                        if (self)
-                                        {
-                                            self->FinishCountdown();
-                                        }
-                                    },
-                                    nullptr);
+    PopupManager::PopupConfirmation(
+        Localized(_popupTitle), Localized(_popupDescription),
+        [self]
+        {
+            if (self)
+            {
+                self->FinishCountdown();
+            }
+        },
+        nullptr);
 }
 
 std::string Countdown::TextFor(float inRemainingTime) const
 {
-    return Localized(_timeRemainingText) + std::to_string(static_cast<long long>(std::trunc(inRemainingTime)));
+    return Localized(_timeRemainingText) +
+           std::to_string(static_cast<long long>(std::trunc(inRemainingTime)));
 }
 
 void Countdown::UpdateText()

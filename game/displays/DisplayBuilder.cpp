@@ -53,8 +53,8 @@ GameObject& DisplayBuilder::CreateBarFill(GameObject& inParent, const std::strin
     return *fill;
 }
 
-ProgressBarCircular* DisplayBuilder::CreateCircularProgressBar(GameObject& inParent, const std::string& inName,
-                                                               float inSize)
+ProgressBarCircular* DisplayBuilder::CreateCircularProgressBar(GameObject& inParent,
+                                                               const std::string& inName, float inSize)
 {
     Scene& scene = inParent.GetScene();
     scene.BeginBuild();
@@ -112,7 +112,8 @@ Graph* DisplayBuilder::CreateGraph(GameObject& inParent, const std::string& inNa
     scene.BeginBuild();
     GameObject* root = UIBuilder::CreateElement(inParent, inName);
     root->GetComponent<RectTransform>()->SizeDelta = {inWidth, inHeight};
-    Image* baseline = UIBuilder::CreateImage(*root, "Baseline", UIStyle::FIELD_OUTLINE, GRAPH_BASELINE * 0.5f);
+    Image* baseline =
+        UIBuilder::CreateImage(*root, "Baseline", UIStyle::FIELD_OUTLINE, GRAPH_BASELINE * 0.5f);
     baseline->GetGameObject().GetComponent<RectTransform>()->StretchWidth(1.0f, 0.0f, GRAPH_BASELINE);
     GameObject* bars = UIBuilder::CreateElement(*root, "Bars");
     bars->GetComponent<RectTransform>()->Stretch(0.0f, GRAPH_LABEL_HEIGHT, 0.0f, GRAPH_BASELINE);
@@ -171,13 +172,14 @@ Stopwatch* DisplayBuilder::CreateStopwatch(GameObject& inParent, const std::stri
     object.GetComponent<RectTransform>()->SizeDelta = STOPWATCH_SIZE;
     TextLabel* icon = UIBuilder::CreateLabel(object, "Icon", "⏱️", STOPWATCH_FONT);
     icon->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {24.0f, 0.0f},
-                                                              {STOPWATCH_ICON_WIDTH, STOPWATCH_SIZE.y});
-    TextLabel* time = UIBuilder::CreateLabel(object, "Time", "", STOPWATCH_FONT, eTextAlign::Center,
-                                             UIStyle::PRIMARY);
+                                                               {STOPWATCH_ICON_WIDTH, STOPWATCH_SIZE.y});
+    TextLabel* time =
+        UIBuilder::CreateLabel(object, "Time", "", STOPWATCH_FONT, eTextAlign::Center, UIStyle::PRIMARY);
     time->Style.Bold = true;
     time->Style.Wrap = false;
     time->ShrinkToFit = true;
-    time->GetGameObject().GetComponent<RectTransform>()->Stretch(24.0f + STOPWATCH_ICON_WIDTH, 0.0f, 32.0f, 0.0f);
+    time->GetGameObject().GetComponent<RectTransform>()->Stretch(24.0f + STOPWATCH_ICON_WIDTH, 0.0f, 32.0f,
+                                                                 0.0f);
     auto* stopwatch = object.AddComponent<Stopwatch>();
     stopwatch->SetText(time);
     stopwatch->SetSecondText(inSecondText);

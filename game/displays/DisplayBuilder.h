@@ -48,7 +48,8 @@ public:
 
     // A rounded track ("inName") with a gradient fill ("Fill") that carries the bar component TBar: a
     // ProgressBar, a ProgressBarLevelUp, or any other kind of linear bar.
-    template <class TBar = ProgressBar> static TBar* CreateProgressBar(GameObject& inParent, const std::string& inName)
+    template <class TBar = ProgressBar>
+    static TBar* CreateProgressBar(GameObject& inParent, const std::string& inName)
     {
         Scene& scene = inParent.GetScene();
         scene.BeginBuild();
@@ -89,7 +90,8 @@ public:
     // "Popup_SkipCountdownDescription".
     static Countdown* CreateCountdown(GameObject& inParent, const std::string& inName,
                                       const SimpleLocalizedText* inTimeRemainingText,
-                                      const SimpleLocalizedText* inSkipText, const SimpleLocalizedText* inPopupTitle,
+                                      const SimpleLocalizedText* inSkipText,
+                                      const SimpleLocalizedText* inPopupTitle,
                                       const SimpleLocalizedText* inPopupDescription);
 
 private:

@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
-// A horizontal bar whose fill is the horizontal scale of its image: set at once, or eased toward the target by
-// a fixed share of the remaining distance each frame (also while the game is paused). The drawn fill stays
+// A horizontal bar whose fill is the horizontal scale of its image: set at once, or eased toward the target
+// by a fixed share of the remaining distance each frame (also while the game is paused). The drawn fill stays
 // inside its track: targets are held to 0..1, while Value keeps the last requested fraction.
 class ProgressBar : public Component
 {

@@ -16,7 +16,7 @@ void ProgressBarImage::DrawGraphic(Renderer& inRenderer, const Rect& inLocalRect
     glm::mat3 unscale(1.0f);
     unscale[0][0] = 1.0f / scale;
     inRenderer.PushTransform(unscale);
-    Image::DrawGraphic(inRenderer, {inLocalRect.X * scale, inLocalRect.Y, inLocalRect.W * scale, inLocalRect.H},
-                       inColor);
+    Image::DrawGraphic(inRenderer,
+                       {inLocalRect.X * scale, inLocalRect.Y, inLocalRect.W * scale, inLocalRect.H}, inColor);
     inRenderer.PopTransform();
 }

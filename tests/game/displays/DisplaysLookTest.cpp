@@ -32,7 +32,8 @@ protected:
         DisplayTest::SetUp();
         Image* card = UIBuilder::CreateImage(Canvas(), "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
         card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-        card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 120.0f}, {1000.0f, 1500.0f});
+        card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 120.0f},
+                                                                   {1000.0f, 1500.0f});
         _card = &card->GetGameObject();
 
         _bar = DisplayBuilder::CreateProgressBar<ProgressBarLevelUp>(*_card, "XP");
@@ -43,8 +44,12 @@ protected:
         _ring = DisplayBuilder::CreateCircularProgressBar(*_card, "Ring");
         PlaceAt(_ring->GetGameObject().Parent(), {-240.0f, 300.0f});
         _ring->SetProgress(0.7f);
-        _ring->GetGameObject().Parent()->FindChild("Hole")->FindChild("Figure")->GetComponent<TextLabel>()->SetText(
-            "3");
+        _ring->GetGameObject()
+            .Parent()
+            ->FindChild("Hole")
+            ->FindChild("Figure")
+            ->GetComponent<TextLabel>()
+            ->SetText("3");
 
         _number = DisplayBuilder::CreateSlidingNumber(*_card, "Diamonds");
         PlaceAt(&_number->GetGameObject(), {200.0f, 340.0f});
@@ -96,7 +101,8 @@ TEST_F(DisplaysLookTest, EveryWidgetDrawsInsideItsBoxOnTheCard)
     // Between the bar and the ring the card is blank.
     const Rect bar = Pixels(_bar->GetGameObject().Parent());
     const Rect ring = Pixels(_ring->GetGameObject().Parent());
-    EXPECT_EQ(frame.CountDifferent({bar.X, bar.Bottom() + 2.0f, bar.W, ring.Y - bar.Bottom() - 4.0f}, white), 0);
+    EXPECT_EQ(frame.CountDifferent({bar.X, bar.Bottom() + 2.0f, bar.W, ring.Y - bar.Bottom() - 4.0f}, white),
+              0);
 }
 
 // The displays with words, in each of the four languages: every text is whole in its box.
@@ -116,17 +122,21 @@ TEST_P(TimeKeepersLookTest, LabelsFitTheirBoxesInEveryLanguage)
     GameStartup::Start(SOLVENNE_ASSET_DIR);
     PlayerData::SetDisplayLanguage(GetParam());
     Image* card = UIBuilder::CreateImage(Canvas(), "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
-    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 200.0f}, {1040.0f, 900.0f});
+    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 200.0f},
+                                                               {1040.0f, 900.0f});
     GameObject& parent = card->GetGameObject();
     Countdown* countdown = DisplayBuilder::CreateCountdown(
         parent, "Countdown", Text("Matching_TimeRemaining"), Text("Matching_Skip"),
         Text("Popup_SkipCountdownTitle"), Text("Popup_SkipCountdownDescription"));
     countdown->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 60.0f},
                                                                     {1000.0f, 270.0f});
-    Stopwatch* plain = DisplayBuilder::CreateStopwatch(parent, "Answer Time", Text("MemoryList_Seconds"), false);
-    plain->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 420.0f}, {440.0f, 110.0f});
+    Stopwatch* plain =
+        DisplayBuilder::CreateStopwatch(parent, "Answer Time", Text("MemoryList_Seconds"), false);
+    plain->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 420.0f},
+                                                                {440.0f, 110.0f});
     Stopwatch* pretty = DisplayBuilder::CreateStopwatch(parent, "Play Time", nullptr, true);
-    pretty->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 580.0f}, {440.0f, 110.0f});
+    pretty->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 580.0f},
+                                                                 {440.0f, 110.0f});
     Frame();
     countdown->StartCountdown(3.5f);
     plain->StartTimer();
@@ -135,9 +145,9 @@ TEST_P(TimeKeepersLookTest, LabelsFitTheirBoxesInEveryLanguage)
     plain->StopTimer();
     TheRenderer().SavePng(PictureFolder() + "/displays_time_keepers_" + EnumName(GetParam()) + ".png");
 
-    for (const TextLabel* label : {countdown->Text(), plain->Text(), pretty->Text(),
-                                   countdown->GetGameObject().FindChild("Skip")->FindChild("Label")
-                                       ->GetComponent<TextLabel>()})
+    for (const TextLabel* label :
+         {countdown->Text(), plain->Text(), pretty->Text(),
+          countdown->GetGameObject().FindChild("Skip")->FindChild("Label")->GetComponent<TextLabel>()})
     {
         SCOPED_TRACE(label->GetGameObject().Path() + ": " + label->Text());
         EXPECT_FALSE(label->Text().empty());
@@ -152,6 +162,8 @@ TEST_P(TimeKeepersLookTest, LabelsFitTheirBoxesInEveryLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TimeKeepersLookTest,
-                         ::testing::Values(eLanguage::English, eLanguage::Chinese, eLanguage::Malay, eLanguage::Tamil),
-                         [](const ::testing::TestParamInfo<eLanguage>& inInfo) { return EnumName(inInfo.param); });
+                         ::testing::Values(eLanguage::English, eLanguage::Chinese, eLanguage::Malay,
+                                           eLanguage::Tamil),
+                         [](const ::testing::TestParamInfo<eLanguage>& inInfo)
+                         { return EnumName(inInfo.param); });
 } // namespace

@@ -21,7 +21,8 @@ class GraphTest : public DisplayTest
 protected:
     Graph* MakeGraph(int inMaxBars, bool inUseColors)
     {
-        return DisplayBuilder::CreateGraph(Canvas(), "Graph", inMaxBars, inUseColors, DisplayBuilder::GRAPH_WIDTH,
+        return DisplayBuilder::CreateGraph(Canvas(), "Graph", inMaxBars, inUseColors,
+                                           DisplayBuilder::GRAPH_WIDTH,
                                            BAR_AREA + DisplayBuilder::GRAPH_LABEL_HEIGHT + 4.0f);
     }
 
@@ -81,7 +82,8 @@ TEST_P(GraphBarHeight, IsTheValuesShareOfTheContainerAboveAFloorAndLabelledWithT
     EXPECT_NEAR(HeightOf(graph->GraphBars()[0]), c.Height, 1e-3f);
     EXPECT_EQ(Labels(*graph)[0], c.Label);
     // The bar keeps the template's width.
-    EXPECT_EQ(graph->GraphBars()[0]->GetComponent<RectTransform>()->SizeDelta.x, DisplayBuilder::GRAPH_BAR_WIDTH);
+    EXPECT_EQ(graph->GraphBars()[0]->GetComponent<RectTransform>()->SizeDelta.x,
+              DisplayBuilder::GRAPH_BAR_WIDTH);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GraphBarHeight,
@@ -97,7 +99,8 @@ TEST_F(GraphTest, ColoursBarsByValueOnlyWhenAskedTo)
         float Value;
         Color Expected;
     };
-    const Color middle = Color::Lerp(DisplayBuilder::GRAPH_EMPTY_COLOR, DisplayBuilder::GRAPH_FULL_COLOR, 0.5f);
+    const Color middle =
+        Color::Lerp(DisplayBuilder::GRAPH_EMPTY_COLOR, DisplayBuilder::GRAPH_FULL_COLOR, 0.5f);
     const std::vector<Case> cases = {{0.0f, DisplayBuilder::GRAPH_EMPTY_COLOR},
                                      {0.5f, middle},
                                      {1.0f, DisplayBuilder::GRAPH_FULL_COLOR},
@@ -118,7 +121,8 @@ TEST_F(GraphTest, ColoursBarsByValueOnlyWhenAskedTo)
         EXPECT_NEAR(colour.R, cases[i].Expected.R, 1e-5f);
         EXPECT_NEAR(colour.G, cases[i].Expected.G, 1e-5f);
         EXPECT_NEAR(colour.B, cases[i].Expected.B, 1e-5f);
-        EXPECT_EQ(plain->GraphBars()[i]->GetComponent<Image>()->GetColor(), DisplayBuilder::GRAPH_PLAIN_COLOR);
+        EXPECT_EQ(plain->GraphBars()[i]->GetComponent<Image>()->GetColor(),
+                  DisplayBuilder::GRAPH_PLAIN_COLOR);
     }
 }
 

@@ -101,7 +101,8 @@ TEST_P(EasedProgress, CoversAFixedShareOfTheDistanceEachFrameThenLandsOnTheTarge
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EasedProgress,
-                         ::testing::Values(EasedCase{false, 0.5f, 0.5f, 0.5f}, EasedCase{true, 0.3f, 0.7f, 0.3f},
+                         ::testing::Values(EasedCase{false, 0.5f, 0.5f, 0.5f},
+                                           EasedCase{true, 0.3f, 0.7f, 0.3f},
                                            EasedCase{false, 0.0f, 0.0f, 0.0f},
                                            EasedCase{false, 3.5f, 1.0f, 1.0f}));
 
@@ -185,8 +186,8 @@ TEST_F(ProgressBarTest, TheFillIsDrawnAtItsShareOfTheTrackWithRoundEnds)
 {
     ProgressBar* bar = Bar(false);
     GameObject& track = *bar->GetGameObject().Parent();
-    track.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
-                                               {DisplayBuilder::BAR_WIDTH, DisplayBuilder::BAR_HEIGHT * 2.0f});
+    track.GetComponent<RectTransform>()->Place(
+        {0.5f, 0.5f}, {0.0f, 0.0f}, {DisplayBuilder::BAR_WIDTH, DisplayBuilder::BAR_HEIGHT * 2.0f});
     bar->GetImage()->CornerRadius = DisplayBuilder::BAR_HEIGHT;
     track.GetComponent<Image>()->CornerRadius = DisplayBuilder::BAR_HEIGHT;
     bar->SetProgress(0.25f);
@@ -277,7 +278,9 @@ TEST_F(ProgressBarTest, TheColourChangerStartsFullAndBlendsTowardEmpty)
 TEST_F(ProgressBarTest, AColourChangerWithoutABarReportsItsImage)
 {
     LogCapture log;
-    UIBuilder::CreateImage(Canvas(), "Plain", Color{})->GetGameObject().AddComponent<ProgressBarColorChanger>();
+    UIBuilder::CreateImage(Canvas(), "Plain", Color{})
+        ->GetGameObject()
+        .AddComponent<ProgressBarColorChanger>();
     EXPECT_TRUE(log.Contains(eLogLevel::Error, "_image is not assigned!"));
 }
 
@@ -292,7 +295,9 @@ protected:
         _bar = DisplayBuilder::CreateProgressBar<ProgressBarLevelUp>(Canvas(), "XP");
         _bar->SetControlsLevelUp(true);
         GameData::OnPlayerLevelChanged.AddListener(
-            [this] { _levelsAtFrames.push_back({GameData::CurrentData.Level, Time::FrameCount()}); });
+            [this] {
+                _levelsAtFrames.push_back({GameData::CurrentData.Level, Time::FrameCount()});
+            });
     }
 
     void Feed()

@@ -98,9 +98,9 @@ TEST_F(SlidingNumberTest, WholeNumbersShowOnlyWholeValuesAndStillReachAShortTarg
 
 TEST_F(SlidingNumberTest, NumbersAreWrittenWithoutTrailingZeros)
 {
-    for (const auto& [number, text] : {std::pair{12.5f, "12.5"}, std::pair{100.0f, "100"}, std::pair{0.1f, "0.1"},
-                                       std::pair{-3.0f, "-3"}, std::pair{999999.0f, "999999"},
-                                       std::pair{-0.0f, "0"}, std::pair{33.25f, "33.25"}})
+    for (const auto& [number, text] :
+         {std::pair{12.5f, "12.5"}, std::pair{100.0f, "100"}, std::pair{0.1f, "0.1"}, std::pair{-3.0f, "-3"},
+          std::pair{999999.0f, "999999"}, std::pair{-0.0f, "0"}, std::pair{33.25f, "33.25"}})
     {
         EXPECT_EQ(SlidingNumber::FormatNumber(number), text);
     }

@@ -73,15 +73,14 @@ TEST_P(StopwatchText, ShowsSecondsWithTheUnitOrMinutesAndSeconds)
     EXPECT_EQ(MakeStopwatch(c.Pretty)->TextFor(c.Seconds), c.Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StopwatchText,
-    ::testing::Values(StopwatchCase{false, 2.5f, eLanguage::English, "2.50 s"},
-                      StopwatchCase{false, 0.0f, eLanguage::English, "0.00 s"},
-                      StopwatchCase{false, 12.345f, eLanguage::Chinese, "12.35 秒"},
-                      StopwatchCase{false, 2.5f, eLanguage::Malay, "2.50 saat"},
-                      StopwatchCase{false, 2.5f, eLanguage::Tamil, "2.50 வினாடி"},
-                      StopwatchCase{true, 65.9f, eLanguage::English, "1:05"},
-                      StopwatchCase{true, 5.0f, eLanguage::Tamil, "0:05"}));
+INSTANTIATE_TEST_SUITE_P(Cases, StopwatchText,
+                         ::testing::Values(StopwatchCase{false, 2.5f, eLanguage::English, "2.50 s"},
+                                           StopwatchCase{false, 0.0f, eLanguage::English, "0.00 s"},
+                                           StopwatchCase{false, 12.345f, eLanguage::Chinese, "12.35 秒"},
+                                           StopwatchCase{false, 2.5f, eLanguage::Malay, "2.50 saat"},
+                                           StopwatchCase{false, 2.5f, eLanguage::Tamil, "2.50 வினாடி"},
+                                           StopwatchCase{true, 65.9f, eLanguage::English, "1:05"},
+                                           StopwatchCase{true, 5.0f, eLanguage::Tamil, "0:05"}));
 
 TEST_F(TimeKeepersTest, AStopwatchShowsZeroAtOnceAndTicksOnGameTime)
 {
@@ -225,8 +224,8 @@ TEST_F(TimeKeepersTest, MissingReferencesAreReported)
     GameObject* object = UIBuilder::CreateElement(Canvas(), "Bare");
     object->AddComponent<Stopwatch>();
     object->AddComponent<Countdown>()->StartCountdown(1.0f);
-    for (const char* name : {"Text", "_secondText", "_timeRemainingText", "_skipButton", "_popupTitle",
-                             "_popupDescription"})
+    for (const char* name :
+         {"Text", "_secondText", "_timeRemainingText", "_skipButton", "_popupTitle", "_popupDescription"})
     {
         EXPECT_TRUE(log.Contains(eLogLevel::Error, std::string(name) + " is not assigned!")) << name;
     }
@@ -279,8 +278,9 @@ protected:
 
 TEST_F(CountdownSkipTest, AsksFirstAndKeepsCountingWhileThePopupIsOpen)
 {
-    EXPECT_EQ(Shown(_countdown->GetGameObject().FindChild("Skip")->FindChild("Label")->GetComponent<TextDisplay>()),
-              "Skip");
+    EXPECT_EQ(
+        Shown(_countdown->GetGameObject().FindChild("Skip")->FindChild("Label")->GetComponent<TextDisplay>()),
+        "Skip");
     _countdown->StartCountdown(5.0f);
     TapSkip();
     ASSERT_TRUE(PopupManager::IsActive());
@@ -345,7 +345,8 @@ TEST_F(CountdownSkipTest, AnAnswerThatComesAfterTheCountdownIsGoneDoesNothing)
 TEST_F(TimeKeepersTest, WithoutAPopupInTheSceneTheSkipIsImmediate)
 {
     Countdown* countdown = MakeCountdown();
-    countdown->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 270.0f});
+    countdown->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f},
+                                                                    {1000.0f, 270.0f});
     countdown->StartCountdown(5.0f);
     Frame();
     Tap(CenterOf(countdown->GetGameObject().FindChild("Skip")));
