@@ -13,8 +13,8 @@
 #include "SettingsPanel.h"
 #include "StatisticsPanel.h"
 
-#include "scenes/templates/NotificationTemplate.h"
 #include "scenes/templates/LoadingScreenTemplate.h"
+#include "scenes/templates/NotificationTemplate.h"
 #include "scenes/templates/PopupTemplate.h"
 #include "scenes/templates/SaveProblemTemplate.h"
 #include "scenes/templates/TemplateText.h"
@@ -29,6 +29,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIGradient.h"
 #include "engine/ui/UIStyle.h"
+#include "game/profile/DataLoader.h"
 #include "game/screens/NotificationManager.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/TimeManager.h"
@@ -102,6 +103,9 @@ void MenuScene::Register()
 void MenuScene::Build(Scene& inScene)
 {
     inScene.BeginBuild();
+    // The splash has loaded the stores already; this loader only reads them when the menu is the first scene
+    // of the process (a test, a script with --scene Menu).
+    inScene.CreateObject("DataLoader")->AddComponent<DataLoader>();
     // The services come first so that every panel builder can reach them; their canvases are moved above
     // the menu's at the end.
     GameObject* popup = PopupTemplate::Build(inScene);
