@@ -66,12 +66,13 @@ private:
         _command.Sql += inText;
     }
 
+    // Plain "?" markers take the numbers 1, 2, ... in the order they appear, which is the order of the
+    // bindings, since every marker is emitted as it is bound. SQLite looks up a numbered marker ("?12") in a
+    // list at each use, so statements of thousands of parameters would take time that grows with its square.
     std::string Bind(SqlValue inValue)
     {
         _command.Bindings.push_back(std::move(inValue));
-        std::string marker(1, '?');
-        marker += std::to_string(_command.Bindings.size());
-        return marker;
+        return "?";
     }
 
     SqlValue Lookup(const std::map<std::string, SqlValue>& inMap, const std::string& inKey, int inError)

@@ -22,7 +22,7 @@ TEST(SqliteTranslatorTest, LiteralsAndParametersAreBoundNeverPasted)
         Translate("INSERT INTO WordMemoryData (GUID, WordPool) VALUES (@GUID, N'a''); DROP TABLE x; --')",
                   {{"@GUID", SqlValue::Text("g'1")}});
 
-    EXPECT_EQ(command.Sql, "INSERT INTO WordMemoryData ( GUID , WordPool ) VALUES ( ?1 , ?2 )");
+    EXPECT_EQ(command.Sql, "INSERT INTO WordMemoryData ( GUID , WordPool ) VALUES ( ? , ? )");
     ASSERT_EQ(command.Bindings.size(), 2u);
     EXPECT_EQ(std::get<std::string>(command.Bindings[0].Data), "g'1");
     EXPECT_EQ(std::get<std::string>(command.Bindings[1].Data), "a'); DROP TABLE x; --");
@@ -32,7 +32,7 @@ TEST(SqliteTranslatorTest, ServerValuesAndVarcharLiteralsBecomeValues)
 {
     SqliteCommand command = Translate("SELECT @@TRANCOUNT, DB_NAME(), 'café 水'");
 
-    EXPECT_EQ(command.Sql, "SELECT ?1 , ?2 , ?3");
+    EXPECT_EQ(command.Sql, "SELECT ? , ? , ?");
     EXPECT_EQ(std::get<int64_t>(command.Bindings[0].Data), 1);
     EXPECT_EQ(std::get<std::string>(command.Bindings[1].Data), "DravikPsychGames");
     EXPECT_EQ(std::get<std::string>(command.Bindings[2].Data), "café ?");
@@ -50,7 +50,7 @@ TEST(SqliteTranslatorTest, NamesOfOurDatabaseLoseTheirPrefixes)
         {"DELETE FROM [DravikPsychGames].[dbo].[CardMatchingData]", "DELETE FROM \"CardMatchingData\""},
         {"DELETE FROM DravikPsychGames..CardMatchingData", "DELETE FROM \"CardMatchingData\""},
         {"SELECT c.GUID FROM CardMatchingData c", "SELECT \"c\".\"GUID\" FROM CardMatchingData c"},
-        {"SELECT TOP 5 GUID FROM [Card\"Data]", "SELECT GUID FROM \"Card\"\"Data\" LIMIT ?1"},
+        {"SELECT TOP 5 GUID FROM [Card\"Data]", "SELECT GUID FROM \"Card\"\"Data\" LIMIT ?"},
         {"SELECT LEN(Theme) FROM CardMatchingData", "SELECT length ( Theme ) FROM CardMatchingData"},
     };
     for (const Case& item : cases)
