@@ -13,8 +13,7 @@
 struct DataSender::TableRows
 {
     const char* Table;
-    // Without its leading "/", for messages.
-    std::string_view FileName;
+    const char* FileName;
     std::vector<ResearchRow> Rows;
 };
 
@@ -61,10 +60,8 @@ bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
     try
     {
         const std::vector<TableRows> tables = {
-            {TABLE_NAME_WORDMEMORY, std::string_view(Constants::FILE_NAME_MEMORYLISTPACKET).substr(1),
-             RowsOf(inMemoryListPackets)},
-            {TABLE_NAME_CARDMATCHING, std::string_view(Constants::FILE_NAME_MATCHINGPACKET).substr(1),
-             RowsOf(inMatchingPackets)}};
+            {TABLE_NAME_WORDMEMORY, Constants::FILE_NAME_MEMORYLISTPACKET, RowsOf(inMemoryListPackets)},
+            {TABLE_NAME_CARDMATCHING, Constants::FILE_NAME_MATCHINGPACKET, RowsOf(inMatchingPackets)}};
         outError = Send(inSettings, tables);
     }
     catch (const std::exception& error)

@@ -48,7 +48,9 @@ std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
         const size_t length = Utf16Text::FromUtf8(_values[i].GetText()).size();
         if (length > maxLength)
         {
-            return "record " + std::to_string(_position + 1) + " of " + std::string(inFileName) + ": " +
+            // The file's name without the leading "/" of Constants' names.
+            const std::string_view file = inFileName.starts_with('/') ? inFileName.substr(1) : inFileName;
+            return "record " + std::to_string(_position + 1) + " of " + std::string(file) + ": " +
                    std::string(_columns[i]) + " is " + std::to_string(length) +
                    " characters (UTF-16 units) long, but its database column holds at most " +
                    std::to_string(maxLength);
