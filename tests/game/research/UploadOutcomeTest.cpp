@@ -178,6 +178,8 @@ TEST_P(UploadOutcomeTest, LeavesTheUnionOfTheRowsAndTheRecords)
     EXPECT_EQ(MatchingKeys(server), item.MatchingRows);
     server.Stop();
     const std::string log = server.LogText().substr(earlierLog);
+    // Whatever fails is found before the login.
+    EXPECT_EQ(Count(log, "accepted (TDS"), item.ExitCode == 0 ? 1u : 0u);
     EXPECT_EQ(Count(log, "INSERT INTO WordMemoryData VALUES"), item.MemoryListInserts);
     EXPECT_EQ(Count(log, "INSERT INTO CardMatchingData VALUES"), item.MatchingInserts);
 }
