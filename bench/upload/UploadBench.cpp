@@ -123,9 +123,10 @@ void BM_Upload(benchmark::State& ioState)
 }
 } // namespace
 
-// 1,000 records of each task.
+// 1,000 records of each task; without a delay, the time is what client and stand-in spend working.
 BENCHMARK(BM_Upload)
     ->ArgNames({"records", "delay_ms"})
+    ->Args({1000, 0})
     ->Args({1000, 5})
     ->Args({1000, 50})
     ->Unit(benchmark::kMillisecond)

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <span>
 
 struct DataSender::TableRows
 {
@@ -30,25 +29,6 @@ template <class Packet> std::vector<ResearchRow> RowsOf(const std::vector<Packet
     return rows;
 }
 
-// Calls inRun with consecutive runs of rows that each fit one statement; stops at the first failure.
-template <class Run> std::string ForEachStatement(const std::vector<ResearchRow>& inRows, Run&& inRun)
-{
-    if (inRows.empty())
-    {
-        return "";
-    }
-    const size_t perStatement = UploadStatements::RowsPerStatement(inRows.front().Values().size());
-    for (size_t first = 0; first < inRows.size(); first += perStatement)
-    {
-        const size_t count = std::min(perStatement, inRows.size() - first);
-        if (std::string error = inRun(std::span<const ResearchRow>(inRows).subspan(first, count));
-            !error.empty())
-        {
-            return error;
-        }
-    }
-    return "";
-}
 } // namespace
 
 bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
@@ -145,24 +125,25 @@ std::string DataSender::RemovePreviousData(SqlConnection& ioConnection, const Ta
 {
     // All removals come before the inserts: a later removal would otherwise also match a row just inserted
     // for an equal record earlier in the file.
-    return ForEachStatement(inTable.Rows,
-                            [&](std::span<const ResearchRow> inRows)
-                            {
-                                const UploadStatements::Statement statement =
-                                    UploadStatements::RemoveSameRecords(inTable.Table, inRows);
-                                return Run(ioConnection, statement.Sql, statement.Parameters);
-                            });
+    return RunAll(ioConnection, UploadStatements::Removals(inTable.Table, inTable.Rows));
 }
 
 std::string DataSender::InsertRows(SqlConnection& ioConnection, const TableRows& inTable)
 {
-    return ForEachStatement(inTable.Rows,
-                            [&](std::span<const ResearchRow> inRows)
-                            {
-                                const UploadStatements::Statement statement =
-                                    UploadStatements::Insert(inTable.Table, inRows);
-                                return Run(ioConnection, statement.Sql, statement.Parameters);
-                            });
+    return RunAll(ioConnection, UploadStatements::Inserts(inTable.Table, inTable.Rows));
+}
+
+std::string DataSender::RunAll(SqlConnection& ioConnection,
+                               const std::vector<UploadStatements::Statement>& inStatements)
+{
+    for (const UploadStatements::Statement& statement : inStatements)
+    {
+        if (std::string error = Run(ioConnection, statement.Sql, statement.Parameters); !error.empty())
+        {
+            return error;
+        }
+    }
+    return "";
 }
 
 std::string DataSender::Run(SqlConnection& ioConnection, std::string_view inSql,

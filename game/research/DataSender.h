@@ -3,13 +3,13 @@
 #include "DeploymentSettings.h"
 #include "MatchingPacket.h"
 #include "MemoryListPacket.h"
+#include "UploadStatements.h"
 
 #include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class ResearchRow;
 class SqlConnection;
 class SqlParameter;
 
@@ -48,6 +48,8 @@ private:
     static std::string WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables);
     static std::string RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable);
     static std::string InsertRows(SqlConnection& ioConnection, const TableRows& inTable);
+    static std::string RunAll(SqlConnection& ioConnection,
+                              const std::vector<UploadStatements::Statement>& inStatements);
     static std::string Run(SqlConnection& ioConnection, std::string_view inSql,
                            const std::vector<SqlParameter>& inParameters = {});
 };

@@ -1,10 +1,75 @@
 #include "UploadStatements.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr std::string_view UNCOMPARED_COLUMN = "ParticipantID";
 constexpr const char* PHONE_RECORDS = "PhoneRecords";
+
+// The rows in runs that each fit one statement of inValuesPerRow parameters a row.
+std::vector<std::span<const ResearchRow>> Runs(const std::vector<ResearchRow>& inRows, size_t inValuesPerRow)
+{
+    std::vector<std::span<const ResearchRow>> runs;
+    const size_t perStatement = UploadStatements::MAX_STATEMENT_PARAMETERS / inValuesPerRow;
+    for (size_t first = 0; first < inRows.size(); first += perStatement)
+    {
+        runs.push_back(std::span<const ResearchRow>(inRows).subspan(
+            first, std::min(perStatement, inRows.size() - first)));
+    }
+    return runs;
+}
+
+const char* NumberType(eSqlType inType)
+{
+    switch (inType)
+    {
+    case eSqlType::Real:
+        return "REAL";
+    case eSqlType::Int:
+        return "INT";
+    case eSqlType::Bit:
+        return "BIT";
+    default:
+        return nullptr;
+    }
+}
+
+bool AnyNull(std::span<const ResearchRow> inRows, size_t inColumn)
+{
+    return std::any_of(inRows.begin(), inRows.end(),
+                       [&](const ResearchRow& inRow) { return inRow.Values()[inColumn].IsNull(); });
+}
 } // namespace
+
+std::vector<UploadStatements::Statement> UploadStatements::Inserts(std::string_view inTable,
+                                                                   const std::vector<ResearchRow>& inRows)
+{
+    std::vector<Statement> statements;
+    if (!inRows.empty())
+    {
+        for (std::span<const ResearchRow> run : Runs(inRows, inRows.front().Values().size()))
+        {
+            statements.push_back(Insert(inTable, run));
+        }
+    }
+    return statements;
+}
+
+std::vector<UploadStatements::Statement> UploadStatements::Removals(std::string_view inTable,
+                                                                    const std::vector<ResearchRow>& inRows)
+{
+    std::vector<Statement> statements;
+    if (!inRows.empty())
+    {
+        // Every value but the uncompared one.
+        for (std::span<const ResearchRow> run : Runs(inRows, inRows.front().Values().size() - 1))
+        {
+            statements.push_back(RemoveSameRecords(inTable, run));
+        }
+    }
+    return statements;
+}
 
 UploadStatements::Statement UploadStatements::Insert(std::string_view inTable,
                                                      std::span<const ResearchRow> inRows)
@@ -44,8 +109,12 @@ UploadStatements::Statement UploadStatements::RemoveSameRecords(std::string_view
             {
                 continue;
             }
-            records += (first ? "" : ",") + values[column].GetName();
-            // The first SELECT names the derived table's columns.
+            records += first ? "" : ",";
+            // The first SELECT names the derived table's columns and types its numbers, so that a server can
+            // look the records up by them: SQLite indexes a column only if its type suits the comparison.
+            const char* type = row == 0 ? NumberType(values[column].GetType()) : nullptr;
+            records +=
+                type ? "CAST(" + values[column].GetName() + " AS " + type + ")" : values[column].GetName();
             if (row == 0)
             {
                 records += " AS " + std::string(columns[column]);
@@ -73,9 +142,10 @@ UploadStatements::Statement UploadStatements::RemoveSameRecords(std::string_view
         {
             texts.push_back(phone + " = " + stored);
         }
-        else if (type == eSqlType::Real)
+        else if (AnyNull(inRows, column))
         {
-            // A float without a value (NaN) travels as NULL, and NULL = NULL is not true.
+            // A float without a value (NaN) travels as NULL, and NULL = NULL is not true. Only then, since
+            // the longer test keeps servers from indexing the column.
             numbers.push_back("(" + phone + " = " + stored + " OR (" + phone + " IS NULL AND " + stored +
                               " IS NULL))");
         }

@@ -22,18 +22,16 @@ public:
         std::vector<SqlParameter> Parameters;
     };
 
-    // How many rows of inColumns values one statement may carry.
-    static constexpr size_t RowsPerStatement(size_t inColumns)
-    {
-        return MAX_STATEMENT_PARAMETERS / inColumns;
-    }
+    // INSERTs of all the rows in their order, each with a VALUES list of as many rows as fit.
+    static std::vector<Statement> Inserts(std::string_view inTable, const std::vector<ResearchRow>& inRows);
 
-    // One INSERT with a VALUES list of all the rows, in their order.
+    // DELETEs of every row of the table that is the same record as one of inRows: the same value in every
+    // column but ParticipantID, NULL matching NULL. ParticipantID is left out so that the upload's login
+    // needs no right to read it, and since no two rounds share their timings and results, the other columns
+    // tell records apart. All of them must run before the inserts of the same rows.
+    static std::vector<Statement> Removals(std::string_view inTable, const std::vector<ResearchRow>& inRows);
+
+private:
     static Statement Insert(std::string_view inTable, std::span<const ResearchRow> inRows);
-
-    // One DELETE of every row of the table that is the same record as one of inRows: the same value in
-    // every column but ParticipantID, NULL matching NULL. ParticipantID is left out so that the upload's
-    // login needs no right to read it, and since no two rounds share their timings and results, the other
-    // columns tell records apart.
     static Statement RemoveSameRecords(std::string_view inTable, std::span<const ResearchRow> inRows);
 };

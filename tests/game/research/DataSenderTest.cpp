@@ -118,7 +118,7 @@ TEST_F(DataSenderTest, OnlyAMatchingFileTouchesOnlyTheMatchingRows)
     EXPECT_EQ(matchingRows[1][8], "Toys");
 }
 
-TEST_F(DataSenderTest, StoresEveryValueVerbatimAndNaNAsNull)
+TEST_F(DataSenderTest, StoresEveryValueVerbatimAndNaNAsNullOnce)
 {
     ResearchDbProcess server;
     MemoryListPacket memory = MemoryRecord("gU", "苹果");
@@ -133,10 +133,14 @@ TEST_F(DataSenderTest, StoresEveryValueVerbatimAndNaNAsNull)
     MatchingPacket matching = MatchingRecord("gU", "பழங்கள் 水果");
     matching.ParticipantID = "";
 
-    ASSERT_TRUE(Send(SettingsFor(server), {memory}, {matching})) << _error;
+    const DeploymentSettings settings = SettingsFor(server);
+    ASSERT_TRUE(Send(settings, {memory}, {matching})) << _error;
+    // A second upload finds the NULL averages the same as the NaN ones, also beside a record that has them.
+    ASSERT_TRUE(Send(settings, {memory, MemoryRecord("gU", "pear")}, {matching})) << _error;
 
     const std::vector<DbRow> memoryRows = TableRows(server, WORDMEMORY);
-    ASSERT_EQ(memoryRows.size(), 1u);
+    ASSERT_EQ(memoryRows.size(), 2u);
+    EXPECT_EQ(memoryRows[1][4], "pear, river");
     EXPECT_EQ(memoryRows[0],
               (DbRow{"gU", "P-gU", "Chinese", "苹果, ஆப்பிள், it's; DROP TABLE WordMemoryData; --", "苹果",
                      "it's; DROP TABLE WordMemoryData; --", "", "0.5", "3.25", std::nullopt, std::nullopt,
