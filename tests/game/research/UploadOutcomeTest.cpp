@@ -3,10 +3,12 @@
 #include "UploadFixture.h"
 
 #include "engine/core/TextFile.h"
+#include "engine/sql/SqlConnection.h"
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
 #include "game/research/DataSender.h"
 #include "game/research/UploadCommand.h"
+#include "game/research/UploadStatements.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -299,3 +301,35 @@ INSTANTIATE_TEST_SUITE_P(
                     eSettings::Usable, 0, "Data sent successfully", Join(Numbered("w", 0, 161), {"w0"}),
                     Keys{"t0", "t0"}, 2, 1}),
     [](const auto& inInfo) { return std::string(inInfo.param.Name); });
+
+class ParameterLimitTest : public UploadFixture
+{
+};
+
+// The cases above rely on the stand-in refusing what SQL Server refuses: a call of more than 2,100
+// parameters, sp_executesql's statement and declarations included.
+TEST_F(ParameterLimitTest, TheStandInTakesTwoThousandNinetyEightValuesAStatementAndNoMore)
+{
+    ResearchDbProcess server;
+    SqlConnection connection;
+    std::string error;
+    ASSERT_TRUE(connection.Open(SettingsFor(server).Connection(), error)) << error;
+    for (const size_t count :
+         {UploadStatements::MAX_STATEMENT_PARAMETERS, UploadStatements::MAX_STATEMENT_PARAMETERS + 1})
+    {
+        std::string sql = "SELECT 1 WHERE 0 IN (";
+        std::vector<SqlParameter> parameters;
+        for (size_t i = 0; i < count; ++i)
+        {
+            const std::string name = "@v" + std::to_string(i);
+            sql += (i == 0 ? "" : ",") + name;
+            parameters.push_back(SqlParameter::Int(name, static_cast<int32_t>(i)));
+        }
+        sql += ")";
+
+        const SqlResult result = connection.Execute(sql, parameters);
+
+        EXPECT_EQ(result.Succeeded, count == UploadStatements::MAX_STATEMENT_PARAMETERS) << result.Error;
+        EXPECT_EQ(result.NativeError, result.Succeeded ? 0 : 8003) << result.Error;
+    }
+}
