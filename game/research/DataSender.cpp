@@ -1,7 +1,6 @@
 #include "DataSender.h"
 
 #include "ResearchRow.h"
-#include "UploadStatements.h"
 #include "engine/core/Log.h"
 #include "engine/sql/SqlConnection.h"
 #include "game/common/Constants.h"
@@ -28,7 +27,6 @@ template <class Packet> std::vector<ResearchRow> RowsOf(const std::vector<Packet
     }
     return rows;
 }
-
 } // namespace
 
 bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,

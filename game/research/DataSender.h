@@ -22,6 +22,7 @@ class DataSender
 public:
     static constexpr const char* TABLE_NAME_WORDMEMORY = "WordMemoryData";
     static constexpr const char* TABLE_NAME_CARDMATCHING = "CardMatchingData";
+    // The column of the installation identifier in both tables.
     static constexpr const char* COLUM_TO_COMPARE = "GUID";
     // Time limit of every statement, in seconds.
     static constexpr int COMMAND_TIMEOUT = 2;
