@@ -95,6 +95,8 @@ void IdleLogin(ResearchDbProcess& ioServer)
 
     EXPECT_TRUE(silent.WaitClosed(std::chrono::seconds(10)));
     EXPECT_TRUE(halfway.WaitClosed(std::chrono::seconds(10)));
+    // A socket may close before its session has written the line.
+    ioServer.WaitForLogCount("the login did not finish within 200 ms", 2);
     EXPECT_EQ(CountOf(ioServer.LogText(), "the login did not finish within 200 ms"), 2u)
         << ioServer.LogText();
 }
@@ -195,6 +197,7 @@ void ForgedLogNames(ResearchDbProcess& ioServer)
         EXPECT_THROW(client.Rpc(body), std::runtime_error);
     }
     ASSERT_TRUE(ioServer.WaitForLog("unsupported parameter type 0x99"));
+    ioServer.WaitForLogCount("\\n2030-01-01T00:00:00.000Z researchdb info: session 99", 3);
     std::string log = ioServer.LogText();
     EXPECT_EQ(log.find("\n2030-01-01"), std::string::npos) << log;
     EXPECT_EQ(log.find('\x1b'), std::string::npos) << log;

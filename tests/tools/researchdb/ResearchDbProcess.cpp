@@ -120,6 +120,22 @@ bool ResearchDbProcess::WaitForLog(std::string_view inText, std::chrono::millise
     return _logChanged.wait_for(lock, inLimit, [&] { return _log.find(inText) != std::string::npos; });
 }
 
+bool ResearchDbProcess::WaitForLogCount(std::string_view inText, size_t inCount, std::chrono::milliseconds inLimit)
+{
+    std::unique_lock lock(_mutex);
+    return _logChanged.wait_for(lock, inLimit,
+                                [&]
+                                {
+                                    size_t count = 0;
+                                    for (size_t at = _log.find(inText); at != std::string::npos;
+                                         at = _log.find(inText, at + 1))
+                                    {
+                                        ++count;
+                                    }
+                                    return count >= inCount;
+                                });
+}
+
 std::string ResearchDbProcess::LogText()
 {
     std::lock_guard lock(_mutex);

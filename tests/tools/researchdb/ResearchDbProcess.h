@@ -34,6 +34,9 @@ public:
 
     // Waits until the log holds inText; the limit is generous because it only bounds a failing test.
     bool WaitForLog(std::string_view inText, std::chrono::milliseconds inLimit = std::chrono::seconds(10));
+    // Sessions log from threads of their own, so lines of earlier sessions may arrive after later ones.
+    bool WaitForLogCount(std::string_view inText, size_t inCount,
+                         std::chrono::milliseconds inLimit = std::chrono::seconds(10));
     std::string LogText();
     // Reads the stored rows straight from the SQLite file, as the stand-in committed them.
     std::vector<DbRow> Rows(const std::string& inQuery) const;
