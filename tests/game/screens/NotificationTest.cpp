@@ -247,7 +247,6 @@ TEST_F(NotificationTest, TheShippedMessagesHaveAPictureADurationAndTextInEveryLa
 
 TEST_F(NotificationTest, TheManagerOfANewSceneTakesOver)
 {
-    NotificationManager* old = NotificationManager::Instance();
     NotificationManager::Instance()->EnqueueMessage(&Message("left behind", 1.0f), false, false);
     auto scene = std::make_unique<Scene>("Next");
     Scene& next = *scene;
@@ -258,7 +257,8 @@ TEST_F(NotificationTest, TheManagerOfANewSceneTakesOver)
     NotificationTemplate::Build(next);
     next.EndBuild();
     ASSERT_NE(NotificationManager::Instance(), nullptr);
-    EXPECT_NE(NotificationManager::Instance(), old);
+    // The old manager's memory may be reused, so its address says nothing: the scene does.
+    EXPECT_EQ(&NotificationManager::Instance()->GetScene(), &next);
     Frame();
     EXPECT_EQ(_log, "") << "queued messages die with their scene";
 }
