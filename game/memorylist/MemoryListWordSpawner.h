@@ -28,7 +28,7 @@ public:
 
     // Set up before the object is created (template code), as the editor would.
     void SetDisplaySettings(const DisplaySettings* inDisplaySettings) { _displaySettings = inDisplaySettings; }
-    void SetMemoryListDisplay(MemoryListManager* inManager) { _memoryListDisplay = inManager; }
+    void SetMemoryListDisplay(MemoryListManager* inManager);
     void SetWordTemplate(Template inTemplate) { _wordTemplate = std::move(inTemplate); }
     void SetContent(GameObject* inContent) { _content = inContent; }
 

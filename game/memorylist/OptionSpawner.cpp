@@ -8,6 +8,11 @@
 
 #include "engine/core/Scene.h"
 
+void OptionSpawner::SetMemoryListDisplay(MemoryListManager* inManager)
+{
+    _memoryListDisplay = inManager;
+}
+
 void OptionSpawner::Awake()
 {
     DebugUtils::CheckAssign(_memoryListDisplay, "_memoryListDisplay");

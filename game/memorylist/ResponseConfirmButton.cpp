@@ -15,6 +15,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+void ResponseConfirmButton::SetMemoryListDisplay(MemoryListManager* inManager)
+{
+    _memoryListDisplay = inManager;
+}
+
 void ResponseConfirmButton::Awake()
 {
     _button = GetGameObject().GetComponent<Button>();
