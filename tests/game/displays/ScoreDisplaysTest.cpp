@@ -19,7 +19,8 @@ protected:
         SetDrawing(false);
     }
 
-    SimpleLocalizedText Prefix{{{"English", eLanguage::English, "Best: "}, {"Malay", eLanguage::Malay, "Terbaik: "}}};
+    SimpleLocalizedText Prefix{
+        {{"English", eLanguage::English, "Best: "}, {"Malay", eLanguage::Malay, "Terbaik: "}}};
 };
 
 TEST_F(ScoreDisplaysTest, WonDiamondsSlideToEachNewAmountAndFallBackToPlainText)

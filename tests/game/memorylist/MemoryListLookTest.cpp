@@ -46,12 +46,15 @@ protected:
             return;
         }
         const glm::ivec2 size = OutputSize();
-        const std::string name = std::string(folder) + "/" + LanguageNames::NameOf(std::get<0>(GetParam())) + "-" +
-                                 std::to_string(size.x) + "-" + inStage + ".png";
+        const std::string name = std::string(folder) + "/" + LanguageNames::NameOf(std::get<0>(GetParam())) +
+                                 "-" + std::to_string(size.x) + "-" + inStage + ".png";
         EXPECT_TRUE(TheRenderer().SavePng(name)) << name;
     }
 
-    Rect Bounds(const std::string& inPath) { return Object(inPath)->GetComponent<RectTransform>()->CanvasBounds(); }
+    Rect Bounds(const std::string& inPath)
+    {
+        return Object(inPath)->GetComponent<RectTransform>()->CanvasBounds();
+    }
 
     static bool Overlap(const Rect& inA, const Rect& inB)
     {
@@ -64,7 +67,8 @@ protected:
         const glm::vec2 box = inLabel.GetGameObject().GetComponent<RectTransform>()->Size();
         TextStyle style = inLabel.Style;
         style.Size = inLabel.FittedSize(TheRenderer(), box);
-        const glm::vec2 measured = TheRenderer().MeasureText(inLabel.Text(), style, style.Wrap ? box.x : 0.0f);
+        const glm::vec2 measured =
+            TheRenderer().MeasureText(inLabel.Text(), style, style.Wrap ? box.x : 0.0f);
         EXPECT_LE(measured.x, box.x + 1.0f) << inLabel.Text();
         EXPECT_LE(measured.y, box.y + 1.0f) << inLabel.Text();
     }
@@ -113,8 +117,8 @@ TEST_P(MemoryListLookTest, EveryStageFitsTheScreen)
     RunFor(0.5f);
     Shot("3-options");
     const Rect scroll = Bounds(std::string(PANEL) + "/Answer Stage/Options");
-    for (const char* bar : {"/Back", "/Pause", "/Answer Stage/Done", "/Answer Stage/Answer Time",
-                            "/Answer Stage/Instruction"})
+    for (const char* bar :
+         {"/Back", "/Pause", "/Answer Stage/Done", "/Answer Stage/Answer Time", "/Answer Stage/Instruction"})
     {
         EXPECT_FALSE(Overlap(scroll, Bounds(std::string(PANEL) + bar))) << bar;
     }
@@ -135,15 +139,16 @@ TEST_P(MemoryListLookTest, EveryStageFitsTheScreen)
     RunFor(4.5f);
     Shot("5-score");
     EXPECT_TRUE(IsOpen("Score"));
-    TextLabel* falseWords = Object("Menu/Panels/Score/Card/False Words/Band/Words")->GetComponent<TextLabel>();
+    TextLabel* falseWords =
+        Object("Menu/Panels/Score/Card/False Words/Band/Words")->GetComponent<TextLabel>();
     EXPECT_FALSE(falseWords->Text().empty());
     ExpectFits(*falseWords);
     ExpectFits(*Object("Menu/Panels/Score/Card/False Words/Band/Heading")->GetComponent<TextLabel>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MemoryListLookTest,
-                         ::testing::Combine(::testing::Values(eLanguage::English, eLanguage::Chinese, eLanguage::Malay,
-                                                              eLanguage::Tamil),
+                         ::testing::Combine(::testing::Values(eLanguage::English, eLanguage::Chinese,
+                                                              eLanguage::Malay, eLanguage::Tamil),
                                             ::testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920})),
                          [](const ::testing::TestParamInfo<LookCase>& inInfo)
                          {

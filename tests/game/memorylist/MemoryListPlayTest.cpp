@@ -34,9 +34,9 @@ protected:
     {
         const fs::path data = _folder / inRun;
         fs::create_directories(data);
-        const std::string command = "SDL_AUDIODRIVER=dummy '" SOLVENNE_PROGRAM "' --headless --scene Menu --data-dir '" +
-                                    data.string() + "' --seed " + std::to_string(inSeed) + " --script '" +
-                                    inScript + "' 2>&1";
+        const std::string command =
+            "SDL_AUDIODRIVER=dummy '" SOLVENNE_PROGRAM "' --headless --scene Menu --data-dir '" +
+            data.string() + "' --seed " + std::to_string(inSeed) + " --script '" + inScript + "' 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr)
@@ -104,7 +104,8 @@ const nlohmann::json& RecordList(const nlohmann::json& inFile)
 
 TEST_F(MemoryListPlayTest, OneListPlayedFromTheMenuLeavesARecordOfWhatWasShownAndPicked)
 {
-    const nlohmann::json file = Play(SOLVENNE_SOURCE_DIR "/tests/game/memorylist/play-one-list.txt", 5, "run");
+    const nlohmann::json file =
+        Play(SOLVENNE_SOURCE_DIR "/tests/game/memorylist/play-one-list.txt", 5, "run");
     const nlohmann::json& records = RecordList(file);
     ASSERT_EQ(records.size(), 1u) << file.dump(2);
     const nlohmann::json& record = records[0];

@@ -40,7 +40,10 @@ protected:
         ASSERT_EQ(ResponseChecker::FalseWords().size(), 2u);
     }
 
-    static std::vector<std::string> First(const std::vector<std::string>& inWords) { return {inWords[0], inWords[1]}; }
+    static std::vector<std::string> First(const std::vector<std::string>& inWords)
+    {
+        return {inWords[0], inWords[1]};
+    }
 
     UIPanelScore* Score = nullptr;
     TextLabel* FalseWordsLabel = nullptr;
