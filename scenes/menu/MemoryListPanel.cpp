@@ -190,7 +190,7 @@ UIPanel* BuildPausedOverlay(GameObject& ioRoot, TimeManager* inTime)
         ->Stretch();
     Image* card = UIBuilder::CreateImage(overlay, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.4f}, {0.0f, 0.0f}, {760.0f, 420.0f});
+    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.4f}, {0.0f, 0.0f}, {760.0f, 460.0f});
     TextLabel* title = UIBuilder::CreateLabel(card->GetGameObject(), "Title", "", UIStyle::FONT_TITLE,
                                               eTextAlign::Center, UIStyle::PRIMARY);
     title->Style.Bold = true;
