@@ -1,6 +1,8 @@
 #include "GameStartup.h"
 
 #include "gallery/GalleryScene.h"
+#include "menu/MenuScene.h"
+#include "splash/SplashScene.h"
 
 #include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/core/AssetStore.h"
@@ -36,9 +38,10 @@ void RegisterGameAssetTypes()
 
 struct StartupState
 {
-    std::vector<GameStartup::Registration> Steps{&RegisterGameAssetTypes, &GalleryScene::Register};
+    std::vector<GameStartup::Registration> Steps{&RegisterGameAssetTypes, &GalleryScene::Register,
+                                                 &MenuScene::Register, &SplashScene::Register};
     std::size_t StepsRun = 0;
-    std::string FirstScene = GameStartup::GALLERY_SCENE;
+    std::string FirstScene = SplashScene::NAME;
     std::string AssetFolder;
 };
 

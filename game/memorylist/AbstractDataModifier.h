@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 
-// The base of components that connect a control to a piece of data: when first active it connects to its
-// control, and the control's action writes into the data.
+// The base of components that connect a control to a piece of data: it connects when it first becomes
+// active, and the control's value goes into the data through ModifyData.
 class AbstractDataModifier : public Component
 {
 public:
@@ -13,6 +13,5 @@ public:
     virtual void ModifyData() = 0;
 
 protected:
-    // Subclasses that replace it call it or Subscribe.
     void Start() override { Subscribe(); }
 };
