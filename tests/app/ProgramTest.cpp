@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -22,7 +23,9 @@ protected:
     void SetUp() override
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        _folder = fs::temp_directory_path() / ("solvenne_program_" + std::string(test->name()));
+        // The process id keeps apart the same test run from several build folders at once.
+        _folder = fs::temp_directory_path() /
+                  ("solvenne_program_" + std::to_string(getpid()) + "_" + std::string(test->name()));
         fs::remove_all(_folder);
         fs::create_directories(_folder / "data");
     }
@@ -135,6 +138,21 @@ TEST_F(ProgramTest, BrokenOrMissingAssetFoldersAndUnknownScenesAreReportedNotCra
         EXPECT_EQ(outcome.ExitCode, 1) << c.Arguments << "\n" << outcome.Output;
         EXPECT_NE(outcome.Output.find(c.Message), std::string::npos) << outcome.Output;
     }
+}
+
+TEST_F(ProgramTest, AScriptSavedByAWindowsEditorPlaysAndABinaryOneIsRefusedWhereItGoesWrong)
+{
+    Write("play.txt", "\xEF\xBB\xBFtap-text \"Tap me 👆\"\r\n"
+                      "expect-text \"Gallery/Controls/Tap Count\" \"Taps: 1\"\r\n");
+    Outcome outcome = Run("--headless --script play.txt");
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
+
+    Write("play.txt", std::string("wait 0\ntap\0 Menu\n", 17));
+    outcome = Run("--headless --script play.txt");
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_NE(outcome.Output.find("play.txt:2: tap\\x00 Menu: a control character (NUL, 0x00) at column 4"),
+              std::string::npos)
+        << outcome.Output;
 }
 
 TEST_F(ProgramTest, AWrongCommandLineShowsTheUsage)
