@@ -4,6 +4,8 @@
 
 #include "game/common/DebugUtils.h"
 
+#include "engine/core/GameObject.h"
+
 #include <cmath>
 
 void AccuracyGraphDisplay::Awake()
@@ -29,5 +31,9 @@ void AccuracyGraphDisplay::UpdateDisplayedData()
     {
         _graph->Clear();
         _graph->Show(History());
+    }
+    if (_emptyHint)
+    {
+        _emptyHint->SetActive(History().empty());
     }
 }

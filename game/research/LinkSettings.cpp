@@ -27,7 +27,21 @@ std::string VariableFor(const std::string& inName)
 
 LinkSettings LinkSettings::Load()
 {
-    return Load(Constants::FILE_PATH() + DeploymentSettings::FILE_NAME);
+    LinkSettings settings = Load(Constants::FILE_PATH() + DeploymentSettings::FILE_NAME);
+    std::string missing;
+    for (const char* name : {ANDROID_STORE, IOS_STORE, STUDY})
+    {
+        if (settings.Get(name).empty())
+        {
+            missing += std::string(missing.empty() ? "" : ", ") + name;
+        }
+    }
+    if (!missing.empty())
+    {
+        Log::Warning("The deployment settings give no link for " + missing +
+                     "; the invitation and the study's page go without it");
+    }
+    return settings;
 }
 
 LinkSettings LinkSettings::Load(const std::string& inFile)
@@ -78,10 +92,5 @@ std::string LinkSettings::Get(const std::string& inName) const
         return variable;
     }
     const auto found = _links.find(inName);
-    if (found == _links.end() || found->second.empty())
-    {
-        Log::Warning("The deployment settings give no link \"" + inName + "\"");
-        return {};
-    }
-    return found->second;
+    return found != _links.end() ? found->second : std::string();
 }

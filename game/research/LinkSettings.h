@@ -8,7 +8,8 @@
 //   { "server": ..., "links": { "Android": "https://play.google.com/...", "iOS": "https://apps.apple.com/...",
 //     "Study": "https://..." } }
 // and a SOLVENNE_LINK_<NAME> environment variable (SOLVENNE_LINK_ANDROID, SOLVENNE_LINK_STUDY, ...; spaces of
-// the name as underscores) wins over the file. A missing link reads as empty and is logged once when used.
+// the name as underscores) wins over the file. A missing link reads as empty; loading the data folder's file
+// logs which of the Android, iOS and study links are missing.
 class LinkSettings
 {
 public:

@@ -123,6 +123,23 @@ TEST_F(StatisticsTest, MemoryListAccuracyShowsTheAverageAndRedrawsItsGraphOnANew
     EXPECT_EQ(BarLabels(), (std::vector<std::string>{"50", "100", "25"}));
 }
 
+TEST_F(StatisticsTest, TheHintStandsInTheGraphsPlaceUntilTheFirstResult)
+{
+    GameObject* hint = &UIBuilder::CreateLabel(Canvas(), "Hint", "Play a round")->GetGameObject();
+    _graph = DisplayBuilder::CreateGraph(Canvas(), "Graph", 10, true);
+    Graph* graph = _graph;
+    Label<PlayerMatchingAccuracy>("Matching",
+                                  [graph, hint](PlayerMatchingAccuracy& w)
+                                  {
+                                      w.SetGraph(graph);
+                                      w.SetEmptyHint(hint);
+                                  });
+    EXPECT_TRUE(hint->ActiveSelf());
+    GameData::AddMatchingAccuracy(0.5f);
+    EXPECT_FALSE(hint->ActiveSelf());
+    EXPECT_EQ(BarLabels(), std::vector<std::string>{"50"});
+}
+
 TEST_F(StatisticsTest, AGraphKeepsTheNewestTenResults)
 {
     for (int i = 1; i <= 15; ++i)
