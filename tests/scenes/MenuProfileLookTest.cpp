@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
+#include "game/profile/DataLoader.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
 #include "game/screens/UIPanel.h"
@@ -59,6 +60,10 @@ protected:
                 GameData::CurrentData.MatchingTimings.push_back(30.0f + static_cast<float>(i % 11) * 4.5f);
             }
         }
+        // Saved as a player's phone holds them; the menu's loader reads them as at a start.
+        PlayerData::Save();
+        GameData::Save();
+        DataLoader::Loaded = false;
         MenuScene::Build(TheScene());
         RunFor(1.0f);
     }
