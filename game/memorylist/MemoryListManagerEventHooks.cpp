@@ -17,6 +17,7 @@ void MemoryListManagerEventHooks::Start()
     }
     // The hooks live on the manager's own object, so they never outlive it and are never removed.
     _memoryListManager->OnRoundStarted.AddListener([this] { _onRoundStarted.Invoke(); });
-    _memoryListManager->OnFinishedDisplayingWords.AddListener([this] { _onFinishedDisplayingWords.Invoke(); });
+    _memoryListManager->OnFinishedDisplayingWords.AddListener([this]
+                                                              { _onFinishedDisplayingWords.Invoke(); });
     _memoryListManager->OnAnswered.AddListener([this] { _onAnswered.Invoke(); });
 }

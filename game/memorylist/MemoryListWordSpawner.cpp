@@ -9,6 +9,11 @@
 
 #include "engine/core/Scene.h"
 
+void MemoryListWordSpawner::SetMemoryListDisplay(MemoryListManager* inManager)
+{
+    _memoryListDisplay = inManager;
+}
+
 void MemoryListWordSpawner::Awake()
 {
     DebugUtils::CheckAssign(_displaySettings, "_displaySettings");

@@ -27,8 +27,11 @@ public:
     SceneEvent<>& OnWordShown() { return _onWordShown; }
 
     // Set up before the object is created (template code), as the editor would.
-    void SetDisplaySettings(const DisplaySettings* inDisplaySettings) { _displaySettings = inDisplaySettings; }
-    void SetMemoryListDisplay(MemoryListManager* inManager) { _memoryListDisplay = inManager; }
+    void SetDisplaySettings(const DisplaySettings* inDisplaySettings)
+    {
+        _displaySettings = inDisplaySettings;
+    }
+    void SetMemoryListDisplay(MemoryListManager* inManager);
     void SetWordTemplate(Template inTemplate) { _wordTemplate = std::move(inTemplate); }
     void SetContent(GameObject* inContent) { _content = inContent; }
 

@@ -22,7 +22,8 @@ void Option::UpdateName()
 {
     if (_displaySettings != nullptr && _displaySettings->Cheats)
     {
-        SetDisplayedText(_optionName + " " + (_isCorrect ? Constants::SYMBOL_CORRECT : Constants::SYMBOL_WRONG));
+        SetDisplayedText(_optionName + " " +
+                         (_isCorrect ? Constants::SYMBOL_CORRECT : Constants::SYMBOL_WRONG));
         return;
     }
     SetDisplayedText(_optionName);

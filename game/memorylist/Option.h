@@ -29,7 +29,10 @@ public:
     void Lock() { _isLocked = true; }
 
     // Set up before the object is created (template code), as the editor would.
-    void SetDisplaySettings(const DisplaySettings* inDisplaySettings) { _displaySettings = inDisplaySettings; }
+    void SetDisplaySettings(const DisplaySettings* inDisplaySettings)
+    {
+        _displaySettings = inDisplaySettings;
+    }
 
 protected:
     void Awake() override;

@@ -39,10 +39,11 @@ void OptionGrid::Arrange()
         chip->SizeDelta = {-widthLoss, ChipHeight};
         const float left = Padding + static_cast<float>(column) * (Spacing - widthLoss);
         chip->AnchoredPosition = {left + chip->SizeDelta.x * 0.5f,
-                                  Padding + static_cast<float>(row) * (ChipHeight + Spacing) + ChipHeight * 0.5f};
+                                  Padding + static_cast<float>(row) * (ChipHeight + Spacing) +
+                                      ChipHeight * 0.5f};
         ++index;
     }
     const int rows = (index + columns - 1) / columns;
-    own->SizeDelta.y =
-        2.0f * Padding + static_cast<float>(rows) * ChipHeight + static_cast<float>(std::max(rows - 1, 0)) * Spacing;
+    own->SizeDelta.y = 2.0f * Padding + static_cast<float>(rows) * ChipHeight +
+                       static_cast<float>(std::max(rows - 1, 0)) * Spacing;
 }

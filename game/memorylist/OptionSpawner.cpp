@@ -8,6 +8,11 @@
 
 #include "engine/core/Scene.h"
 
+void OptionSpawner::SetMemoryListDisplay(MemoryListManager* inManager)
+{
+    _memoryListDisplay = inManager;
+}
+
 void OptionSpawner::Awake()
 {
     DebugUtils::CheckAssign(_memoryListDisplay, "_memoryListDisplay");
@@ -36,8 +41,8 @@ void OptionSpawner::SpawnOptions(const std::vector<std::string>& inStringArray)
     SpawnEmptyOptions(inStringArray);
     AssignOptionsText(inStringArray);
     CheckIfOptionsAreCorrect();
-    _fadeRoutine = StartRoutine(AnimationUtils::FadeObjectsOneByOne(_spawnedOptions, true,
-                                                                    Constants::SEQUENTIAL_FADE_DELAY, nullptr));
+    _fadeRoutine = StartRoutine(AnimationUtils::FadeObjectsOneByOne(
+        _spawnedOptions, true, Constants::SEQUENTIAL_FADE_DELAY, nullptr));
 }
 
 void OptionSpawner::ClearOptions()

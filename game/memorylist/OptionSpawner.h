@@ -28,7 +28,7 @@ public:
 
     // Set up before the object is created (template code), as the editor would.
     void SetOptionTemplate(Template inTemplate) { _optionTemplate = std::move(inTemplate); }
-    void SetMemoryListDisplay(MemoryListManager* inManager) { _memoryListDisplay = inManager; }
+    void SetMemoryListDisplay(MemoryListManager* inManager);
     void SetScrollList(GameObject* inScrollList) { _scrollList = inScrollList; }
     void SetScrollRect(ScrollView* inScrollRect) { _scrollRect = inScrollRect; }
 

@@ -12,7 +12,8 @@
 
 bool ResponseChecker::AreAllResponsesCorrect(const std::vector<Option*>& inOptions)
 {
-    return std::all_of(inOptions.begin(), inOptions.end(), [](const Option* option) { return option->IsCorrect(); });
+    return std::all_of(inOptions.begin(), inOptions.end(),
+                       [](const Option* option) { return option->IsCorrect(); });
 }
 
 void ResponseChecker::VerifyInput(const std::vector<Option*>& inOptionsToVerify)
@@ -99,8 +100,8 @@ void ResponseChecker::RememberFalseWords(const std::vector<Option*>& inOptions)
 
 int ResponseChecker::GetNumberOfCorrectOptions(const std::vector<Option*>& inOptions)
 {
-    return static_cast<int>(
-        std::count_if(inOptions.begin(), inOptions.end(), [](const Option* option) { return option->IsCorrect(); }));
+    return static_cast<int>(std::count_if(inOptions.begin(), inOptions.end(),
+                                          [](const Option* option) { return option->IsCorrect(); }));
 }
 
 void ResponseChecker::HighlightOptionBorder(const Option& inOption)
@@ -143,6 +144,4 @@ void ResponseChecker::OnNotSelectedCorrectAnswer()
     OnWrongAnswer();
 }
 
-void ResponseChecker::OnNotSelectedWrongAnswer()
-{
-}
+void ResponseChecker::OnNotSelectedWrongAnswer() {}

@@ -15,6 +15,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+void ResponseConfirmButton::SetMemoryListDisplay(MemoryListManager* inManager)
+{
+    _memoryListDisplay = inManager;
+}
+
 void ResponseConfirmButton::Awake()
 {
     _button = GetGameObject().GetComponent<Button>();
@@ -42,7 +47,8 @@ void ResponseConfirmButton::OnDestroy()
 {
     if (_memoryListDisplay)
     {
-        _memoryListDisplay->OnFinishedDisplayingWords.RemoveListener(this, &ResponseConfirmButton::AllowConfirm);
+        _memoryListDisplay->OnFinishedDisplayingWords.RemoveListener(this,
+                                                                     &ResponseConfirmButton::AllowConfirm);
         _memoryListDisplay->OnRoundStarted.RemoveListener(this, &ResponseConfirmButton::ForbidConfirm);
     }
 }
@@ -97,9 +103,10 @@ void ResponseConfirmButton::OnClick()
 void ResponseConfirmButton::CreatePacket(float inResponseTime, const std::vector<Option*>& inOptions)
 {
     const WordPool& pool = *_memoryListDisplay->CurrentWordPool();
-    PacketData::CreatePacket(pool.AllWords(), pool.CorrectWords(), OptionSpawner::GetSelectedResponseOptions(inOptions),
-                             ResponseChecker::GetFalseWords(inOptions), ResponseChecker::GetInputAccuracy(inOptions),
-                             inResponseTime, *_displaySettings);
+    PacketData::CreatePacket(pool.AllWords(), pool.CorrectWords(),
+                             OptionSpawner::GetSelectedResponseOptions(inOptions),
+                             ResponseChecker::GetFalseWords(inOptions),
+                             ResponseChecker::GetInputAccuracy(inOptions), inResponseTime, *_displaySettings);
 }
 
 void ResponseConfirmButton::RewardPlayer(float /*inResponseTime*/, bool inCheatsEnabled)

@@ -21,8 +21,11 @@ public:
     bool CanConfirm() const { return _canConfirm; }
 
     // Set up before the object is created (template code), as the editor would.
-    void SetDisplaySettings(const DisplaySettings* inDisplaySettings) { _displaySettings = inDisplaySettings; }
-    void SetMemoryListDisplay(MemoryListManager* inManager) { _memoryListDisplay = inManager; }
+    void SetDisplaySettings(const DisplaySettings* inDisplaySettings)
+    {
+        _displaySettings = inDisplaySettings;
+    }
+    void SetMemoryListDisplay(MemoryListManager* inManager);
     void SetOptionSpawner(OptionSpawner* inOptionSpawner) { _optionSpawner = inOptionSpawner; }
 
 protected:

@@ -31,7 +31,10 @@ public:
     SceneEvent<>& OnMemoryListClosed() { return _onMemoryListClosed; }
 
     // Set up before the object is created (template code), as the editor would.
-    void SetDisplaySettings(const DisplaySettings* inDisplaySettings) { _displaySettings = inDisplaySettings; }
+    void SetDisplaySettings(const DisplaySettings* inDisplaySettings)
+    {
+        _displaySettings = inDisplaySettings;
+    }
     void SetFalseWordsLabel(TextLabel* inFalseWords) { _falseWords = inFalseWords; }
     void SetDismissButton(Button* inDismissButton) { _dismissButton = inDismissButton; }
 

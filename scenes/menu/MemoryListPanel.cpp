@@ -77,8 +77,8 @@ void PlaceTop(GameObject& ioObject, float inX, float inY, float inWidth, float i
     ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY}, {inWidth, inHeight});
 }
 
-Button* LocalizedButton(GameObject& ioParent, const char* inName, const char* inTextId, const Color& inBackground,
-                        const Color& inText)
+Button* LocalizedButton(GameObject& ioParent, const char* inName, const char* inTextId,
+                        const Color& inBackground, const Color& inText)
 {
     Button* button = UIBuilder::CreateButton(ioParent, inName, "", inBackground, inText);
     TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
@@ -116,8 +116,8 @@ WordStage BuildWordStage(GameObject& ioRoot)
 {
     UIPanel* panel = Stage(ioRoot, "Word Stage", true);
     GameObject& stage = panel->GetGameObject();
-    TextLabel* title = UIBuilder::CreateLabel(stage, "Title", "", UIStyle::FONT_TITLE * 0.8f, eTextAlign::Center,
-                                              UIStyle::PRIMARY);
+    TextLabel* title = UIBuilder::CreateLabel(stage, "Title", "", UIStyle::FONT_TITLE * 0.8f,
+                                              eTextAlign::Center, UIStyle::PRIMARY);
     title->Style.Bold = true;
     title->ShrinkToFit = true;
     title->MinimumSize = UIStyle::FONT_SMALL;
@@ -149,7 +149,8 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
 {
     UIPanel* panel = Stage(ioRoot, "Answer Stage", false);
     GameObject& stage = panel->GetGameObject();
-    TextLabel* instruction = UIBuilder::CreateLabel(stage, "Instruction", "", UIStyle::FONT_BODY, eTextAlign::Center);
+    TextLabel* instruction =
+        UIBuilder::CreateLabel(stage, "Instruction", "", UIStyle::FONT_BODY, eTextAlign::Center);
     instruction->Style.Bold = true;
     instruction->Style.VerticalAlign = eTextVerticalAlign::Middle;
     instruction->ShrinkToFit = true;
@@ -160,18 +161,21 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
     ScrollView* scroll = UIBuilder::CreateScrollView(stage, "Options", UIStyle::SURFACE);
     Image* background = scroll->GetGameObject().GetComponent<Image>();
     background->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    PlaceTop(scroll->GetGameObject(), MenuLayout::MARGIN, OPTIONS_TOP, MenuLayout::CARD_WIDTH, OPTIONS_HEIGHT);
+    PlaceTop(scroll->GetGameObject(), MenuLayout::MARGIN, OPTIONS_TOP, MenuLayout::CARD_WIDTH,
+             OPTIONS_HEIGHT);
     GameObject* list = UIBuilder::CreateElement(scroll->Content->GetGameObject(), "List");
     auto* grid = list->AddComponent<OptionGrid>();
     grid->ChipHeight = MemoryListPanel::OPTION_HEIGHT;
     grid->Spacing = OPTION_SPACING;
     grid->Padding = OPTION_PADDING;
 
-    Stopwatch* stopwatch = DisplayBuilder::CreateStopwatch(stage, "Answer Time", Text("MemoryList_Seconds"), false);
+    Stopwatch* stopwatch =
+        DisplayBuilder::CreateStopwatch(stage, "Answer Time", Text("MemoryList_Seconds"), false);
     PlaceTop(stopwatch->GetGameObject(), MenuLayout::MARGIN, BOTTOM_ROW_Y + 15.0f, 400.0f, 110.0f);
-    Button* done = LocalizedButton(stage, "Done", "MemoryList_Done", UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
-    PlaceTop(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f, BOTTOM_ROW_Y, 560.0f,
-             UIStyle::BUTTON_HEIGHT);
+    Button* done =
+        LocalizedButton(stage, "Done", "MemoryList_Done", UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
+    PlaceTop(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f, BOTTOM_ROW_Y,
+             560.0f, UIStyle::BUTTON_HEIGHT);
     return {panel, scroll, list, stopwatch, done};
 }
 
@@ -180,10 +184,13 @@ UIPanel* BuildPausedOverlay(GameObject& ioRoot, TimeManager* inTime)
 {
     UIPanel* panel = Stage(ioRoot, "Paused", false);
     GameObject& overlay = panel->GetGameObject();
-    UIBuilder::CreateImage(overlay, "Scrim", UIStyle::SCRIM)->GetGameObject().GetComponent<RectTransform>()->Stretch();
+    UIBuilder::CreateImage(overlay, "Scrim", UIStyle::SCRIM)
+        ->GetGameObject()
+        .GetComponent<RectTransform>()
+        ->Stretch();
     Image* card = UIBuilder::CreateImage(overlay, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.4f}, {0.0f, 0.0f}, {760.0f, 420.0f});
+    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.4f}, {0.0f, 0.0f}, {760.0f, 460.0f});
     TextLabel* title = UIBuilder::CreateLabel(card->GetGameObject(), "Title", "", UIStyle::FONT_TITLE,
                                               eTextAlign::Center, UIStyle::PRIMARY);
     title->Style.Bold = true;
@@ -208,12 +215,14 @@ Template MemoryListPanel::OptionTemplate(const DisplaySettings* inSettings)
     return [inSettings](Scene&, GameObject* inParent) -> GameObject*
     {
         GameObject* object = UIBuilder::CreateElement(*inParent, "Option");
-        Image* border = UIBuilder::CreateImage(*object, "Border", UIStyle::FIELD_OUTLINE, OPTION_RADIUS + BORDER_WIDTH);
-        border->GetGameObject().GetComponent<RectTransform>()->Stretch(-BORDER_WIDTH, -BORDER_WIDTH, -BORDER_WIDTH,
-                                                                        -BORDER_WIDTH);
+        Image* border =
+            UIBuilder::CreateImage(*object, "Border", UIStyle::FIELD_OUTLINE, OPTION_RADIUS + BORDER_WIDTH);
+        border->GetGameObject().GetComponent<RectTransform>()->Stretch(-BORDER_WIDTH, -BORDER_WIDTH,
+                                                                       -BORDER_WIDTH, -BORDER_WIDTH);
         border->RaycastTarget = false;
         border->GetGameObject().SetActive(false);
-        Image* background = UIBuilder::CreateImage(*object, "Background", DESELECTED.BackgroundColor, OPTION_RADIUS);
+        Image* background =
+            UIBuilder::CreateImage(*object, "Background", DESELECTED.BackgroundColor, OPTION_RADIUS);
         background->GetGameObject().GetComponent<RectTransform>()->Stretch();
         background->OutlineWidth = UIStyle::OUTLINE_WIDTH * 0.5f;
         background->OutlineColor = UIStyle::FIELD_OUTLINE;
@@ -277,11 +286,12 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     auto* returnButton = back->GetGameObject().AddComponent<GameReturnButton>();
     returnButton->SetTexts(Text("Popup_LeaveRoundTitle"), Text("Popup_LeaveRoundDescription"));
     Button* pause = LocalizedButton(root, "Pause", "MemoryList_Pause", UIStyle::SURFACE, UIStyle::PRIMARY);
-    PlaceTop(pause->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - TOP_BUTTON_WIDTH, TOP_ROW_Y,
-             TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
+    PlaceTop(pause->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - TOP_BUTTON_WIDTH,
+             TOP_ROW_Y, TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
     ProgressBar* listBar = DisplayBuilder::CreateProgressBar(root, "List Progress");
     listBar->GetGameObject().Parent()->GetComponent<RectTransform>()->Place(
-        {0.5f, 0.0f}, {0.0f, TOP_ROW_Y + TOP_BUTTON_HEIGHT * 0.5f}, {LIST_BAR_WIDTH, DisplayBuilder::BAR_HEIGHT});
+        {0.5f, 0.0f}, {0.0f, TOP_ROW_Y + TOP_BUTTON_HEIGHT * 0.5f},
+        {LIST_BAR_WIDTH, DisplayBuilder::BAR_HEIGHT});
     listBar->SetProgress(0.0f);
 
     UIPanel* paused = BuildPausedOverlay(root, ioContext.Time);
@@ -329,7 +339,8 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     returnButton->OnClick().AddPersistentListener(
         [manager = Handle<MemoryListManager>(manager), spawner = Handle<OptionSpawner>(spawner),
          wordSpawner = Handle<MemoryListWordSpawner>(wordSpawner), paused = Handle<UIPanel>(paused),
-         answerPanel = Handle<UIPanel>(answer.Panel), wordPanel = Handle<UIPanel>(words.Panel), navigation, time]
+         answerPanel = Handle<UIPanel>(answer.Panel), wordPanel = Handle<UIPanel>(words.Panel), navigation,
+         time]
         {
             if (manager && spawner && wordSpawner)
             {

@@ -30,17 +30,17 @@
 namespace
 {
 constexpr float CARD_TOP = 90.0f;
-constexpr float CARD_HEIGHT = 1360.0f;
+constexpr float CARD_HEIGHT = 1310.0f;
 constexpr float CARD_PADDING = 56.0f;
 constexpr float INNER_WIDTH = MenuLayout::CARD_WIDTH - 2.0f * CARD_PADDING;
 
-TextLabel* Label(GameObject& ioParent, const char* inName, const char* inTextId, float inSize, const Color& inColor,
-                 float inY, float inHeight)
+TextLabel* Label(GameObject& ioParent, const char* inName, const char* inTextId, float inSize,
+                 const Color& inColor, float inY, float inHeight)
 {
     TextLabel* label = UIBuilder::CreateLabel(ioParent, inName, "", inSize, eTextAlign::Center, inColor);
     label->ShrinkToFit = true;
     label->MinimumSize = inSize * 0.6f;
-    label->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, inY + inHeight * 0.5f},
+    label->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, inY},
                                                                 {INNER_WIDTH, inHeight});
     if (inTextId != nullptr)
     {
@@ -64,7 +64,10 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
     animator->SetController(StandardAnimations::ScorePanel(false));
     animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
     auto* objectAnimator = root->AddComponent<ObjectAnimator>();
-    UIBuilder::CreateImage(*root, "Scrim", UIStyle::SCRIM)->GetGameObject().GetComponent<RectTransform>()->Stretch();
+    UIBuilder::CreateImage(*root, "Scrim", UIStyle::SCRIM)
+        ->GetGameObject()
+        .GetComponent<RectTransform>()
+        ->Stretch();
 
     Image* card = UIBuilder::CreateImage(*root, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
@@ -72,45 +75,53 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
                                                                {MenuLayout::CARD_WIDTH, CARD_HEIGHT});
     GameObject& content = card->GetGameObject();
 
-    TextLabel* title = Label(content, "Title", "Score_Title", UIStyle::FONT_TITLE, UIStyle::PRIMARY, 50.0f, 110.0f);
+    TextLabel* title =
+        Label(content, "Title", "Score_Title", UIStyle::FONT_TITLE, UIStyle::PRIMARY, 40.0f, 110.0f);
     title->Style.Bold = true;
     TextLabel* diamond = UIBuilder::CreateLabel(content, "Diamond", "💎", 120.0f);
-    diamond->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 280.0f}, {200.0f, 180.0f});
+    diamond->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 180.0f},
+                                                                  {200.0f, 160.0f});
     SlidingNumber* earned = DisplayBuilder::CreateSlidingNumber(content, "Diamonds Earned", 110.0f);
     earned->SetWholeNumbers(true);
     earned->SetAdditionalCharacter("+");
-    earned->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 450.0f}, {INNER_WIDTH, 150.0f});
+    earned->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 340.0f},
+                                                                 {INNER_WIDTH, 150.0f});
     earned->GetGameObject().AddComponent<PlayerMoneyToAdd>();
-    Label(content, "Diamonds Label", "Score_DiamondsEarned", UIStyle::FONT_BODY, UIStyle::TEXT_MUTED, 530.0f, 70.0f);
-    TextLabel* highscore = Label(content, "Highscore", nullptr, UIStyle::FONT_BODY, UIStyle::ACCENT, 620.0f, 80.0f);
+    Label(content, "Diamonds Label", "Score_DiamondsEarned", UIStyle::FONT_BODY, UIStyle::TEXT_MUTED, 490.0f,
+          70.0f);
+    TextLabel* highscore =
+        Label(content, "Highscore", nullptr, UIStyle::FONT_BODY, UIStyle::ACCENT, 580.0f, 80.0f);
     highscore->Style.Bold = true;
     highscore->GetGameObject().AddComponent<PlayerHighscore>()->SetHighscoreText(
         &AssetStore::Get<SimpleLocalizedText>("Score_Highscore"));
 
     // The false words fade in with the panel's "FadeFalseWordsIn".
     GameObject* falseWords = UIBuilder::CreateElement(content, "False Words");
-    falseWords->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 1010.0f}, {INNER_WIDTH, 520.0f});
+    falseWords->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 700.0f}, {INNER_WIDTH, 550.0f});
     auto* falseWordsAnimator = falseWords->AddComponent<Animator>();
     falseWordsAnimator->SetController(StandardAnimations::FalseWords());
     falseWordsAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
     animator->AddFollower(falseWordsAnimator);
-    Image* band = UIBuilder::CreateImage(*falseWords, "Band", UIStyle::SELECTED_ITEM, UIStyle::FIELD_CORNER_RADIUS);
+    Image* band =
+        UIBuilder::CreateImage(*falseWords, "Band", UIStyle::SELECTED_ITEM, UIStyle::FIELD_CORNER_RADIUS);
     band->GetGameObject().GetComponent<RectTransform>()->Stretch();
-    TextLabel* heading = UIBuilder::CreateLabel(band->GetGameObject(), "Heading", "", UIStyle::FONT_BODY * 0.9f,
-                                                eTextAlign::Center, UIStyle::PRIMARY);
+    TextLabel* heading =
+        UIBuilder::CreateLabel(band->GetGameObject(), "Heading", "", UIStyle::FONT_BODY * 0.9f,
+                               eTextAlign::Center, UIStyle::PRIMARY);
     heading->ShrinkToFit = true;
     heading->MinimumSize = UIStyle::FONT_SMALL * 0.7f;
     heading->GetGameObject().GetComponent<RectTransform>()->StretchWidth(0.0f, 24.0f, 130.0f, 30.0f, 30.0f);
     TemplateText::AddDisplay(*heading, "Score_FalseWords");
-    TextLabel* words = UIBuilder::CreateLabel(band->GetGameObject(), "Words", "", UIStyle::FONT_BODY, eTextAlign::Center);
+    TextLabel* words =
+        UIBuilder::CreateLabel(band->GetGameObject(), "Words", "", UIStyle::FONT_BODY, eTextAlign::Center);
     words->Style.Bold = true;
     words->ShrinkToFit = true;
     words->MinimumSize = UIStyle::FONT_SMALL * 0.7f;
     words->GetGameObject().GetComponent<RectTransform>()->Stretch(30.0f, 170.0f, 30.0f, 24.0f);
 
     Button* dismiss = UIBuilder::CreateButton(*root, "Continue", "");
-    dismiss->GetGameObject().GetComponent<RectTransform>()->Place(
-        {0.5f, 1.0f}, {0.0f, -24.0f - UIStyle::BUTTON_HEIGHT * 0.5f}, {600.0f, UIStyle::BUTTON_HEIGHT});
+    dismiss->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -24.0f},
+                                                                  {600.0f, UIStyle::BUTTON_HEIGHT});
     TextLabel* dismissLabel = dismiss->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
     dismissLabel->ShrinkToFit = true;
     TemplateText::AddDisplay(*dismissLabel, "Score_Continue");

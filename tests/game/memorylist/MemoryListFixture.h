@@ -54,7 +54,8 @@ protected:
         Settings.ShuffleWords = false;
         Settings.RandomizeFirstWordPool = false;
         Settings.Cheats = false;
-        LoadPools({{"A", Words("a", 10)}, {"B", Words("b", 10)}, {"C", Words("c", 10)}, {"M", Words("m", 5)}});
+        LoadPools(
+            {{"A", Words("a", 10)}, {"B", Words("b", 10)}, {"C", Words("c", 10)}, {"M", Words("m", 5)}});
         BuildTask();
     }
 
@@ -74,8 +75,8 @@ protected:
         return words;
     }
 
-    // English has the pools A, B and C and Malay the pool M. Each load makes a new pack, under ids of its own,
-    // that the manager takes from then on.
+    // English has the pools A, B and C and Malay the pool M. Each load makes a new pack, under ids of its
+    // own, that the manager takes from then on.
     void LoadPools(const std::vector<std::pair<std::string, std::vector<std::string>>>& inPools)
     {
         const std::string suffix = "#" + std::to_string(++_loads);
@@ -92,9 +93,21 @@ protected:
         const nlohmann::json file = {
             {"WordPool", pools},
             {"Language",
-             {{{"id", "TestEnglish" + suffix}, {"Language", "English"}, {"LanguageName", "English"}, {"LocalizedLanguageName", "Language_English"}, {"WordPools", {"A" + suffix, "B" + suffix, "C" + suffix}}},
-              {{"id", "TestMalay" + suffix}, {"Language", "Malay"}, {"LanguageName", "Melayu"}, {"LocalizedLanguageName", "Language_Malay"}, {"WordPools", {"M" + suffix}}},
-              {{"id", "TestTamil" + suffix}, {"Language", "Tamil"}, {"LanguageName", "Tamil"}, {"LocalizedLanguageName", "Language_Tamil"}, {"WordPools", nlohmann::json::array()}}}},
+             {{{"id", "TestEnglish" + suffix},
+               {"Language", "English"},
+               {"LanguageName", "English"},
+               {"LocalizedLanguageName", "Language_English"},
+               {"WordPools", {"A" + suffix, "B" + suffix, "C" + suffix}}},
+              {{"id", "TestMalay" + suffix},
+               {"Language", "Malay"},
+               {"LanguageName", "Melayu"},
+               {"LocalizedLanguageName", "Language_Malay"},
+               {"WordPools", {"M" + suffix}}},
+              {{"id", "TestTamil" + suffix},
+               {"Language", "Tamil"},
+               {"LanguageName", "Tamil"},
+               {"LocalizedLanguageName", "Language_Tamil"},
+               {"WordPools", nlohmann::json::array()}}}},
             {"LanguagePack",
              {{{"id", "TestPack" + suffix},
                {"Languages", {"TestEnglish" + suffix, "TestMalay" + suffix, "TestTamil" + suffix}}}}}};
@@ -133,7 +146,8 @@ protected:
     {
         return [inSettings](Scene&, GameObject* inParent) -> GameObject*
         {
-            Button* button = UIBuilder::CreateButton(*inParent, "Option", "", UIStyle::SURFACE, UIStyle::TEXT);
+            Button* button =
+                UIBuilder::CreateButton(*inParent, "Option", "", UIStyle::SURFACE, UIStyle::TEXT);
             GameObject& object = button->GetGameObject();
             Image* border = UIBuilder::CreateImage(object, "Border", Color{1, 1, 1, 0}, 20.0f);
             border->GetGameObject().SetActive(false);
@@ -171,9 +185,11 @@ protected:
             {
                 ListBar = DisplayBuilder::CreateProgressBar(Canvas(), "List Bar");
                 ListBar->SetSmoothLerp(false);
-                WordTimer = DisplayBuilder::AttachTimer(*DisplayBuilder::CreateProgressBar(Canvas(), "Word Bar"));
+                WordTimer =
+                    DisplayBuilder::AttachTimer(*DisplayBuilder::CreateProgressBar(Canvas(), "Word Bar"));
                 AnswerStopwatch = DisplayBuilder::CreateStopwatch(
-                    Canvas(), "Stopwatch", &AssetStore::Get<SimpleLocalizedText>("MemoryList_Seconds"), false);
+                    Canvas(), "Stopwatch", &AssetStore::Get<SimpleLocalizedText>("MemoryList_Seconds"),
+                    false);
                 GameObject* words = UIBuilder::CreateElement(Canvas(), "Words");
                 ScrollView* scroll = UIBuilder::CreateScrollView(Canvas(), "Options");
                 GameObject* list = UIBuilder::CreateElement(scroll->Content->GetGameObject(), "List");
@@ -216,7 +232,8 @@ protected:
     void PlayUntilOptions()
     {
         bool finished = false;
-        const ListenerToken token = Manager->OnFinishedDisplayingWords.AddListener([&finished] { finished = true; });
+        const ListenerToken token =
+            Manager->OnFinishedDisplayingWords.AddListener([&finished] { finished = true; });
         Manager->StartMemoryList();
         StepUntil([&finished] { return finished; }, 60 * 60);
         Manager->OnFinishedDisplayingWords.RemoveListener(token);

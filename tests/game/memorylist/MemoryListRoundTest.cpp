@@ -23,9 +23,12 @@ protected:
     void OnTaskBuilt() override
     {
         Manager->OnWordDisplayed.AddListener(
-            [this](std::string inWord) { Shown.push_back({inWord, Time::TimeSinceStart(), ListBar->TargetImageScale().x}); });
+            [this](std::string inWord) {
+                Shown.push_back({inWord, Time::TimeSinceStart(), ListBar->TargetImageScale().x});
+            });
         Manager->OnRoundStarted.AddListener([this] { RoundStartedAt.push_back(Time::TimeSinceStart()); });
-        Manager->OnFinishedDisplayingWords.AddListener([this] { OptionsAt.push_back(Time::TimeSinceStart()); });
+        Manager->OnFinishedDisplayingWords.AddListener([this]
+                                                       { OptionsAt.push_back(Time::TimeSinceStart()); });
     }
 
     std::vector<ShownWord> Shown;
@@ -68,7 +71,8 @@ TEST_F(MemoryListRoundTest, ListWithOneShownWordFillsTheBarAtOnceAndOffersItsOpt
     PlayUntilOptions();
     ASSERT_EQ(Shown.size(), 1u);
     EXPECT_EQ(Shown[0].Bar, 1.0f);
-    EXPECT_NEAR(OptionsAt.at(0) - RoundStartedAt.at(0), Settings.FirstWordDelay + Settings.WordDisplayRate, FRAME);
+    EXPECT_NEAR(OptionsAt.at(0) - RoundStartedAt.at(0), Settings.FirstWordDelay + Settings.WordDisplayRate,
+                FRAME);
 }
 
 TEST_F(MemoryListRoundTest, OnlyOneWordIsOnScreenAndTheOneBeforeIsRemovedOneDisplayTimeAfterItFades)
@@ -199,7 +203,8 @@ TEST_F(MemoryListRoundTest, TheListBeginsOnlyWhenTheTutorialIsDismissedAndOnceFo
 
 TEST_F(MemoryListRoundTest, EventHooksRelayTheStagesToTheSceneEvents)
 {
-    auto* hooks = Build([this] { return Manager->GetGameObject().AddComponent<MemoryListManagerEventHooks>(); });
+    auto* hooks =
+        Build([this] { return Manager->GetGameObject().AddComponent<MemoryListManagerEventHooks>(); });
     Frame();
     std::vector<std::string> stages;
     hooks->OnRoundStartedHook().AddPersistentListener([&stages] { stages.push_back("round"); });

@@ -17,7 +17,8 @@ protected:
 
     static std::vector<std::string> First(const std::vector<std::string>& inWords, std::size_t inCount)
     {
-        return {inWords.begin(), inWords.begin() + static_cast<std::ptrdiff_t>(std::min(inCount, inWords.size()))};
+        return {inWords.begin(),
+                inWords.begin() + static_cast<std::ptrdiff_t>(std::min(inCount, inWords.size()))};
     }
 
     // The words in the order of the options (the list order), as the record keeps them.
@@ -82,21 +83,25 @@ TEST_P(ResponseScoringAnswers, TheRecordTheStatisticsAndTheRewardAgreeWithWhatWa
     EXPECT_EQ(ResponseChecker::FalseWords(), InOptionOrder(falseWords));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, ResponseScoringAnswers,
-    ::testing::Values(AnswerCase{"NonePicked", 0, 0, 0.0f, 0, 0}, AnswerCase{"AllShownPicked", 8, 0, 1.0f, 16, 160},
-                      AnswerCase{"EverythingPicked", 8, 2, 0.75f, 16, 112},
-                      // 6 x 20 - 5 - 2 x 5 = 105 diamonds, scaled by (6 - 1) / 8.
-                      AnswerCase{"SixHitsOneFalseWord", 6, 1, 0.625f, 12, 65},
-                      AnswerCase{"MoreFalseWordsThanHits", 2, 2, 0.0f, 4, 0}),
-    [](const ::testing::TestParamInfo<AnswerCase>& inInfo) { return std::string(inInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Answers, ResponseScoringAnswers,
+                         ::testing::Values(AnswerCase{"NonePicked", 0, 0, 0.0f, 0, 0},
+                                           AnswerCase{"AllShownPicked", 8, 0, 1.0f, 16, 160},
+                                           AnswerCase{"EverythingPicked", 8, 2, 0.75f, 16, 112},
+                                           // 6 x 20 - 5 - 2 x 5 = 105 diamonds, scaled by (6 - 1) / 8.
+                                           AnswerCase{"SixHitsOneFalseWord", 6, 1, 0.625f, 12, 65},
+                                           AnswerCase{"MoreFalseWordsThanHits", 2, 2, 0.0f, 4, 0}),
+                         [](const ::testing::TestParamInfo<AnswerCase>& inInfo)
+                         { return std::string(inInfo.param.Name); });
 
 // Before, the accuracy was a 32-bit sum of 1/n steps: 0.99999994 for 12 shown words, and 239 diamonds.
 TEST_F(ResponseScoringTest, APerfectAnswerIsExactlyOneAndPaysTwentyDiamondsPerShownWord)
 {
     for (const int listLength : {15, 24, 29, 34})
     {
-        LoadPools({{"A", Words("a", listLength)}, {"B", Words("b", 10)}, {"C", Words("c", 10)}, {"M", Words("m", 5)}});
+        LoadPools({{"A", Words("a", listLength)},
+                   {"B", Words("b", 10)},
+                   {"C", Words("c", 10)},
+                   {"M", Words("m", 5)}});
         GameData::CurrentData = {};
         PlayUntilOptions();
         ASSERT_EQ(NameOf(Manager->CurrentWordPool()), "A");
@@ -164,7 +169,8 @@ TEST_F(ResponseScoringTest, PicksAreLockedAtThePressSoTheRewardScoresTheRecorded
     EXPECT_TRUE(ResponseChecker::FalseWords().empty());
     for (Option* option : Spawner->ResponseOptions())
     {
-        EXPECT_EQ(option->IsSelected(), option->IsCorrect() && std::ranges::count(First(Shown(), 4), option->OptionName()) == 1)
+        EXPECT_EQ(option->IsSelected(),
+                  option->IsCorrect() && std::ranges::count(First(Shown(), 4), option->OptionName()) == 1)
             << option->OptionName();
     }
 }
@@ -194,8 +200,9 @@ TEST_F(ResponseScoringTest, CheatsAddNoStatisticsNorRewardButKeepTheRecordAndThi
     PlayUntilOptions();
     for (Option* option : Spawner->ResponseOptions())
     {
-        EXPECT_EQ(option->Text()->Text(), option->OptionName() + " " +
-                                              (option->IsCorrect() ? Constants::SYMBOL_CORRECT : Constants::SYMBOL_WRONG));
+        EXPECT_EQ(option->Text()->Text(),
+                  option->OptionName() + " " +
+                      (option->IsCorrect() ? Constants::SYMBOL_CORRECT : Constants::SYMBOL_WRONG));
     }
     Pick({NeverShown().at(1)});
     bool answered = false;
@@ -243,7 +250,8 @@ TEST_F(ResponseScoringTest, TappingAnOptionTwiceLeavesItUnpickedWithTheUnpickedL
 
 TEST_F(ResponseScoringTest, AWordThePoolNamesTwiceMakesBothOptionsCorrectWhenShown)
 {
-    LoadPools({{"A", {"sun", "moon", "sun"}}, {"B", Words("b", 10)}, {"C", Words("c", 10)}, {"M", Words("m", 5)}});
+    LoadPools(
+        {{"A", {"sun", "moon", "sun"}}, {"B", Words("b", 10)}, {"C", Words("c", 10)}, {"M", Words("m", 5)}});
     Settings.PercentageOfCorrectWords = 1.0f;
     PlayUntilOptions();
     const std::vector<Option*> options = Spawner->ResponseOptions();
@@ -274,9 +282,13 @@ TEST_F(ResponseScoringTest, OptionsFadeInOneAfterAnotherATenthOfASecondApart)
     const std::vector<Option*> options = Spawner->ResponseOptions();
     auto fadingIn = [&options]
     {
-        return std::ranges::count_if(options, [](Option* inOption)
-                                     { return inOption->GetGameObject().GetComponent<Animator>()->CurrentStateName() ==
-                                              StandardAnimations::FADE_IN; });
+        return std::ranges::count_if(
+            options,
+            [](Option* inOption)
+            {
+                return inOption->GetGameObject().GetComponent<Animator>()->CurrentStateName() ==
+                       StandardAnimations::FADE_IN;
+            });
     };
     EXPECT_EQ(fadingIn(), 1);
     RunFor(0.45f);

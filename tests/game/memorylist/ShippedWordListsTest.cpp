@@ -26,7 +26,8 @@ std::map<std::string, std::string> DocumentedThemes()
     const std::string content = text.str();
     std::map<std::string, std::string> themes;
     const std::regex row(R"(\| `(\w+)` \| ([^|]+?) \|)");
-    for (auto it = std::sregex_iterator(content.begin(), content.end(), row); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(content.begin(), content.end(), row); it != std::sregex_iterator();
+         ++it)
     {
         themes[(*it)[1]] = (*it)[2];
     }

@@ -1,0 +1,115 @@
+#include "tests/scenes/MenuFixture.h"
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/memorylist/DisplaySettings.h"
+#include "game/memorylist/MemoryListManager.h"
+#include "game/memorylist/Option.h"
+#include "game/memorylist/OptionSpawner.h"
+#include "game/memorylist/ResponseConfirmButton.h"
+#include "game/research/PacketData.h"
+#include "game/screens/PopupManager.h"
+#include "scenes/menu/MenuNavigation.h"
+
+namespace
+{
+// The memory list in the menu scene, wired as the player meets it.
+class MemoryListPanelTest : public MenuTest
+{
+protected:
+    static constexpr const char* PANEL = "Menu/Panels/MemoryList";
+
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        AssetStore::Get<DisplaySettings>("DisplaySettings").Cheats = false;
+        std::filesystem::remove(DataFolder::Path() + "/MemoryListPacketData.json");
+        TheScene().Find("Menu")->GetComponent<MenuNavigation>()->PlayMemoryList();
+        RunFor(1.0f);
+        for (GameObject* message : Object("Notifications/Container")->Children())
+        {
+            if (GameObject* gotIt = message->ActiveSelf() ? message->FindChild("Got It") : nullptr)
+            {
+                gotIt->GetComponent<Button>()->OnClick.Invoke();
+            }
+        }
+        Frame();
+    }
+
+    void Click(const std::string& inPath) { Object(inPath)->GetComponent<Button>()->OnClick.Invoke(); }
+    bool StageOpen(const std::string& inStage)
+    {
+        return Object(std::string(PANEL) + "/" + inStage)->GetComponent<UIPanel>()->Opened();
+    }
+    MemoryListManager* Manager()
+    {
+        return Object(std::string(PANEL) + "/Task")->GetComponent<MemoryListManager>();
+    }
+    std::vector<Option*> Options()
+    {
+        return Object(std::string(PANEL) + "/Task")->GetComponent<OptionSpawner>()->ResponseOptions();
+    }
+};
+
+TEST_F(MemoryListPanelTest, TheStagesFollowTheRoundAndTheScoreLeadsToTheNextList)
+{
+    EXPECT_FALSE(Object("Menu/BottomBar")->ActiveSelf());
+    EXPECT_TRUE(StageOpen("Word Stage"));
+    EXPECT_FALSE(StageOpen("Answer Stage"));
+    RunFor(20.0f);
+    EXPECT_TRUE(StageOpen("Answer Stage"));
+    EXPECT_FALSE(StageOpen("Word Stage"));
+    EXPECT_TRUE(Object(std::string(PANEL) + "/Answer Stage/Done")->GetComponent<Button>()->Interactable());
+    const WordPool* first = Manager()->CurrentWordPool();
+
+    Click(std::string(PANEL) + "/Answer Stage/Done");
+    RunFor(2.5f);
+    EXPECT_TRUE(IsOpen("Score"));
+    EXPECT_EQ(PacketData::GetUnsentMemoryListPackets(false).size(), 1u);
+    RunFor(1.0f);
+    Click("Menu/Panels/Score/Continue");
+    RunFor(1.0f);
+    EXPECT_FALSE(IsOpen("Score"));
+    // The next list's tutorial, then its words.
+    for (GameObject* message : Object("Notifications/Container")->Children())
+    {
+        if (GameObject* gotIt = message->ActiveSelf() ? message->FindChild("Got It") : nullptr)
+        {
+            gotIt->GetComponent<Button>()->OnClick.Invoke();
+        }
+    }
+    Frame();
+    EXPECT_NE(Manager()->CurrentWordPool(), first);
+    EXPECT_TRUE(StageOpen("Word Stage"));
+    EXPECT_FALSE(StageOpen("Answer Stage"));
+}
+
+TEST_F(MemoryListPanelTest, PauseHoldsTheGameUntilResume)
+{
+    Click(std::string(PANEL) + "/Pause");
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(StageOpen("Paused"));
+    Click(std::string(PANEL) + "/Paused/Card/Resume");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(StageOpen("Paused"));
+}
+
+TEST_F(MemoryListPanelTest, BackAsksFirstThenLeavesForHomeWithoutAScore)
+{
+    RunFor(20.0f);
+    Click(std::string(PANEL) + "/Pause");
+    Click(std::string(PANEL) + "/Back");
+    EXPECT_TRUE(PopupManager::IsActive());
+    Click("Popup/Popup Canvas/Panel/Content/Card/Confirm");
+    RunFor(1.0f);
+    EXPECT_TRUE(IsOpen("Home"));
+    EXPECT_FALSE(IsOpen("MemoryList"));
+    EXPECT_TRUE(Object("Menu/BottomBar")->ActiveSelf());
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(Options().empty());
+    RunFor(5.0f);
+    EXPECT_FALSE(IsOpen("Score"));
+    EXPECT_TRUE(PacketData::GetUnsentMemoryListPackets(false).empty());
+}
+} // namespace
