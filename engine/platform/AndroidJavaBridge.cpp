@@ -171,7 +171,8 @@ JavaRef AndroidJavaBridge::NewObject(JavaRef inClass, const std::string& inSigna
 }
 
 JavaValue AndroidJavaBridge::CallMethod(JavaRef inObject, const std::string& inMethod,
-                                        const std::string& inSignature, const std::vector<JavaValue>& inArguments)
+                                        const std::string& inSignature,
+                                        const std::vector<JavaValue>& inArguments)
 {
     JNIEnv& environment = Environment();
     jobject object = Object(inObject);

@@ -49,7 +49,8 @@ public:
     virtual JavaRef NewObject(JavaRef inClass, const std::string& inSignature,
                               const std::vector<JavaValue>& inArguments = {}) = 0;
     // The result is empty for void, bool for 'Z', int for 'I' and a reference for objects.
-    virtual JavaValue CallMethod(JavaRef inObject, const std::string& inMethod, const std::string& inSignature,
+    virtual JavaValue CallMethod(JavaRef inObject, const std::string& inMethod,
+                                 const std::string& inSignature,
                                  const std::vector<JavaValue>& inArguments = {}) = 0;
     virtual JavaValue CallStaticMethod(JavaRef inClass, const std::string& inMethod,
                                        const std::string& inSignature,

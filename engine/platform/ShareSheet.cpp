@@ -18,17 +18,18 @@ void ShowAndroidChooser(JavaBridge& inBridge, const std::string& inSubject, cons
     JavaLocal intent(inBridge, inBridge.NewObject(intentClass, "()V"));
     JavaLocal action(inBridge, inBridge.GetStaticObjectField(intentClass, "ACTION_SEND", STRING_FIELD));
     const std::string intentReturn = "Landroid/content/Intent;";
-    JavaLocal(inBridge, std::get<JavaRef>(inBridge.CallMethod(intent, "setAction",
-                                                               "(Ljava/lang/String;)" + intentReturn, {action.Get()})));
-    JavaLocal(inBridge, std::get<JavaRef>(inBridge.CallMethod(intent, "setType",
-                                                               "(Ljava/lang/String;)" + intentReturn, {std::string("text/plain")})));
-    for (const auto& [extra, value] : {std::pair{"EXTRA_SUBJECT", inSubject}, std::pair{"EXTRA_TEXT", inText}})
+    JavaLocal(inBridge, std::get<JavaRef>(inBridge.CallMethod(
+                            intent, "setAction", "(Ljava/lang/String;)" + intentReturn, {action.Get()})));
+    JavaLocal(inBridge,
+              std::get<JavaRef>(inBridge.CallMethod(intent, "setType", "(Ljava/lang/String;)" + intentReturn,
+                                                    {std::string("text/plain")})));
+    for (const auto& [extra, value] :
+         {std::pair{"EXTRA_SUBJECT", inSubject}, std::pair{"EXTRA_TEXT", inText}})
     {
         JavaLocal name(inBridge, inBridge.GetStaticObjectField(intentClass, extra, STRING_FIELD));
-        JavaLocal(inBridge,
-                  std::get<JavaRef>(inBridge.CallMethod(intent, "putExtra",
-                                                        "(Ljava/lang/String;Ljava/lang/String;)" + intentReturn,
-                                                        {name.Get(), value})));
+        JavaLocal(inBridge, std::get<JavaRef>(inBridge.CallMethod(
+                                intent, "putExtra", "(Ljava/lang/String;Ljava/lang/String;)" + intentReturn,
+                                {name.Get(), value})));
     }
     JavaLocal chooser(inBridge, std::get<JavaRef>(inBridge.CallStaticMethod(
                                     intentClass, "createChooser",

@@ -5,7 +5,8 @@
 #include "engine/platform/Application.h"
 
 const PlatformIcon* PlatformSpecificIcon::ChooseIcon(const std::vector<const PlatformIcon*>& inIcons,
-                                                     const PlatformIcon* inDefault, const std::string& inPlatform)
+                                                     const PlatformIcon* inDefault,
+                                                     const std::string& inPlatform)
 {
     for (const PlatformIcon* icon : inIcons)
     {

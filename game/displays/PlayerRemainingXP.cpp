@@ -25,5 +25,6 @@ std::string PlayerRemainingXP::GetData()
 {
     // A whole number, so it shows without decimals.
     const int remaining = std::max(GameData::GetRemainingXP(), 0);
-    return LocalizedOrEmpty(_requiresText) + " " + std::to_string(remaining) + " " + LocalizedOrEmpty(_xpText);
+    return LocalizedOrEmpty(_requiresText) + " " + std::to_string(remaining) + " " +
+           LocalizedOrEmpty(_xpText);
 }

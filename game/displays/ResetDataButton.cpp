@@ -33,15 +33,16 @@ void ResetDataButton::Subscribe()
 void ResetDataButton::TryModifyData()
 {
     const Handle<ResetDataButton> self(this);
-    PopupManager::PopupConfirmation(LocalizedOrEmpty(_resetData), LocalizedOrEmpty(_resetDataDialogue),
-                                    [self]
-                                    {
-                                        if (self)
-                                        {
-                                            self->Confirm();
-                                        }
-                                    },
-                                    nullptr);
+    PopupManager::PopupConfirmation(
+        LocalizedOrEmpty(_resetData), LocalizedOrEmpty(_resetDataDialogue),
+        [self]
+        {
+            if (self)
+            {
+                self->Confirm();
+            }
+        },
+        nullptr);
 }
 
 void ResetDataButton::Confirm()

@@ -191,9 +191,9 @@ void GameData::Reset()
 {
     DataManager::DeleteFile(Constants::FILE_NAME_GAMEDATA);
     CurrentData = {};
-    for (Action* event : {&OnPlayerXPChanged, &OnPlayerLevelChanged, &OnMoneyChanged, &OnMemoryListAccuracyChanged,
-                          &OnMemoryListResponseTimeChanged, &OnMatchingAccuracyChanged, &OnMatchingTimingChanged,
-                          &OnMoneyAddedChanged})
+    for (Action* event : {&OnPlayerXPChanged, &OnPlayerLevelChanged, &OnMoneyChanged,
+                          &OnMemoryListAccuracyChanged, &OnMemoryListResponseTimeChanged,
+                          &OnMatchingAccuracyChanged, &OnMatchingTimingChanged, &OnMoneyAddedChanged})
     {
         event->Invoke();
     }

@@ -84,8 +84,9 @@ void PlayerData::Reset()
     const std::string installation = CurrentData.FakeGUID;
     CurrentData = {};
     CurrentData.FakeGUID = installation;
-    for (Action* event : {&OnPlayerNameChanged, &OnPlayerAgeChanged, &OnDisplayLanguageChanged,
-                          &OnGenderChanged, &OnContryChanged, &OnGameLanguageChanged, &OnParticipantIDChanged})
+    for (Action* event :
+         {&OnPlayerNameChanged, &OnPlayerAgeChanged, &OnDisplayLanguageChanged, &OnGenderChanged,
+          &OnContryChanged, &OnGameLanguageChanged, &OnParticipantIDChanged})
     {
         event->Invoke();
     }

@@ -13,11 +13,12 @@ constexpr const char* STRING = "Ljava/lang/String;";
 const std::string INTENT_RESULT = "Landroid/content/Intent;";
 
 // The Intent methods used here all return the intent itself: a new reference, released at once.
-void OnIntent(JavaBridge& inBridge, JavaRef inIntent, const std::string& inMethod, const std::string& inParameters,
-              const std::vector<JavaValue>& inArguments)
+void OnIntent(JavaBridge& inBridge, JavaRef inIntent, const std::string& inMethod,
+              const std::string& inParameters, const std::vector<JavaValue>& inArguments)
 {
-    const JavaLocal self(inBridge, std::get<JavaRef>(inBridge.CallMethod(
-                                       inIntent, inMethod, "(" + inParameters + ")" + INTENT_RESULT, inArguments)));
+    const JavaLocal self(inBridge,
+                         std::get<JavaRef>(inBridge.CallMethod(
+                             inIntent, inMethod, "(" + inParameters + ")" + INTENT_RESULT, inArguments)));
 }
 
 JavaRef StaticText(JavaBridge& inBridge, JavaRef inClass, const char* inField)
@@ -63,15 +64,16 @@ Routine FileSharer::ShareJSONFile(std::vector<std::string> inFileName, std::vect
     const JavaLocal fileClass(bridge, bridge.FindClass("java/io/File"));
     for (const std::string& name : inFileName)
     {
-        const JavaLocal file(bridge, bridge.NewObject(fileClass, "(Ljava/lang/String;)V",
-                                                      {Constants::FILE_PATH() + name}));
+        const JavaLocal file(
+            bridge, bridge.NewObject(fileClass, "(Ljava/lang/String;)V", {Constants::FILE_PATH() + name}));
         JavaRef address;
         if (throughProvider)
         {
-            const JavaLocal context(bridge, std::get<JavaRef>(bridge.CallMethod(
-                                                activity, "getApplicationContext", "()Landroid/content/Context;")));
-            const JavaLocal packageName(
-                bridge, std::get<JavaRef>(bridge.CallMethod(context, "getPackageName", "()Ljava/lang/String;")));
+            const JavaLocal context(bridge,
+                                    std::get<JavaRef>(bridge.CallMethod(activity, "getApplicationContext",
+                                                                        "()Landroid/content/Context;")));
+            const JavaLocal packageName(bridge, std::get<JavaRef>(bridge.CallMethod(context, "getPackageName",
+                                                                                    "()Ljava/lang/String;")));
             const std::string authority = bridge.StringOf(packageName) + ".fileprovider";
             const JavaLocal provider(bridge, bridge.FindClass("android/support/v4/content/FileProvider"));
             address = std::get<JavaRef>(bridge.CallStaticMethod(
@@ -82,8 +84,8 @@ Routine FileSharer::ShareJSONFile(std::vector<std::string> inFileName, std::vect
         else
         {
             const JavaLocal uriClass(bridge, bridge.FindClass("android/net/Uri"));
-            address = std::get<JavaRef>(
-                bridge.CallStaticMethod(uriClass, "fromFile", "(Ljava/io/File;)Landroid/net/Uri;", {file.Get()}));
+            address = std::get<JavaRef>(bridge.CallStaticMethod(
+                uriClass, "fromFile", "(Ljava/io/File;)Landroid/net/Uri;", {file.Get()}));
         }
         const JavaLocal kept(bridge, address);
         bridge.CallMethod(addresses, "add", "(Ljava/lang/Object;)Z", {kept.Get()});

@@ -19,7 +19,8 @@ std::string VariableFor(const std::string& inName)
     std::string variable = "SOLVENNE_LINK_";
     for (char character : inName)
     {
-        variable += character == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+        variable +=
+            character == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
     }
     return variable;
 }

@@ -5,7 +5,8 @@
 
 // The links a deployment gives the game: the store page of each platform and the study's information page.
 // They sit beside the database settings, in the "links" object of the deployment settings file:
-//   { "server": ..., "links": { "Android": "https://play.google.com/...", "iOS": "https://apps.apple.com/...",
+//   { "server": ..., "links": { "Android": "https://play.google.com/...", "iOS":
+//   "https://apps.apple.com/...",
 //     "Study": "https://..." } }
 // and a SOLVENNE_LINK_<NAME> environment variable (SOLVENNE_LINK_ANDROID, SOLVENNE_LINK_STUDY, ...; spaces of
 // the name as underscores) wins over the file. A missing link reads as empty; loading the data folder's file

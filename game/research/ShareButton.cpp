@@ -32,7 +32,8 @@ void ShareButton::StartSharing()
 
 Routine ShareButton::Share()
 {
-    const ShareSheet::eOutcome outcome = ShareSheet::Share(SHARE_TITLE, InvitationText(_appUrlAndroid, _appUrlIos));
+    const ShareSheet::eOutcome outcome =
+        ShareSheet::Share(SHARE_TITLE, InvitationText(_appUrlAndroid, _appUrlIos));
     if (outcome == ShareSheet::eOutcome::CopiedToClipboard && _copiedMessage != nullptr &&
         NotificationManager::Instance() != nullptr)
     {

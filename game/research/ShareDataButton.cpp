@@ -66,15 +66,16 @@ void ShareDataButton::TryShareData()
     const std::string description = Localized(_descriptionText) + "\n\n" + Localized(_participantIDText) +
                                     ": " + PlayerData::CurrentData.ParticipantID;
     const Handle<ShareDataButton> self(this);
-    PopupManager::PopupConfirmation(Localized(_titleText), description,
-                                    [self]
-                                    {
-                                        if (self)
-                                        {
-                                            self->ShareData(true);
-                                        }
-                                    },
-                                    nullptr);
+    PopupManager::PopupConfirmation(
+        Localized(_titleText), description,
+        [self]
+        {
+            if (self)
+            {
+                self->ShareData(true);
+            }
+        },
+        nullptr);
 }
 
 void ShareDataButton::ShareData(bool inShowNotification)
@@ -105,7 +106,8 @@ void ShareDataButton::Update()
     }
     if (sending && _spinner)
     {
-        _spinnerAngle -= 2.0f * std::numbers::pi_v<float> * SPINNER_TURNS_PER_SECOND * Time::UnscaledDeltaTime();
+        _spinnerAngle -=
+            2.0f * std::numbers::pi_v<float> * SPINNER_TURNS_PER_SECOND * Time::UnscaledDeltaTime();
         _spinnerAngle = std::fmod(_spinnerAngle, 2.0f * std::numbers::pi_v<float>);
         _spinner->LocalRotation = glm::angleAxis(_spinnerAngle, glm::vec3(0.0f, 0.0f, 1.0f));
     }

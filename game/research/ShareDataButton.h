@@ -3,8 +3,8 @@
 #include "ShareDataUpload.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 
 class NotificationMessage;
@@ -28,7 +28,10 @@ public:
     void SetDescriptionText(const SimpleLocalizedText* inText) { _descriptionText = inText; }
     void SetParticipantIDText(const SimpleLocalizedText* inText) { _participantIDText = inText; }
     void SetShareDataSuccessMessage(NotificationMessage* inMessage) { _shareDataSuccessMessage = inMessage; }
-    void SetFailedToShareDataMessage(NotificationMessage* inMessage) { _failedToShareDataMessage = inMessage; }
+    void SetFailedToShareDataMessage(NotificationMessage* inMessage)
+    {
+        _failedToShareDataMessage = inMessage;
+    }
     // What the button shows while it sends: its label's text and a spinner object, turned every frame.
     void SetSendingText(const SimpleLocalizedText* inText) { _sendingText = inText; }
     void SetLabel(Handle<SimpleLocalizedTextDisplay> inLabel) { _label = inLabel; }

@@ -35,14 +35,15 @@ const SimpleLocalizedText* Text(const char* inId)
 }
 
 // A one-line label of the header, shrinking to its box in long languages.
-TextLabel* HeaderLabel(GameObject& ioHeader, const char* inName, float inSize, const Color& inColor, float inX,
-                       float inY, float inWidth, float inHeight)
+TextLabel* HeaderLabel(GameObject& ioHeader, const char* inName, float inSize, const Color& inColor,
+                       float inX, float inY, float inWidth, float inHeight)
 {
     TextLabel* label = UIBuilder::CreateLabel(ioHeader, inName, "", inSize, eTextAlign::Left, inColor);
     label->Style.Wrap = false;
     label->ShrinkToFit = true;
     label->MinimumSize = inSize * 0.55f;
-    label->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY}, {inWidth, inHeight});
+    label->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY},
+                                                                {inWidth, inHeight});
     return label;
 }
 } // namespace
@@ -51,18 +52,22 @@ void MenuHeader::Build(MenuContext& ioContext)
 {
     GameObject& header = ioContext.Header;
 
-    TextLabel* nameAndAge = HeaderLabel(header, "NameAndAge", 60.0f, ON_HEADER, LEFT, 36.0f, TEXT_WIDTH, 80.0f);
+    TextLabel* nameAndAge =
+        HeaderLabel(header, "NameAndAge", 60.0f, ON_HEADER, LEFT, 36.0f, TEXT_WIDTH, 80.0f);
     nameAndAge->Style.Bold = true;
     nameAndAge->GetGameObject().AddComponent<PlayerNameAndAge>();
-    TextLabel* level = HeaderLabel(header, "Level", UIStyle::FONT_BODY, ON_HEADER_SOFT, LEFT, 116.0f, TEXT_WIDTH, 60.0f);
+    TextLabel* level =
+        HeaderLabel(header, "Level", UIStyle::FONT_BODY, ON_HEADER_SOFT, LEFT, 116.0f, TEXT_WIDTH, 60.0f);
     level->GetGameObject().AddComponent<PlayerLevel>()->SetLevelText(Text("Menu_Level"));
 
     // The diamonds owned, in a pill at the right.
-    Image* pill = UIBuilder::CreateImage(header, "Diamonds", Color{1.0f, 1.0f, 1.0f, 0.22f}, PILL_HEIGHT * 0.5f);
+    Image* pill =
+        UIBuilder::CreateImage(header, "Diamonds", Color{1.0f, 1.0f, 1.0f, 0.22f}, PILL_HEIGHT * 0.5f);
     pill->GetGameObject().GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {-MenuLayout::MARGIN, 36.0f},
                                                                {PILL_WIDTH, PILL_HEIGHT});
     TextLabel* diamond = UIBuilder::CreateLabel(pill->GetGameObject(), "Diamond", "💎", 56.0f);
-    diamond->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {20.0f, 0.0f}, {90.0f, PILL_HEIGHT});
+    diamond->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {20.0f, 0.0f},
+                                                                  {90.0f, PILL_HEIGHT});
     SlidingNumber* money = DisplayBuilder::CreateSlidingNumber(pill->GetGameObject(), "Money", 56.0f);
     money->SetWholeNumbers(true);
     money->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {110.0f, 0.0f},
@@ -76,8 +81,8 @@ void MenuHeader::Build(MenuContext& ioContext)
     auto* bar = DisplayBuilder::CreateProgressBar<ProgressBarLevelUp>(header, "XPBar");
     bar->SetControlsLevelUp(true);
     GameObject& track = *bar->GetGameObject().Parent();
-    track.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {LEFT, 190.0f},
-                                               {MenuLayout::SCREEN_WIDTH - 2.0f * LEFT, DisplayBuilder::BAR_HEIGHT});
+    track.GetComponent<RectTransform>()->Place(
+        {0.0f, 0.0f}, {LEFT, 190.0f}, {MenuLayout::SCREEN_WIDTH - 2.0f * LEFT, DisplayBuilder::BAR_HEIGHT});
     track.GetComponent<Image>()->SetColor(Color{1.0f, 1.0f, 1.0f, 0.3f});
     bar->GetGameObject().AddComponent<PlayerXPProgress>();
 

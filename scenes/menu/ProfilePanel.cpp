@@ -74,7 +74,8 @@ GameObject& Card(GameObject& ioColumn, const char* inName, float inHeight)
 }
 
 TextLabel* Localized(GameObject& ioParent, const char* inName, const char* inTextId, float inSize,
-                     const Color& inColor, eTextAlign inAlign, float inX, float inY, float inWidth, float inHeight)
+                     const Color& inColor, eTextAlign inAlign, float inX, float inY, float inWidth,
+                     float inHeight)
 {
     TextLabel* label = UIBuilder::CreateLabel(ioParent, inName, "", inSize, inAlign, inColor);
     label->ShrinkToFit = true;
@@ -99,8 +100,8 @@ TextLabel* Heading(GameObject& ioCard, const char* inTextId)
 void FieldRow(GameObject& ioCard, const char* inName, const char* inLabelId, const char* inPlaceholderId,
               PlayerInputField::eInputMode inMode, float inY)
 {
-    Localized(ioCard, (std::string(inName) + " Label").c_str(), inLabelId, UIStyle::FONT_BODY, UIStyle::TEXT_MUTED,
-              eTextAlign::Left, PADDING, inY, LABEL_WIDTH - 20.0f, ROW);
+    Localized(ioCard, (std::string(inName) + " Label").c_str(), inLabelId, UIStyle::FONT_BODY,
+              UIStyle::TEXT_MUTED, eTextAlign::Left, PADDING, inY, LABEL_WIDTH - 20.0f, ROW);
     const eContentType type =
         inMode == PlayerInputField::eInputMode::Age ? eContentType::IntegerNumber : eContentType::Standard;
     InputField* field = UIBuilder::CreateInputField(ioCard, inName, "", type);
@@ -134,17 +135,18 @@ void BuildAboutYou(GameObject& ioColumn)
     constexpr float GENDER_TOP = FIELDS_TOP + 4.0f * (ROW + ROW_GAP);
     GameObject& card = Card(ioColumn, "AboutYou", GENDER_TOP + ROW + PADDING);
     Heading(card, "Profile_AboutYou");
-    FieldRow(card, "Name", "Profile_Name", "Profile_NamePlaceholder", PlayerInputField::eInputMode::Name, FIELDS_TOP);
+    FieldRow(card, "Name", "Profile_Name", "Profile_NamePlaceholder", PlayerInputField::eInputMode::Name,
+             FIELDS_TOP);
     FieldRow(card, "Age", "Profile_Age", "Profile_AgePlaceholder", PlayerInputField::eInputMode::Age,
              FIELDS_TOP + ROW + ROW_GAP);
-    FieldRow(card, "Country", "Profile_Country", "Profile_CountryPlaceholder", PlayerInputField::eInputMode::Country,
-             FIELDS_TOP + 2.0f * (ROW + ROW_GAP));
+    FieldRow(card, "Country", "Profile_Country", "Profile_CountryPlaceholder",
+             PlayerInputField::eInputMode::Country, FIELDS_TOP + 2.0f * (ROW + ROW_GAP));
     FieldRow(card, "ParticipantID", "Profile_ParticipantID", "Splash_ParticipantIDPlaceholder",
              PlayerInputField::eInputMode::ParticipantID, FIELDS_TOP + 3.0f * (ROW + ROW_GAP));
 
     // One word in most languages: one line that shrinks rather than a word broken in two.
-    Localized(card, "Gender Label", "Profile_Gender", UIStyle::FONT_BODY, UIStyle::TEXT_MUTED, eTextAlign::Left,
-              PADDING, GENDER_TOP, LABEL_WIDTH - 120.0f, ROW)
+    Localized(card, "Gender Label", "Profile_Gender", UIStyle::FONT_BODY, UIStyle::TEXT_MUTED,
+              eTextAlign::Left, PADDING, GENDER_TOP, LABEL_WIDTH - 120.0f, ROW)
         ->Style.Wrap = false;
     TextLabel* symbol = UIBuilder::CreateLabel(card, "GenderSymbol", "", 64.0f);
     Place(symbol->GetGameObject(), PADDING + LABEL_WIDTH - 110.0f, GENDER_TOP, 100.0f, ROW);
@@ -157,8 +159,10 @@ void BuildAboutYou(GameObject& ioColumn)
     Button* male = UIBuilder::CreateButton(card, "Male", "", MALE_COLOR);
     Place(male->GetGameObject(), PADDING + LABEL_WIDTH, GENDER_TOP, buttonWidth, ROW);
     Button* female = UIBuilder::CreateButton(card, "Female", "", FEMALE_COLOR);
-    Place(female->GetGameObject(), PADDING + LABEL_WIDTH + buttonWidth + ROW_GAP, GENDER_TOP, buttonWidth, ROW);
-    for (const auto& [button, textId] : {std::pair{male, "Profile_GenderMale"}, std::pair{female, "Profile_GenderFemale"}})
+    Place(female->GetGameObject(), PADDING + LABEL_WIDTH + buttonWidth + ROW_GAP, GENDER_TOP, buttonWidth,
+          ROW);
+    for (const auto& [button, textId] :
+         {std::pair{male, "Profile_GenderMale"}, std::pair{female, "Profile_GenderFemale"}})
     {
         TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
         label->ShrinkToFit = true;
@@ -181,7 +185,8 @@ ResetDataButton* ResetButton(GameObject& ioCard, const char* inName, const char*
     const bool profile = inData == eDataEnum::Player;
     reset->SetDataToReset(inData);
     reset->SetResetData(Text(profile ? "Popup_ResetProfileTitle" : "Popup_ResetProgressTitle"));
-    reset->SetResetDataDialogue(Text(profile ? "Popup_ResetProfileDescription" : "Popup_ResetProgressDescription"));
+    reset->SetResetDataDialogue(
+        Text(profile ? "Popup_ResetProfileDescription" : "Popup_ResetProgressDescription"));
     reset->SetNotification(&AssetStore::Get<NotificationMessage>(profile ? "ProfileReset" : "ProgressReset"));
     return reset;
 }
@@ -196,8 +201,8 @@ void BuildProgress(GameObject& ioColumn)
                                  eTextAlign::Left, PADDING, PADDING, INNER, LINE + 10.0f);
     level->Style.Bold = true;
     level->GetGameObject().AddComponent<PlayerLevel>()->SetLevelText(Text("Menu_Level"));
-    TextLabel* highscore = Localized(card, "Highscore", nullptr, UIStyle::FONT_BODY, UIStyle::ACCENT, eTextAlign::Left,
-                                     PADDING, HIGHSCORE_TOP, INNER, LINE);
+    TextLabel* highscore = Localized(card, "Highscore", nullptr, UIStyle::FONT_BODY, UIStyle::ACCENT,
+                                     eTextAlign::Left, PADDING, HIGHSCORE_TOP, INNER, LINE);
     highscore->Style.Bold = true;
     highscore->GetGameObject().AddComponent<PlayerHighscore>()->SetHighscoreText(Text("Profile_Highscore"));
     ResetButton(card, "ResetProgress", "Profile_ResetProgress", eDataEnum::Game, RESET_TOP);
@@ -211,13 +216,14 @@ void BuildYourData(GameObject& ioColumn, const LinkSettings& inLinks)
     GameObject& card = Card(ioColumn, "YourData", RESET_TOP + UIStyle::BUTTON_HEIGHT + PADDING);
     Heading(card, "Profile_YourData");
 
-    Button* send = WideButton(card, "SendData", "Profile_SendData", UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY,
-                              SEND_TOP);
+    Button* send = WideButton(card, "SendData", "Profile_SendData", UIStyle::PRIMARY,
+                              UIStyle::TEXT_ON_PRIMARY, SEND_TOP);
     GameObject& sendObject = send->GetGameObject();
     // A quarter ring that turns while the upload runs.
     Image* spinner = UIBuilder::CreateImage(sendObject, "Spinner", UIStyle::TEXT_ON_PRIMARY, 32.0f);
     spinner->Fill = {eFillMethod::Radial, 0.3f, eFillOrigin::Top, true};
-    spinner->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {70.0f, 0.0f}, {64.0f, 64.0f});
+    spinner->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {70.0f, 0.0f},
+                                                                  {64.0f, 64.0f});
     Image* hole = UIBuilder::CreateImage(spinner->GetGameObject(), "Hole", UIStyle::PRIMARY, 22.0f);
     hole->GetGameObject().GetComponent<RectTransform>()->Stretch(10.0f, 10.0f, 10.0f, 10.0f);
     sendObject.AddComponent<ShareDataUpload>();
@@ -235,13 +241,13 @@ void BuildYourData(GameObject& ioColumn, const LinkSettings& inLinks)
     Localized(card, "SendDataHint", "Profile_SendDataHint", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
               eTextAlign::Center, PADDING, SEND_TOP + UIStyle::BUTTON_HEIGHT, INNER, HINT_HEIGHT);
 
-    Button* invite = WideButton(card, "Invite", "Profile_Invite", UIStyle::SELECTED_ITEM, UIStyle::PRIMARY,
-                                INVITE_TOP);
+    Button* invite =
+        WideButton(card, "Invite", "Profile_Invite", UIStyle::SELECTED_ITEM, UIStyle::PRIMARY, INVITE_TOP);
     auto* inviteShare = invite->GetGameObject().AddComponent<ShareButton>();
     inviteShare->SetAppUrls(inLinks.Get(LinkSettings::ANDROID_STORE), inLinks.Get(LinkSettings::IOS_STORE));
     inviteShare->SetCopiedMessage(&AssetStore::Get<NotificationMessage>("InviteCopied"));
-    Localized(card, "InviteHint", "Profile_InviteHint", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED, eTextAlign::Center,
-              PADDING, INVITE_TOP + UIStyle::BUTTON_HEIGHT, INNER, HINT_HEIGHT);
+    Localized(card, "InviteHint", "Profile_InviteHint", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
+              eTextAlign::Center, PADDING, INVITE_TOP + UIStyle::BUTTON_HEIGHT, INNER, HINT_HEIGHT);
 
     ResetButton(card, "ResetProfile", "Profile_ResetProfile", eDataEnum::Player, RESET_TOP);
 }
@@ -284,8 +290,8 @@ void BuildStudy(GameObject& ioColumn, const LinkSettings& inLinks)
     TemplateText::AddDisplay(*studyLabel, "Profile_AboutTheStudy");
     study->GetGameObject().AddComponent<URLButton>()->SetURL(inLinks.Get(LinkSettings::STUDY));
 
-    Localized(card, "VersionLabel", "Profile_Version", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED, eTextAlign::Left,
-              PADDING, VERSION_TOP, 300.0f, 60.0f);
+    Localized(card, "VersionLabel", "Profile_Version", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
+              eTextAlign::Left, PADDING, VERSION_TOP, 300.0f, 60.0f);
     for (const auto& [name, version, x] :
          {std::tuple{"AppVersion", AppVersionDisplay::eVersion::Application, PADDING + 300.0f},
           std::tuple{"EngineVersion", AppVersionDisplay::eVersion::Engine, PADDING + 600.0f}})

@@ -52,8 +52,9 @@ GameObject& Card(GameObject& ioColumn, const char* inName, float inHeight)
     return card->GetGameObject();
 }
 
-TextLabel* Line(GameObject& ioCard, const char* inName, const char* inTextId, float inSize, const Color& inColor,
-                float inX, float inY, float inWidth, float inHeight, eTextAlign inAlign = eTextAlign::Left)
+TextLabel* Line(GameObject& ioCard, const char* inName, const char* inTextId, float inSize,
+                const Color& inColor, float inX, float inY, float inWidth, float inHeight,
+                eTextAlign inAlign = eTextAlign::Left)
 {
     TextLabel* label = UIBuilder::CreateLabel(ioCard, inName, "", inSize, inAlign, inColor);
     label->Style.Wrap = false;
@@ -77,10 +78,12 @@ TTime* TaskCard(GameObject& ioColumn, const char* inName, const char* inTitleId)
     constexpr float GRAPH_TOP = GRAPH_CAPTION_TOP + LINE;
     constexpr float TIME_TOP = GRAPH_TOP + GRAPH_HEIGHT + 24.0f;
     GameObject& card = Card(ioColumn, inName, TIME_TOP + LINE + PADDING);
-    TextLabel* title = Line(card, "Title", inTitleId, UIStyle::FONT_BODY, UIStyle::PRIMARY, PADDING, PADDING, INNER, LINE);
+    TextLabel* title =
+        Line(card, "Title", inTitleId, UIStyle::FONT_BODY, UIStyle::PRIMARY, PADDING, PADDING, INNER, LINE);
     title->Style.Bold = true;
 
-    TextLabel* figure = Line(card, "Accuracy", nullptr, 96.0f, UIStyle::TEXT, PADDING, FIGURE_TOP, INNER * 0.5f, 110.0f);
+    TextLabel* figure =
+        Line(card, "Accuracy", nullptr, 96.0f, UIStyle::TEXT, PADDING, FIGURE_TOP, INNER * 0.5f, 110.0f);
     figure->Style.Bold = true;
     Line(card, "AccuracyCaption", "Statistics_AverageAccuracy", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
          PADDING + INNER * 0.5f, FIGURE_TOP + 30.0f, INNER * 0.5f, 70.0f, eTextAlign::Right);
@@ -96,7 +99,8 @@ TTime* TaskCard(GameObject& ioColumn, const char* inName, const char* inTitleId)
     accuracy->SetGraph(graph);
     accuracy->SetEmptyHint(&hint->GetGameObject());
 
-    TextLabel* time = Line(card, "Time", nullptr, UIStyle::FONT_BODY, UIStyle::TEXT, PADDING, TIME_TOP, INNER, LINE);
+    TextLabel* time =
+        Line(card, "Time", nullptr, UIStyle::FONT_BODY, UIStyle::TEXT, PADDING, TIME_TOP, INNER, LINE);
     auto* display = time->GetGameObject().AddComponent<TTime>();
     display->SetSecondText(Text("Statistics_Seconds"));
     return display;
@@ -106,11 +110,11 @@ void SettingsCard(GameObject& ioColumn)
 {
     DisplaySettings* settings = &AssetStore::Get<DisplaySettings>("DisplaySettings");
     GameObject& card = Card(ioColumn, "ListSettings", 2.0f * PADDING + 3.0f * LINE + 16.0f);
-    TextLabel* title = Line(card, "Title", "Statistics_WordsPerList", UIStyle::FONT_BODY, UIStyle::PRIMARY, PADDING,
-                            PADDING, INNER, LINE);
+    TextLabel* title = Line(card, "Title", "Statistics_WordsPerList", UIStyle::FONT_BODY, UIStyle::PRIMARY,
+                            PADDING, PADDING, INNER, LINE);
     title->Style.Bold = true;
-    auto* count = Line(card, "WordCount", nullptr, UIStyle::FONT_BODY, UIStyle::TEXT, PADDING, PADDING + LINE, INNER,
-                       LINE)
+    auto* count = Line(card, "WordCount", nullptr, UIStyle::FONT_BODY, UIStyle::TEXT, PADDING, PADDING + LINE,
+                       INNER, LINE)
                       ->GetGameObject()
                       .AddComponent<MemoryListWordCount>();
     count->SetWordsText(Text("Statistics_Words"));

@@ -54,9 +54,11 @@ protected:
             GameData::CurrentData.Highscore = 1250;
             for (int i = 0; i < 60; ++i)
             {
-                GameData::CurrentData.MemoryListAccuracies.push_back(static_cast<float>((i * 37) % 101) / 100.0f);
+                GameData::CurrentData.MemoryListAccuracies.push_back(static_cast<float>((i * 37) % 101) /
+                                                                     100.0f);
                 GameData::CurrentData.MemoryListResponseTimes.push_back(3.0f + static_cast<float>(i % 7));
-                GameData::CurrentData.MatchingAccuracies.push_back(static_cast<float>((i * 53) % 101) / 100.0f);
+                GameData::CurrentData.MatchingAccuracies.push_back(static_cast<float>((i * 53) % 101) /
+                                                                   100.0f);
                 GameData::CurrentData.MatchingTimings.push_back(30.0f + static_cast<float>(i % 11) * 4.5f);
             }
         }
@@ -76,8 +78,9 @@ protected:
 
     std::string PicturePath(const std::string& inWhat) const
     {
-        return PictureFolder() + "/menu-" + inWhat + "-" + LANGUAGE_NAMES[static_cast<int>(GetParam().Language)] +
-               "-" + std::to_string(GetParam().Width) + (GetParam().LongHistory ? "-long" : "-empty") + ".png";
+        return PictureFolder() + "/menu-" + inWhat + "-" +
+               LANGUAGE_NAMES[static_cast<int>(GetParam().Language)] + "-" +
+               std::to_string(GetParam().Width) + (GetParam().LongHistory ? "-long" : "-empty") + ".png";
     }
 
     void Open(const char* inTab)
@@ -106,7 +109,8 @@ protected:
         }
         const bool typed = inObject.Name() == "Text" && inObject.Parent() != nullptr &&
                            inObject.Parent()->Name() == "Text Area";
-        if (auto* label = inObject.GetComponent<TextLabel>(); label != nullptr && !label->Text().empty() && !typed)
+        if (auto* label = inObject.GetComponent<TextLabel>();
+            label != nullptr && !label->Text().empty() && !typed)
         {
             const glm::vec2 box = inObject.GetComponent<RectTransform>()->Size();
             TextStyle style = label->Style;
@@ -166,7 +170,8 @@ TEST_P(MenuProfileLook, TheStatisticsPanelFitsAndColoursItsGraphs)
     {
         EXPECT_EQ(TextOf(memoryList + "/Accuracy"), "–");
     }
-    for (const auto& [position, name] : {std::pair{1.0f, "statistics-top"}, std::pair{0.0f, "statistics-bottom"}})
+    for (const auto& [position, name] :
+         {std::pair{1.0f, "statistics-top"}, std::pair{0.0f, "statistics-bottom"}})
     {
         ScrollTo("Statistics", position);
         EXPECT_GE(ExpectTextsFit(*Object("Menu/Panels/Statistics")), 8);

@@ -11,17 +11,15 @@ TEST(ShareSheetTest, OnAndroidTheTextGoesThroughTheSystemChooser)
 {
     FakeJavaBridge bridge;
     EXPECT_EQ(ShareSheet::Share("Title", "Body"), ShareSheet::eOutcome::Shown);
-    EXPECT_EQ(bridge.Calls,
-              (std::vector<std::string>{"CurrentActivity", "FindClass android/content/Intent",
-                                        "NewObject android/content/Intent ()V()",
-                                        "GetStaticObjectField Intent.ACTION_SEND",
-                                        "Intent.setAction(Intent.ACTION_SEND)", "Intent.setType(\"text/plain\")",
-                                        "GetStaticObjectField Intent.EXTRA_SUBJECT",
-                                        "Intent.putExtra(Intent.EXTRA_SUBJECT, \"Title\")",
-                                        "GetStaticObjectField Intent.EXTRA_TEXT",
-                                        "Intent.putExtra(Intent.EXTRA_TEXT, \"Body\")",
-                                        "Intent::createChooser(Intent, \"Title\")",
-                                        "activity.startActivity(createChooser)"}));
+    EXPECT_EQ(
+        bridge.Calls,
+        (std::vector<std::string>{
+            "CurrentActivity", "FindClass android/content/Intent", "NewObject android/content/Intent ()V()",
+            "GetStaticObjectField Intent.ACTION_SEND", "Intent.setAction(Intent.ACTION_SEND)",
+            "Intent.setType(\"text/plain\")", "GetStaticObjectField Intent.EXTRA_SUBJECT",
+            "Intent.putExtra(Intent.EXTRA_SUBJECT, \"Title\")", "GetStaticObjectField Intent.EXTRA_TEXT",
+            "Intent.putExtra(Intent.EXTRA_TEXT, \"Body\")", "Intent::createChooser(Intent, \"Title\")",
+            "activity.startActivity(createChooser)"}));
     EXPECT_EQ(bridge.Live(), 0u) << "every reference is released";
 }
 

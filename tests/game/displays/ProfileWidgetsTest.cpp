@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/common/Constants.h"
 #include "game/displays/GenderSelectionController.h"
 #include "game/displays/PlayerGender.h"
 #include "game/displays/PlayerLevel.h"
@@ -12,7 +13,6 @@
 #include "game/displays/PlayerXPProgress.h"
 #include "game/displays/ProgressBar.h"
 #include "game/displays/SlidingNumber.h"
-#include "game/common/Constants.h"
 #include "game/profile/DataManager.h"
 
 #include <functional>
@@ -39,8 +39,8 @@ TEST_F(WidgetTest, TextWidgetsShowTheirValueFollowTheirEventsAndStopWhenDestroye
     GameData::CurrentData.XP = 40;
     GameData::CurrentData.Money = 7;
     const std::vector<TextWidgetCase> cases = {
-        {"name", [this] { return Label<PlayerName>("Name"); }, [] { PlayerData::SetName("Bo"); },
-         "Ana", "Bo"},
+        {"name", [this] { return Label<PlayerName>("Name"); }, [] { PlayerData::SetName("Bo"); }, "Ana",
+         "Bo"},
         {"name and age", [this] { return Label<PlayerNameAndAge>("NameAndAge"); },
          [] { PlayerData::SetAge(22); }, "Bo, 21", "Bo, 22"},
         {"level",
@@ -55,11 +55,11 @@ TEST_F(WidgetTest, TextWidgetsShowTheirValueFollowTheirEventsAndStopWhenDestroye
          [this]
          {
              return Label<PlayerRemainingXP>("Remaining",
-                                               [](PlayerRemainingXP& w)
-                                               {
-                                                   w.SetRequiresText(Text("Menu_Requires"));
-                                                   w.SetXPText(Text("Menu_XP"));
-                                               });
+                                             [](PlayerRemainingXP& w)
+                                             {
+                                                 w.SetRequiresText(Text("Menu_Requires"));
+                                                 w.SetXPText(Text("Menu_XP"));
+                                             });
          },
          [] { GameData::SetXP(250); }, "Perlu 160 XP lagi", "Perlu 0 XP lagi"},
         {"money without a sliding number", [this] { return Label<PlayerMoney>("Money"); },
@@ -179,9 +179,11 @@ protected:
         WidgetTest::SetUp();
         TheScene().BeginBuild();
         _male = UIBuilder::CreateButton(Canvas(), "Male", "Male", MALE_COLOR);
-        _male->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {-300.0f, 0.0f}, {400, 140});
+        _male->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {-300.0f, 0.0f},
+                                                                    {400, 140});
         _female = UIBuilder::CreateButton(Canvas(), "Female", "Female", FEMALE_COLOR);
-        _female->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {300.0f, 0.0f}, {400, 140});
+        _female->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {300.0f, 0.0f},
+                                                                      {400, 140});
         GameObject* root = UIBuilder::CreateElement(Canvas(), "Genders");
         _controller = root->AddComponent<GenderSelectionController>();
         _controller->SetMaleButton(_male);

@@ -20,7 +20,8 @@ protected:
         const bool player = inData == eDataEnum::Player;
         reset->SetDataToReset(inData);
         reset->SetResetData(Text(player ? "Popup_ResetProfileTitle" : "Popup_ResetProgressTitle"));
-        reset->SetResetDataDialogue(Text(player ? "Popup_ResetProfileDescription" : "Popup_ResetProgressDescription"));
+        reset->SetResetDataDialogue(
+            Text(player ? "Popup_ResetProfileDescription" : "Popup_ResetProgressDescription"));
         reset->SetNotification(MessageAsset(player ? "ProfileReset" : "ProgressReset"));
         TheScene().EndBuild();
         Frame();

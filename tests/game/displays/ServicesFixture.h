@@ -31,9 +31,9 @@ protected:
     std::vector<const NotificationMessage*> Messages()
     {
         std::vector<const NotificationMessage*> messages;
-        for (GameObject* child : Object(std::string(NotificationTemplate::ROOT) + "/" +
-                                        NotificationTemplate::CONTAINER)
-                                     ->Children())
+        for (GameObject* child :
+             Object(std::string(NotificationTemplate::ROOT) + "/" + NotificationTemplate::CONTAINER)
+                 ->Children())
         {
             if (auto* display = child->GetComponent<NotificationMessageDisplay>())
             {

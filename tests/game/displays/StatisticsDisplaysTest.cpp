@@ -69,7 +69,8 @@ protected:
         return Label<PlayerResponseTime>("ResponseTime",
                                          [](PlayerResponseTime& w)
                                          {
-                                             w.SetAverageResponseTimeText(Text("Statistics_AverageResponseTime"));
+                                             w.SetAverageResponseTimeText(
+                                                 Text("Statistics_AverageResponseTime"));
                                              w.SetSecondText(Text("Statistics_Seconds"));
                                          });
     }
@@ -102,7 +103,8 @@ protected:
         return Label<MemoryListWordDisplayRate>("DisplayRate",
                                                 [settings](MemoryListWordDisplayRate& w)
                                                 {
-                                                    w.SetWordDisplayRateText(Text("Statistics_WordDisplayRate"));
+                                                    w.SetWordDisplayRateText(
+                                                        Text("Statistics_WordDisplayRate"));
                                                     w.SetDisplaySettings(settings);
                                                 });
     }
@@ -191,7 +193,8 @@ TEST_F(StatisticsTest, TimesShowTwoDecimalsWithAPeriodInEveryLanguage)
         const std::string seconds = Text("Statistics_Seconds")->GetLocalizedString();
         EXPECT_EQ(Shown(responseTime),
                   Text("Statistics_AverageResponseTime")->GetLocalizedString() + ": 1.75" + seconds);
-        EXPECT_EQ(Shown(timing), Text("Statistics_AverageTiming")->GetLocalizedString() + ": 11.83" + seconds);
+        EXPECT_EQ(Shown(timing),
+                  Text("Statistics_AverageTiming")->GetLocalizedString() + ": 11.83" + seconds);
         EXPECT_EQ(Shown(rate), Text("Statistics_WordDisplayRate")->GetLocalizedString() + ": 1.3");
     }
 }
@@ -210,8 +213,8 @@ TEST_F(StatisticsTest, WordCountTakesTheSingularForOneAndTwentyForTheWholePool)
 {
     auto* count = WordCount();
     EXPECT_EQ(Shown(count), "15 words");
-    for (const auto& [wordCount, text] :
-         std::vector<std::pair<int, std::string>>{{1, "1 word"}, {0, "20 words"}, {-3, "20 words"}, {15, "15 words"}})
+    for (const auto& [wordCount, text] : std::vector<std::pair<int, std::string>>{
+             {1, "1 word"}, {0, "20 words"}, {-3, "20 words"}, {15, "15 words"}})
     {
         _settings.SetWordCount(wordCount);
         EXPECT_EQ(Shown(count), text);
@@ -253,8 +256,8 @@ TEST_F(StatisticsTest, UnassignedReferencesAreReportedByName)
     Label<PlayerTiming>("C");
     Label<MemoryListWordCount>("D");
     Label<MemoryListWordDisplayRate>("E");
-    for (const char* name : {"_graph", "_secondText", "_averageResponseTimeText", "_averageTimingText", "_wordsText",
-                             "_displaySettings", "_wordDisplayRateText"})
+    for (const char* name : {"_graph", "_secondText", "_averageResponseTimeText", "_averageTimingText",
+                             "_wordsText", "_displaySettings", "_wordDisplayRateText"})
     {
         EXPECT_TRUE(_log.Contains(eLogLevel::Error, std::string(name) + " is not assigned!")) << name;
     }

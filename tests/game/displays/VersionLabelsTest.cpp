@@ -9,7 +9,8 @@ class VersionLabelsTest : public WidgetTest
 protected:
     AppVersionDisplay* Version(AppVersionDisplay::eVersion inVersion)
     {
-        return Label<AppVersionDisplay>("Version", [inVersion](AppVersionDisplay& w) { w.SetVersion(inVersion); });
+        return Label<AppVersionDisplay>("Version",
+                                        [inVersion](AppVersionDisplay& w) { w.SetVersion(inVersion); });
     }
 };
 

@@ -12,8 +12,8 @@
 
 #include <string>
 
-// The game's assets and texts, an empty data folder, both stores at their defaults without listeners, and widgets built on labels
-// of the canvas as one batch, as a template builds them.
+// The game's assets and texts, an empty data folder, both stores at their defaults without listeners, and
+// widgets built on labels of the canvas as one batch, as a template builds them.
 class WidgetTest : public ScreensTest
 {
 protected:
@@ -39,9 +39,10 @@ protected:
         GameData::CurrentData = {};
         for (Action* event :
              {&PlayerData::OnPlayerNameChanged, &PlayerData::OnPlayerAgeChanged,
-              &PlayerData::OnDisplayLanguageChanged, &PlayerData::OnGenderChanged, &PlayerData::OnContryChanged,
-              &PlayerData::OnGameLanguageChanged, &PlayerData::OnParticipantIDChanged,
-              &GameData::OnPlayerXPChanged, &GameData::OnPlayerLevelChanged, &GameData::OnMoneyChanged,
+              &PlayerData::OnDisplayLanguageChanged, &PlayerData::OnGenderChanged,
+              &PlayerData::OnContryChanged, &PlayerData::OnGameLanguageChanged,
+              &PlayerData::OnParticipantIDChanged, &GameData::OnPlayerXPChanged,
+              &GameData::OnPlayerLevelChanged, &GameData::OnMoneyChanged,
               &GameData::OnMemoryListAccuracyChanged, &GameData::OnMemoryListResponseTimeChanged,
               &GameData::OnMatchingAccuracyChanged, &GameData::OnMatchingTimingChanged,
               &GameData::OnMoneyAddedChanged})

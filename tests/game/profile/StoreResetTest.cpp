@@ -54,10 +54,10 @@ TEST_F(StoreResetTest, AProgressResetHoldsAcrossTheNextSave)
     GameData::AddMatchingTiming(12.0f);
     GameData::SetMatchingLevelsUnlocked({true, true, true});
     int raised = 0;
-    for (Action* event : {&GameData::OnPlayerXPChanged, &GameData::OnPlayerLevelChanged, &GameData::OnMoneyChanged,
-                          &GameData::OnMemoryListAccuracyChanged, &GameData::OnMemoryListResponseTimeChanged,
-                          &GameData::OnMatchingAccuracyChanged, &GameData::OnMatchingTimingChanged,
-                          &GameData::OnMoneyAddedChanged})
+    for (Action* event : {&GameData::OnPlayerXPChanged, &GameData::OnPlayerLevelChanged,
+                          &GameData::OnMoneyChanged, &GameData::OnMemoryListAccuracyChanged,
+                          &GameData::OnMemoryListResponseTimeChanged, &GameData::OnMatchingAccuracyChanged,
+                          &GameData::OnMatchingTimingChanged, &GameData::OnMoneyAddedChanged})
     {
         event->AddListener([&] { ++raised; });
     }
@@ -70,11 +70,13 @@ TEST_F(StoreResetTest, AProgressResetHoldsAcrossTheNextSave)
     GameData::AddMatchingAccuracy(0.75f);
     const auto saved = DataManager::GetObjectFromJSON<Data::Game>(PROGRESS);
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(Fingerprint(*saved), Fingerprint([] {
-                  Data::Game fresh;
-                  fresh.MatchingAccuracies = {0.75f};
-                  return fresh;
-              }()));
+    EXPECT_EQ(Fingerprint(*saved), Fingerprint(
+                                       []
+                                       {
+                                           Data::Game fresh;
+                                           fresh.MatchingAccuracies = {0.75f};
+                                           return fresh;
+                                       }()));
 }
 
 TEST_F(StoreResetTest, AResetWithoutAFileStillResets)

@@ -41,7 +41,8 @@ protected:
     {
         _bridge.StaticInts[VERSION + ".SDK_INT"] = inLevel;
         _runner->StartRoutine(FileSharer::ShareJSONFile(
-            {Constants::FILE_NAME_MEMORYLISTPACKET, Constants::FILE_NAME_MATCHINGPACKET}, {"team@example.org"}));
+            {Constants::FILE_NAME_MEMORYLISTPACKET, Constants::FILE_NAME_MATCHINGPACKET},
+            {"team@example.org"}));
         EXPECT_TRUE(_bridge.Calls.empty()) << "it waits for the end of the frame";
         HeadlessDriver::Step(1.0f / 60.0f);
     }
@@ -98,8 +99,8 @@ TEST_F(FileSharerTest, OnAndroid6TheFilesGoAsPlainFileAddressesWithoutFlags)
     for (const char* name : {Constants::FILE_NAME_MEMORYLISTPACKET, Constants::FILE_NAME_MATCHINGPACKET})
     {
         const std::vector<std::string> one = {
-            "NewObject java/io/File (Ljava/lang/String;)V(\"" + Folder() + name + "\")", "FindClass android/net/Uri",
-            "Uri::fromFile(File)", "ArrayList.add(fromFile)"};
+            "NewObject java/io/File (Ljava/lang/String;)V(\"" + Folder() + name + "\")",
+            "FindClass android/net/Uri", "Uri::fromFile(File)", "ArrayList.add(fromFile)"};
         files.insert(files.end(), one.begin(), one.end());
     }
     EXPECT_EQ(_bridge.Calls, Joined({Opening(), files, Closing()}));
@@ -109,10 +110,10 @@ TEST_F(FileSharerTest, OnAndroid6TheFilesGoAsPlainFileAddressesWithoutFlags)
 TEST_F(FileSharerTest, FromAndroid7TheFilesGoThroughTheProviderAndBothFlagsAreAdded)
 {
     ShareAtSdk(24);
-    std::vector<std::string> flagsAndFiles = {"GetStaticIntField " + INTENT + ".FLAG_ACTIVITY_NEW_TASK",
-                                              "Intent.addFlags(268435456)",
-                                              "GetStaticIntField " + INTENT + ".FLAG_GRANT_READ_URI_PERMISSION",
-                                              "Intent.addFlags(1)", "FindClass java/io/File"};
+    std::vector<std::string> flagsAndFiles = {
+        "GetStaticIntField " + INTENT + ".FLAG_ACTIVITY_NEW_TASK", "Intent.addFlags(268435456)",
+        "GetStaticIntField " + INTENT + ".FLAG_GRANT_READ_URI_PERMISSION", "Intent.addFlags(1)",
+        "FindClass java/io/File"};
     for (const char* name : {Constants::FILE_NAME_MEMORYLISTPACKET, Constants::FILE_NAME_MATCHINGPACKET})
     {
         const std::vector<std::string> one = {
@@ -145,8 +146,8 @@ TEST(SystemUtilsTest, TheSdkLevelIsReadFromBuildVersionAndTheClassReleasedEvenOn
         FakeJavaBridge bridge;
         bridge.StaticInts[VERSION + ".SDK_INT"] = 28;
         EXPECT_EQ(SystemUtils::GetAndroidSDKLevel(), 28);
-        EXPECT_EQ(bridge.Calls, (std::vector<std::string>{"FindClass " + VERSION, "GetStaticIntField " + VERSION +
-                                                                                        ".SDK_INT"}));
+        EXPECT_EQ(bridge.Calls, (std::vector<std::string>{"FindClass " + VERSION,
+                                                          "GetStaticIntField " + VERSION + ".SDK_INT"}));
         EXPECT_EQ(bridge.Live(), 0u);
 
         bridge.Failing = {"SDK_INT"};

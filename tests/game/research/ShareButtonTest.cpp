@@ -65,14 +65,15 @@ protected:
 
 TEST(InvitationTextTest, TheStoreLinksStandOnTheirOwnLinesAfterTheMessage)
 {
-    EXPECT_EQ(ShareButton::InvitationText("A", "I"),
-              "Hey there! Check out this game that I am playing called Dravik Solvenne!\n\nAndroid: \nA\n\niOS: \nI");
+    EXPECT_EQ(ShareButton::InvitationText("A", "I"), "Hey there! Check out this game that I am playing "
+                                                     "called Dravik Solvenne!\n\nAndroid: \nA\n\niOS: \nI");
 }
 
 TEST_F(ShareButtonTest, WithoutAShareSheetTheInvitationGoesOnTheClipboardAndABarMessageSaysSo)
 {
     _button->OnClick.Invoke();
-    EXPECT_EQ(Clipboard::GetText(), std::string("Dravik Solvenne\n\n") + ShareButton::InvitationText(ANDROID_URL, IOS_URL));
+    EXPECT_EQ(Clipboard::GetText(),
+              std::string("Dravik Solvenne\n\n") + ShareButton::InvitationText(ANDROID_URL, IOS_URL));
     EXPECT_EQ(MessagesQueued(), 1u);
 }
 
@@ -93,7 +94,8 @@ TEST_F(ShareButtonTest, OnAndroidItOpensTheShareSheetWithTheTitleAndTheInvitatio
 TEST_F(ShareButtonTest, LinksComeFromTheDeploymentSettingsAndTheEnvironmentWins)
 {
     const std::string file = Folder() + "/deployment.json";
-    std::ofstream(file) << R"({"server": "db", "links": {"Android": "https://a", "iOS": "https://i", "Study": 3}})";
+    std::ofstream(file)
+        << R"({"server": "db", "links": {"Android": "https://a", "iOS": "https://i", "Study": 3}})";
     const LinkSettings links = LinkSettings::Load(file);
     EXPECT_EQ(links.Get(LinkSettings::ANDROID_STORE), "https://a");
     EXPECT_EQ(links.Get(LinkSettings::IOS_STORE), "https://i");

@@ -186,7 +186,8 @@ TEST_F(ShareDataButtonTest, ConfirmedUploadSpinsIgnoresTapsWhileItRunsAndSaysItW
     EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), 0);
     EXPECT_EQ(TableRows(slow, "WordMemoryData").size(), 1u);
     slow.Stop();
-    EXPECT_EQ(slow.LogText().find("accepted (TDS"), slow.LogText().rfind("accepted (TDS")) << "one upload only";
+    EXPECT_EQ(slow.LogText().find("accepted (TDS"), slow.LogText().rfind("accepted (TDS"))
+        << "one upload only";
 }
 
 TEST_F(ShareDataButtonTest, DecliningSendsNothing)
