@@ -129,6 +129,12 @@ void MemoryListManager::Display(WordPool* inWordPool)
     }
     inWordPool->Initialize(_displaySettings->PercentageOfCorrectWords, _displaySettings->ShuffleWords,
                            _displaySettings->WordCount);
+    // A list without words would record an answer to nothing.
+    if (inWordPool->AllWords().empty())
+    {
+        Log::Error("Word pool '" + inWordPool->Id() + "' has no words; no memory list can start");
+        return;
+    }
     GameData::ResetMoneyToAdd();
     StopRoutine(_wordSequence);
     _wordSequence = StartRoutine(DisplayCorrectWordsOneByOne(inWordPool));

@@ -39,7 +39,6 @@
 #include "game/memorylist/ResponseConfirmButton.h"
 #include "game/screens/GameReturnButton.h"
 #include "game/screens/NotificationMessage.h"
-#include "game/screens/TimeManager.h"
 #include "game/screens/UIPanel.h"
 
 namespace
@@ -116,14 +115,6 @@ WordStage BuildWordStage(GameObject& ioRoot)
 {
     UIPanel* panel = Stage(ioRoot, "Word Stage", true);
     GameObject& stage = panel->GetGameObject();
-    TextLabel* title = UIBuilder::CreateLabel(stage, "Title", "", UIStyle::FONT_TITLE * 0.8f,
-                                              eTextAlign::Center, UIStyle::PRIMARY);
-    title->Style.Bold = true;
-    title->ShrinkToFit = true;
-    title->MinimumSize = UIStyle::FONT_SMALL;
-    PlaceTop(title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, 110.0f);
-    TemplateText::AddDisplay(*title, "MemoryList_WatchTitle");
-
     Image* card = UIBuilder::CreateImage(stage, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
     PlaceTop(card->GetGameObject(), MenuLayout::MARGIN, 420.0f, MenuLayout::CARD_WIDTH, 560.0f);
@@ -179,35 +170,6 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
     return {panel, scroll, list, stopwatch, done};
 }
 
-// A dimmed cover with "Paused" and "Resume"; it holds the taps while the game is paused.
-UIPanel* BuildPausedOverlay(GameObject& ioRoot, TimeManager* inTime)
-{
-    UIPanel* panel = Stage(ioRoot, "Paused", false);
-    GameObject& overlay = panel->GetGameObject();
-    UIBuilder::CreateImage(overlay, "Scrim", UIStyle::SCRIM)
-        ->GetGameObject()
-        .GetComponent<RectTransform>()
-        ->Stretch();
-    Image* card = UIBuilder::CreateImage(overlay, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
-    card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.4f}, {0.0f, 0.0f}, {760.0f, 460.0f});
-    TextLabel* title = UIBuilder::CreateLabel(card->GetGameObject(), "Title", "", UIStyle::FONT_TITLE,
-                                              eTextAlign::Center, UIStyle::PRIMARY);
-    title->Style.Bold = true;
-    title->ShrinkToFit = true;
-    title->GetGameObject().GetComponent<RectTransform>()->StretchWidth(0.0f, 50.0f, 120.0f, 40.0f, 40.0f);
-    TemplateText::AddDisplay(*title, "MemoryList_Paused");
-    Button* resume = LocalizedButton(card->GetGameObject(), "Resume", "MemoryList_Resume", UIStyle::PRIMARY,
-                                     UIStyle::TEXT_ON_PRIMARY);
-    resume->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -120.0f},
-                                                                 {480.0f, UIStyle::BUTTON_HEIGHT});
-    resume->OnClick.AddPersistentListener(panel, &UIPanel::Close);
-    if (inTime != nullptr)
-    {
-        resume->OnClick.AddPersistentListener(inTime, &TimeManager::ResumeGame);
-    }
-    return panel;
-}
 } // namespace
 
 Template MemoryListPanel::OptionTemplate(const DisplaySettings* inSettings)
@@ -274,8 +236,13 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     const MenuPanelFrame::Parts frame =
         MenuPanelFrame::Create(ioContext, "MemoryList", "MemoryList_WatchTitle", MenuPanelFrame::eArea::Task);
     GameObject& root = *frame.Root;
-    // Each stage has a title of its own.
-    frame.Title->GetGameObject().SetActive(false);
+    // The title heads the words and makes room for the instruction while the options show.
+    frame.Title->Style.Align = eTextAlign::Center;
+    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, 110.0f);
+    auto* titleAnimator = frame.Title->GetGameObject().AddComponent<Animator>();
+    titleAnimator->SetController(StandardAnimations::Fade(true));
+    titleAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
+    auto* titleFade = frame.Title->GetGameObject().AddComponent<ObjectAnimator>();
     auto* settings = &AssetStore::Get<DisplaySettings>("DisplaySettings");
 
     const WordStage words = BuildWordStage(root);
@@ -294,12 +261,7 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
         {LIST_BAR_WIDTH, DisplayBuilder::BAR_HEIGHT});
     listBar->SetProgress(0.0f);
 
-    UIPanel* paused = BuildPausedOverlay(root, ioContext.Time);
-    pause->OnClick.AddPersistentListener(paused, &UIPanel::Open);
-    if (ioContext.Time != nullptr)
-    {
-        pause->OnClick.AddPersistentListener(ioContext.Time, &TimeManager::PauseGame);
-    }
+    pause->OnClick.AddPersistentListener(&ioContext.Navigation, &MenuNavigation::Pause);
 
     GameObject* task = UIBuilder::CreateElement(root, "Task");
     auto* manager = task->AddComponent<MemoryListManager>();
@@ -332,15 +294,16 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     hooks->OnRoundStartedHook().AddPersistentListener(words.Panel, &UIPanel::OnOpened);
     hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(words.Panel, &UIPanel::OnClosed);
     hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(answer.Panel, &UIPanel::OnOpened);
+    hooks->OnRoundStartedHook().AddPersistentListener(titleFade, &ObjectAnimator::FadeIn);
+    hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(titleFade, &ObjectAnimator::FadeOut);
 
     ioContext.Navigation.OnMemoryListPlay().AddListener(manager, &MemoryListManager::StartMemoryList);
     MenuNavigation* navigation = &ioContext.Navigation;
-    TimeManager* time = ioContext.Time;
     returnButton->OnClick().AddPersistentListener(
         [manager = Handle<MemoryListManager>(manager), spawner = Handle<OptionSpawner>(spawner),
-         wordSpawner = Handle<MemoryListWordSpawner>(wordSpawner), paused = Handle<UIPanel>(paused),
-         answerPanel = Handle<UIPanel>(answer.Panel), wordPanel = Handle<UIPanel>(words.Panel), navigation,
-         time]
+         wordSpawner = Handle<MemoryListWordSpawner>(wordSpawner),
+         answerPanel = Handle<UIPanel>(answer.Panel), wordPanel = Handle<UIPanel>(words.Panel),
+         titleFade = Handle<ObjectAnimator>(titleFade), navigation]
         {
             if (manager && spawner && wordSpawner)
             {
@@ -348,16 +311,14 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
                 spawner->ClearOptions();
                 wordSpawner->ClearAllWords();
             }
-            if (paused && answerPanel && wordPanel)
+            if (answerPanel && wordPanel && titleFade)
             {
-                paused->Close();
                 answerPanel->OnClosed();
                 wordPanel->OnOpened();
+                titleFade->FadeIn();
             }
-            if (time != nullptr)
-            {
-                time->ResumeGame();
-            }
+            // A task left while paused leaves game time running.
+            navigation->Resume();
             navigation->ReturnHome();
         });
     return frame.Panel;

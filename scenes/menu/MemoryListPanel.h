@@ -8,9 +8,10 @@ struct MenuContext;
 
 // The memory list task's panel: the return and pause buttons with the list's progress bar, the word stage
 // (the words one at a time over the word timer) and the answer stage (the instruction, the options as
-// two-column chips in a scroll view, the answer stopwatch and "Done"), and the paused overlay. It opens from
-// Home through MenuNavigation::PlayMemoryList, whose OnMemoryListPlay starts the round. The score panel
-// listens to the task through the MemoryListManagerEventHooks under "Menu/Panels/MemoryList".
+// two-column chips in a scroll view, the answer stopwatch and "Done"); its pause button opens the menu's
+// paused panel. It opens from Home through MenuNavigation::PlayMemoryList, whose OnMemoryListPlay starts the
+// round. The score panel listens to the task through the MemoryListManagerEventHooks under
+// "Menu/Panels/MemoryList".
 class MemoryListPanel
 {
 public:

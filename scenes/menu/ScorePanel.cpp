@@ -75,8 +75,9 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
                                                                {MenuLayout::CARD_WIDTH, CARD_HEIGHT});
     GameObject& content = card->GetGameObject();
 
+    // The title lies on the card but belongs to the panel, as every panel's title does.
     TextLabel* title =
-        Label(content, "Title", "Score_Title", UIStyle::FONT_TITLE, UIStyle::PRIMARY, 40.0f, 110.0f);
+        Label(*root, "Title", "Score_Title", UIStyle::FONT_TITLE, UIStyle::PRIMARY, CARD_TOP + 40.0f, 110.0f);
     title->Style.Bold = true;
     TextLabel* diamond = UIBuilder::CreateLabel(content, "Diamond", "💎", 120.0f);
     diamond->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 180.0f},

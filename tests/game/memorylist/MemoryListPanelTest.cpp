@@ -89,10 +89,10 @@ TEST_F(MemoryListPanelTest, PauseHoldsTheGameUntilResume)
 {
     Click(std::string(PANEL) + "/Pause");
     EXPECT_EQ(Time::TimeScale(), 0.0f);
-    EXPECT_TRUE(StageOpen("Paused"));
-    Click(std::string(PANEL) + "/Paused/Card/Resume");
+    EXPECT_TRUE(Object("Menu/Paused")->GetComponent<UIPanel>()->Opened());
+    Click("Menu/Paused/Card/Resume");
     EXPECT_EQ(Time::TimeScale(), 1.0f);
-    EXPECT_FALSE(StageOpen("Paused"));
+    EXPECT_FALSE(Object("Menu/Paused")->GetComponent<UIPanel>()->Opened());
 }
 
 TEST_F(MemoryListPanelTest, BackAsksFirstThenLeavesForHomeWithoutAScore)

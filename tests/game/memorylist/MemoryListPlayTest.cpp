@@ -153,6 +153,8 @@ TEST_F(MemoryListPlayTest, TheSameSeedShowsTheSameWordsInTheSameOrderAndAnotherS
 {
     const std::string script = WriteScript("answer.txt", "wait 1\n"
                                                          "tap-text \"Memory list\"\n"
+                                                         "wait 0.5\n"
+                                                         "tap-text \"Play\"\n"
                                                          "wait 1\n"
                                                          "tap-text \"Got it\"\n"
                                                          "wait 22\n"

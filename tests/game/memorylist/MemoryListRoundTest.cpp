@@ -173,6 +173,17 @@ TEST_F(MemoryListRoundTest, AGameLanguageWithoutPoolsIsLoggedAndShownAndLeavesTh
     EXPECT_FALSE(DoneButton->Interactable());
 }
 
+TEST_F(MemoryListRoundTest, APoolWithoutWordsIsLoggedAndStartsNoList)
+{
+    LoadPools({{"A", {" ", ""}}, {"B", Words("b", 10)}, {"C", Words("c", 10)}, {"M", Words("m", 5)}});
+    LogCapture log;
+    Manager->StartMemoryList();
+    RunFor(3.0f);
+    EXPECT_TRUE(log.ContainsSubstring("has no words; no memory list can start"));
+    EXPECT_TRUE(RoundStartedAt.empty());
+    EXPECT_FALSE(DoneButton->Interactable());
+}
+
 TEST_F(MemoryListRoundTest, TheListBeginsOnlyWhenTheTutorialIsDismissedAndOnceForManyRequests)
 {
     Build([this] { return NotificationTemplate::Build(TheScene()); });
