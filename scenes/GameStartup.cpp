@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/core/AssetStore.h"
+#include "game/common/PlatformIcon.h"
 #include "game/common/UIGradientColor.h"
 #include "game/common/UIGradientColorContainer.h"
 #include "game/localization/Language.h"
@@ -32,6 +33,7 @@ void RegisterGameAssetTypes()
     AssetStore::RegisterType<LanguagePack>();
     AssetStore::RegisterType<TextAndImage>();
     AssetStore::RegisterType<NotificationMessage>();
+    AssetStore::RegisterType<PlatformIcon>();
 }
 
 struct StartupState

@@ -18,6 +18,7 @@ struct ApplicationState
     glm::ivec2 HeadlessScreen{0, 0};
     bool HasResolution = false;
     glm::ivec2 Resolution{0, 0};
+    std::function<bool(const std::string&)> URLOpener;
 };
 
 ApplicationState& State()
@@ -42,12 +43,21 @@ glm::ivec2 ScreenSize()
 
 bool Application::OpenURL(const std::string& inUrl)
 {
+    if (State().URLOpener)
+    {
+        return State().URLOpener(inUrl);
+    }
     if (SDL_OpenURL(inUrl.c_str()) != 0)
     {
         Log::Warning("Could not open the link \"" + inUrl + "\": " + SDL_GetError());
         return false;
     }
     return true;
+}
+
+void Application::SetURLOpener(std::function<bool(const std::string&)> inOpener)
+{
+    State().URLOpener = std::move(inOpener);
 }
 
 void Application::Quit()

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <string>
 
 // Services of the application and its screen: links, quitting, versions, the platform, the screen size, the
@@ -12,6 +13,9 @@ class Application
 public:
     // Asks the platform to open a link in the browser or store; false, and logged, when it cannot.
     static bool OpenURL(const std::string& inUrl);
+    // Opens links instead of the platform from now on (nullptr: the platform again), so that tests and
+    // scripted runs start no browser.
+    static void SetURLOpener(std::function<bool(const std::string&)> inOpener);
 
     // The frame loop ends after the current frame; the window's close button asks the same.
     static void Quit();

@@ -187,6 +187,18 @@ void GameData::Save()
     }
 }
 
+void GameData::Reset()
+{
+    DataManager::DeleteFile(Constants::FILE_NAME_GAMEDATA);
+    CurrentData = {};
+    for (Action* event : {&OnPlayerXPChanged, &OnPlayerLevelChanged, &OnMoneyChanged,
+                          &OnMemoryListAccuracyChanged, &OnMemoryListResponseTimeChanged,
+                          &OnMatchingAccuracyChanged, &OnMatchingTimingChanged, &OnMoneyAddedChanged})
+    {
+        event->Invoke();
+    }
+}
+
 void GameData::Load()
 {
     // A load that failed part way (its final write, say) may be tried again; it must not add the histories

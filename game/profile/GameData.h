@@ -56,6 +56,9 @@ public:
     static float GetAverageMatchingTiming();
 
     static void Save();
+    // Deletes the progress file and puts the progress back to its defaults (level 1, no diamonds, empty
+    // histories), raising every event so that the screens show it; nothing is written until the next change.
+    static void Reset();
     // Applies the stored progress through the operations, so that existing listeners hear of every value; the
     // file is written once at the end. No stored progress leaves everything as it is.
     static void Load();

@@ -78,6 +78,20 @@ void PlayerData::Save()
     }
 }
 
+void PlayerData::Reset()
+{
+    DataManager::DeleteFile(Constants::FILE_NAME_PLAYERDATA);
+    const std::string installation = CurrentData.FakeGUID;
+    CurrentData = {};
+    CurrentData.FakeGUID = installation;
+    for (Action* event :
+         {&OnPlayerNameChanged, &OnPlayerAgeChanged, &OnDisplayLanguageChanged, &OnGenderChanged,
+          &OnContryChanged, &OnGameLanguageChanged, &OnParticipantIDChanged})
+    {
+        event->Invoke();
+    }
+}
+
 void PlayerData::Load()
 {
     const auto stored = DataManager::GetSoundFieldsFromJSON<Data::Player>(Constants::FILE_NAME_PLAYERDATA);

@@ -1,5 +1,6 @@
 #include "ShareDataUpload.h"
 
+#include "DataSender.h"
 #include "PrefsUtils.h"
 #include "UploadWorker.h"
 #include "engine/core/Log.h"
@@ -41,13 +42,15 @@ void ShareDataUpload::ShareData(bool inShowNotification)
         // A record file that cannot be read fails the upload rather than sending the records without it.
         Log::Error(std::string("Data upload failed: ") + error.what());
         Log::Info("Data will be sent on next application open");
+        // The latest upload is this one, and it failed.
+        DataSender::FailedToSendData = true;
         CompleteUpload(inShowNotification, true);
         return;
     }
     const std::string settingsFile = _deploymentSettingsFile.empty()
                                          ? Constants::FILE_PATH() + DeploymentSettings::FILE_NAME
                                          : _deploymentSettingsFile;
-    StartRoutine(RefreshAssetBundlesRoutine(
+    _routine = StartRoutine(RefreshAssetBundlesRoutine(
         DeploymentSettings::Load(settingsFile), std::move(memoryList), std::move(matching),
         [this, inShowNotification](bool inFailed) { CompleteUpload(inShowNotification, inFailed); }));
 }

@@ -20,6 +20,8 @@ public:
     Event<bool> OnShareDataFinished;
 
     void ShareData(bool inShowNotification);
+    // From the start of an upload of this component until its outcome is stored.
+    bool IsUploading() const { return IsRoutineRunning(_routine); }
 
     // The data folder's DeploymentSettings.json unless set.
     void SetDeploymentSettingsFile(std::string inFile) { _deploymentSettingsFile = std::move(inFile); }
@@ -33,4 +35,5 @@ private:
     void CompleteUpload(bool inShowNotification, bool inFailed);
 
     std::string _deploymentSettingsFile;
+    RoutineHandle _routine;
 };

@@ -1,0 +1,91 @@
+#include "ServicesFixture.h"
+
+#include "engine/ui/Button.h"
+#include "game/common/Constants.h"
+#include "game/displays/PlayerLevel.h"
+#include "game/displays/PlayerName.h"
+#include "game/displays/ResetDataButton.h"
+#include "game/profile/DataManager.h"
+#include "game/screens/PopupManager.h"
+
+class ResetDataButtonTest : public ServicesTest
+{
+protected:
+    ResetDataButton* MakeButton(eDataEnum inData)
+    {
+        TheScene().BeginBuild();
+        Button* button = UIBuilder::CreateButton(Canvas(), "Reset", "Reset");
+        button->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {600, 140});
+        auto* reset = button->GetGameObject().AddComponent<ResetDataButton>();
+        const bool player = inData == eDataEnum::Player;
+        reset->SetDataToReset(inData);
+        reset->SetResetData(Text(player ? "Popup_ResetProfileTitle" : "Popup_ResetProgressTitle"));
+        reset->SetResetDataDialogue(
+            Text(player ? "Popup_ResetProfileDescription" : "Popup_ResetProgressDescription"));
+        reset->SetNotification(MessageAsset(player ? "ProfileReset" : "ProgressReset"));
+        TheScene().EndBuild();
+        Frame();
+        return reset;
+    }
+};
+
+TEST_F(ResetDataButtonTest, ConfirmingAProgressResetShowsItAtOnceAndTheNextSaveStartsAfresh)
+{
+    GameData::SetLevel(3);
+    GameData::SetMoney(200);
+    auto* level = Label<PlayerLevel>("Level", [](PlayerLevel& w) { w.SetLevelText(Text("Menu_Level")); });
+    MakeButton(eDataEnum::Game);
+
+    TapOn("Canvas/Reset");
+    EXPECT_TRUE(PopupManager::IsActive());
+    EXPECT_EQ(TextOf(POPUP_CARD + "/Title"), "Reset your progress?");
+    EXPECT_TRUE(Exists(Constants::FILE_NAME_GAMEDATA));
+    TapOn(CONFIRM);
+
+    EXPECT_FALSE(Exists(Constants::FILE_NAME_GAMEDATA));
+    EXPECT_TRUE(_log.Contains(eLogLevel::Info, "DELETED /GameData.json"));
+    EXPECT_EQ(Shown(level), "Level 1");
+    EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{MessageAsset("ProgressReset")});
+    GameData::AddMoney(5);
+    const auto saved = DataManager::GetObjectFromJSON<Data::Game>(Constants::FILE_NAME_GAMEDATA);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->Level, 1);
+    EXPECT_EQ(saved->Money, 5);
+}
+
+TEST_F(ResetDataButtonTest, AProfileResetKeepsTheInstallationIdentifier)
+{
+    PlayerData::SetFakeGUID("0123456789abcdef0123456789abcdef");
+    PlayerData::SetName("Ana");
+    auto* name = Label<PlayerName>("Name");
+    MakeButton(eDataEnum::Player);
+
+    TapOn("Canvas/Reset");
+    TapOn(CONFIRM);
+
+    EXPECT_FALSE(Exists(Constants::FILE_NAME_PLAYERDATA));
+    EXPECT_EQ(Shown(name), "Player");
+    EXPECT_EQ(PlayerData::CurrentData.FakeGUID, "0123456789abcdef0123456789abcdef");
+    EXPECT_TRUE(PlayerData::CurrentData.FirstStart);
+    EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{MessageAsset("ProfileReset")});
+}
+
+TEST_F(ResetDataButtonTest, WithoutAFileTheResetSaysNotFoundAndStillShowsTheMessage)
+{
+    MakeButton(eDataEnum::Game);
+    TapOn("Canvas/Reset");
+    TapOn(CONFIRM);
+    EXPECT_TRUE(_log.Contains(eLogLevel::Info, "/GameData.json NOT FOUND"));
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(ResetDataButtonTest, DecliningDeletesNothing)
+{
+    GameData::SetMoney(200);
+    MakeButton(eDataEnum::Game);
+    TapOn("Canvas/Reset");
+    TapOn(RETURN);
+    EXPECT_TRUE(Exists(Constants::FILE_NAME_GAMEDATA));
+    EXPECT_EQ(GameData::CurrentData.Money, 200);
+    EXPECT_TRUE(Messages().empty());
+}
