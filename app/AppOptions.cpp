@@ -4,11 +4,10 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 namespace
 {
-constexpr int MAX_SIZE = 8192;
-
 bool ParseWhole(const std::string& inText, auto& outValue)
 {
     const char* end = inText.data() + inText.size();
@@ -32,11 +31,15 @@ void ParseSize(const std::string& inText, int& outWidth, int& outHeight)
     int width = 0;
     int height = 0;
     if (x == std::string::npos || !ParseWhole(inText.substr(0, x), width) ||
-        !ParseWhole(inText.substr(x + 1), height) || width < 1 || height < 1 || width > MAX_SIZE ||
-        height > MAX_SIZE)
+        !ParseWhole(inText.substr(x + 1), height) || width < 1 || height < 1)
     {
         throw std::invalid_argument("--size takes WIDTHxHEIGHT in pixels, as in 540x960, not '" + inText +
                                     "'");
+    }
+    if (width > AppOptions::MAX_SIDE || height > AppOptions::MAX_SIDE)
+    {
+        throw std::invalid_argument("--size allows at most " + std::to_string(AppOptions::MAX_SIDE) +
+                                    " pixels on a side, not '" + inText + "'");
     }
     outWidth = width;
     outHeight = height;

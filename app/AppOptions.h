@@ -12,6 +12,8 @@ struct AppOptions
 {
     static constexpr int DEFAULT_WIDTH = 540;
     static constexpr int DEFAULT_HEIGHT = 960;
+    // Beyond this a frame is hundreds of megabytes and a simulated second takes a minute to draw.
+    static constexpr int MAX_SIDE = 4096;
     static constexpr const char* USAGE =
         "usage: solvenne [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--scene NAME]\n"
         "                [--size WIDTHxHEIGHT] [--script FILE] [--screenshot FILE]\n"

@@ -13,7 +13,12 @@ enum class eScriptVerb
     Tilt,
     Wait,
     Screenshot,
-    ExpectText
+    ExpectText,
+    TapText,
+    TapName,
+    TypeText,
+    ExpectVisible,
+    ExpectHidden
 };
 
 // One line of an automation script, checked and converted by the parser. Only the fields of its verb are set.
@@ -24,9 +29,10 @@ struct ScriptAction
     int Line = 0;
     std::string Source;
 
-    // tap, type, expect-text: a scene object by its names from the root.
+    // tap, type, expect-text, expect-visible, expect-hidden: a scene object by its names from the root.
     std::string Path;
-    // type: the text typed; expect-text: the text expected; screenshot: the file.
+    // type, type-text: the text typed; expect-text: the text expected; tap-text: the label looked for;
+    // tap-name: the object's name; screenshot: the file.
     std::string Text;
     SDL_Keycode Key = SDLK_UNKNOWN;
     glm::vec2 Tilt{0.0f, 0.0f};

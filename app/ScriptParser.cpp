@@ -10,19 +10,52 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace
 {
-const std::map<std::string, eScriptVerb>& Verbs()
+struct VerbName
 {
-    static const std::map<std::string, eScriptVerb> verbs{{"tap", eScriptVerb::Tap},
-                                                          {"type", eScriptVerb::Type},
-                                                          {"key", eScriptVerb::Key},
-                                                          {"tilt", eScriptVerb::Tilt},
-                                                          {"wait", eScriptVerb::Wait},
-                                                          {"screenshot", eScriptVerb::Screenshot},
-                                                          {"expect-text", eScriptVerb::ExpectText}};
-    return verbs;
+    const char* Name;
+    eScriptVerb Verb;
+};
+
+// In the order the usage lists them.
+constexpr VerbName VERBS[] = {{"tap", eScriptVerb::Tap},
+                              {"type", eScriptVerb::Type},
+                              {"key", eScriptVerb::Key},
+                              {"tilt", eScriptVerb::Tilt},
+                              {"wait", eScriptVerb::Wait},
+                              {"screenshot", eScriptVerb::Screenshot},
+                              {"expect-text", eScriptVerb::ExpectText},
+                              {"tap-text", eScriptVerb::TapText},
+                              {"tap-name", eScriptVerb::TapName},
+                              {"type-text", eScriptVerb::TypeText},
+                              {"expect-visible", eScriptVerb::ExpectVisible},
+                              {"expect-hidden", eScriptVerb::ExpectHidden}};
+
+constexpr const char* BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+std::optional<eScriptVerb> VerbNamed(const std::string& inName)
+{
+    for (const VerbName& verb : VERBS)
+    {
+        if (inName == verb.Name)
+        {
+            return verb.Verb;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string VerbList()
+{
+    std::string list;
+    for (const VerbName& verb : VERBS)
+    {
+        list += (list.empty() ? "" : ", ") + std::string(verb.Name);
+    }
+    return list;
 }
 
 const std::map<std::string, SDL_Keycode>& KeyNames()
@@ -55,6 +88,16 @@ std::string Usage(eScriptVerb inVerb)
         return "screenshot FILE";
     case eScriptVerb::ExpectText:
         return "expect-text PATH TEXT (quote a text with spaces)";
+    case eScriptVerb::TapText:
+        return "tap-text TEXT (quote a text with spaces)";
+    case eScriptVerb::TapName:
+        return "tap-name NAME (quote a name with spaces)";
+    case eScriptVerb::TypeText:
+        return "type-text TEXT (quote a text with spaces)";
+    case eScriptVerb::ExpectVisible:
+        return "expect-visible PATH";
+    case eScriptVerb::ExpectHidden:
+        return "expect-hidden PATH";
     }
     return "";
 }
@@ -147,7 +190,18 @@ std::string FillArguments(ScriptAction& ioAction, const std::vector<std::string>
     switch (ioAction.Verb)
     {
     case eScriptVerb::Tap:
+    case eScriptVerb::ExpectVisible:
+    case eScriptVerb::ExpectHidden:
         ioAction.Path = inArguments[0];
+        break;
+    case eScriptVerb::TapText:
+    case eScriptVerb::TapName:
+    case eScriptVerb::TypeText:
+        if (inArguments[0].empty())
+        {
+            return "the text is empty; expected " + Usage(ioAction.Verb);
+        }
+        ioAction.Text = inArguments[0];
         break;
     case eScriptVerb::Type:
     case eScriptVerb::ExpectText:
@@ -203,6 +257,57 @@ std::string FillArguments(ScriptAction& ioAction, const std::vector<std::string>
     return "";
 }
 
+bool IsControl(char inByte)
+{
+    const auto byte = static_cast<unsigned char>(inByte);
+    return (byte < 0x20 && inByte != '\t') || byte == 0x7F;
+}
+
+struct Position
+{
+    std::size_t Byte;
+    // Counted in characters from 1, as an editor shows it.
+    int Column;
+};
+
+// Where the first control character other than a tab is (DEL counts as one); none when there is none.
+std::optional<Position> ControlCharacterColumn(const std::string& inLine)
+{
+    int column = 0;
+    for (std::size_t i = 0; i < inLine.size(); ++i)
+    {
+        const auto byte = static_cast<unsigned char>(inLine[i]);
+        // Continuation bytes of UTF-8 belong to the character before them.
+        if ((byte & 0xC0) != 0x80)
+        {
+            ++column;
+        }
+        if (IsControl(inLine[i]))
+        {
+            return Position{i, column};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Hex(char inByte)
+{
+    static const char* const DIGITS = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(inByte);
+    return {DIGITS[byte >> 4], DIGITS[byte & 0xF]};
+}
+
+// The line with its control characters written as \xNN, so that a message shows them.
+std::string Printable(const std::string& inLine)
+{
+    std::string printable;
+    for (const char c : inLine)
+    {
+        printable += IsControl(c) ? "\\x" + Hex(c) : std::string(1, c);
+    }
+    return printable;
+}
+
 std::string Trimmed(const std::string& inLine)
 {
     const auto first = inLine.find_first_not_of(" \t\r");
@@ -224,6 +329,23 @@ std::vector<ScriptAction> ScriptParser::Parse(const std::string& inText, const s
     while (std::getline(lines, raw))
     {
         ++lineNumber;
+        if (lineNumber == 1 && raw.starts_with(BYTE_ORDER_MARK))
+        {
+            // Editors on Windows start UTF-8 files with it; it is not part of the first line.
+            raw.erase(0, std::char_traits<char>::length(BYTE_ORDER_MARK));
+        }
+        if (!raw.empty() && raw.back() == '\r')
+        {
+            raw.pop_back();
+        }
+        if (const auto control = ControlCharacterColumn(raw))
+        {
+            const char byte = raw[control->Byte];
+            throw ScriptError(inScriptName, lineNumber, Printable(raw),
+                              "a control character (" + std::string(byte == '\0' ? "NUL, " : "") + "0x" +
+                                  Hex(byte) + ") at column " + std::to_string(control->Column) +
+                                  "; a script is plain text");
+        }
         const std::string line = Trimmed(raw);
         if (line.empty() || line.front() == '#')
         {
@@ -238,14 +360,13 @@ std::vector<ScriptAction> ScriptParser::Parse(const std::string& inText, const s
         {
             throw fail(problem);
         }
-        const auto verb = Verbs().find(tokens->front());
-        if (verb == Verbs().end())
+        const auto verb = VerbNamed(tokens->front());
+        if (!verb)
         {
-            throw fail("unknown action '" + tokens->front() +
-                       "' (actions: tap, type, key, tilt, wait, screenshot, expect-text)");
+            throw fail("unknown action '" + tokens->front() + "' (actions: " + VerbList() + ")");
         }
         ScriptAction action;
-        action.Verb = verb->second;
+        action.Verb = *verb;
         action.Line = lineNumber;
         action.Source = line;
         problem = FillArguments(action, std::vector<std::string>(tokens->begin() + 1, tokens->end()));

@@ -13,7 +13,13 @@
 //   wait SECONDS             lets SECONDS of game pass
 //   screenshot FILE          saves the frame as PNG
 //   expect-text PATH TEXT    stops the run unless the object's text is TEXT
+//   tap-text TEXT            taps the one visible, interactable control showing TEXT
+//   tap-name NAME            taps the one active control or collider object named NAME
+//   type-text TEXT           types TEXT into the field being edited and ends the edit as Enter does
+//   expect-visible PATH      stops the run unless the object shows on the screen
+//   expect-hidden PATH       stops the run if the object shows on the screen
 // An argument with spaces is written in double quotes; \" and \\ stand for a quote and a backslash in it.
+// A UTF-8 byte-order mark at the start is skipped; any other control character than a tab is an error.
 class ScriptParser
 {
 public:

@@ -10,11 +10,19 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ControlFinder.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollReveal.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIEventSystem.h"
+#include "engine/ui/UIRaycast.h"
+#include "engine/ui/UIVisibility.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <glm/vec4.hpp>
 
 namespace
@@ -38,6 +46,77 @@ std::string NameList(const std::vector<GameObject*>& inObjects)
         names += (names.empty() ? "'" : ", '") + object->Name() + "'";
     }
     return names.empty() ? "none" : names;
+}
+
+std::string Quoted(const std::string& inText)
+{
+    return "\"" + inText + "\"";
+}
+
+// "'a', 'b', ...": the paths of at most MAX_NAMES_LISTED objects.
+std::string PathList(const std::vector<GameObject*>& inObjects)
+{
+    std::string paths;
+    for (std::size_t i = 0; i < inObjects.size(); ++i)
+    {
+        if (i == MAX_NAMES_LISTED)
+        {
+            return paths + ", ...";
+        }
+        paths += (i == 0 ? "'" : ", '") + inObjects[i]->Path() + "'";
+    }
+    return paths;
+}
+
+bool CanReach(const ControlFinder::Match& inMatch)
+{
+    return inMatch.Reach == ControlFinder::eReach::Tappable ||
+           inMatch.Reach == ControlFinder::eReach::ScrollsIntoView;
+}
+
+// Why a tap cannot reach the control, as in "'Popup/Confirm' is covered by 'Overlay'".
+std::string WhyNotReached(const ControlFinder::Match& inMatch)
+{
+    const std::string control = "'" + inMatch.Control->GetGameObject().Path() + "'";
+    switch (inMatch.Reach)
+    {
+    case ControlFinder::eReach::NotInteractable:
+        return control + " is not interactable";
+    case ControlFinder::eReach::Covered:
+        return control + (inMatch.Cover != nullptr ? " is covered by '" + inMatch.Cover->Path() + "'"
+                                                   : " lets a tap at its centre through to nothing");
+        break;
+    case ControlFinder::eReach::Hidden:
+        return control + " is " + UIVisibility::Describe(inMatch.Visibility);
+    case ControlFinder::eReach::Tappable:
+    case ControlFinder::eReach::ScrollsIntoView:
+        break;
+    }
+    return control + " can be tapped";
+}
+
+void ForEachObject(Scene& inScene, const std::function<void(GameObject&)>& inVisit)
+{
+    const std::function<void(GameObject&)> walk = [&](GameObject& inObject)
+    {
+        inVisit(inObject);
+        for (GameObject* child : inObject.Children())
+        {
+            walk(*child);
+        }
+    };
+    for (GameObject* root : inScene.Roots())
+    {
+        walk(*root);
+    }
+}
+
+// A control or a world object that a press reaches; inactive ones count, for messages.
+bool IsTapTarget(const GameObject& inObject)
+{
+    const auto* control = inObject.GetComponent<Selectable>();
+    const auto* collider = inObject.GetComponent<BoxCollider>();
+    return (control != nullptr && control->Enabled()) || (collider != nullptr && collider->Enabled());
 }
 
 std::vector<std::string> SplitPath(const std::string& inPath)
@@ -121,6 +200,21 @@ void ScriptRunner::RunOne(const ScriptAction& inAction)
     case eScriptVerb::ExpectText:
         ExpectText(inAction);
         break;
+    case eScriptVerb::TapText:
+        TapText(inAction);
+        break;
+    case eScriptVerb::TapName:
+        TapName(inAction);
+        break;
+    case eScriptVerb::TypeText:
+        TypeText(inAction);
+        break;
+    case eScriptVerb::ExpectVisible:
+        ExpectVisible(inAction, true);
+        break;
+    case eScriptVerb::ExpectHidden:
+        ExpectVisible(inAction, false);
+        break;
     }
 }
 
@@ -129,13 +223,19 @@ void ScriptRunner::Fail(const ScriptAction& inAction, const std::string& inProbl
     throw ScriptError(_scriptName, inAction.Line, inAction.Source, inProblem);
 }
 
-GameObject& ScriptRunner::Resolve(const ScriptAction& inAction) const
+Scene& ScriptRunner::ActiveScene(const ScriptAction& inAction) const
 {
     Scene* scene = Engine::ActiveScene();
     if (scene == nullptr)
     {
         Fail(inAction, "no scene is open");
     }
+    return *scene;
+}
+
+GameObject& ScriptRunner::Resolve(const ScriptAction& inAction) const
+{
+    Scene* scene = &ActiveScene(inAction);
     if (GameObject* found = scene->Find(inAction.Path))
     {
         return *found;
@@ -238,5 +338,194 @@ void ScriptRunner::Steps(int inFrames)
     for (int i = 0; i < inFrames; ++i)
     {
         _step();
+    }
+}
+
+void ScriptRunner::TapText(const ScriptAction& inAction)
+{
+    Scene& scene = ActiveScene(inAction);
+    std::vector<ControlFinder::Match> matches = ControlFinder::ShowingText(scene, inAction.Text);
+    std::vector<GameObject*> reached;
+    std::string problems;
+    int inactive = 0;
+    for (const ControlFinder::Match& match : matches)
+    {
+        if (CanReach(match))
+        {
+            reached.push_back(&match.Control->GetGameObject());
+        }
+        else if (match.Visibility == UIVisibility::eState::Inactive)
+        {
+            ++inactive;
+        }
+        else
+        {
+            problems += (problems.empty() ? "" : "; ") + WhyNotReached(match);
+        }
+    }
+    if (reached.size() > 1)
+    {
+        Fail(inAction, Quoted(inAction.Text) + " is shown by " + std::to_string(reached.size()) +
+                           " controls: " + PathList(reached) +
+                           "; tap-text needs exactly one (tap-name or tap PATH can pick one)");
+    }
+    if (reached.empty())
+    {
+        std::string message = "no visible, interactable control shows " + Quoted(inAction.Text);
+        if (!problems.empty())
+        {
+            message += " (" + problems + ")";
+        }
+        if (inactive > 0)
+        {
+            message += "; " + std::to_string(inactive) + " inactive one" + (inactive > 1 ? "s" : "") +
+                       " show" + (inactive > 1 ? "" : "s") + " it";
+        }
+        std::string shown;
+        std::size_t listed = 0;
+        for (const std::string& text : ControlFinder::TappableTexts(scene))
+        {
+            if (listed++ == MAX_NAMES_LISTED)
+            {
+                shown += ", ...";
+                break;
+            }
+            shown += (shown.empty() ? "" : ", ") + Quoted(text);
+        }
+        Fail(inAction,
+             message + "; the controls that can be tapped show: " + (shown.empty() ? "none" : shown));
+    }
+    // The tap and the scrolling step frames, in which the control might go away.
+    const Handle<Selectable> control(reached.front()->GetComponent<Selectable>());
+    if (ScrollReveal::Reveal(control->GetGameObject()))
+    {
+        Steps(1);
+        matches = ControlFinder::ShowingText(scene, inAction.Text);
+        const auto match = std::find_if(matches.begin(), matches.end(),
+                                        [&](const ControlFinder::Match& inMatch)
+                                        { return inMatch.Control == control.Get(); });
+        if (!control || match == matches.end() || match->Reach != ControlFinder::eReach::Tappable)
+        {
+            Fail(inAction, Quoted(inAction.Text) +
+                               " is in a scroll view that does not bring it where a tap reaches it" +
+                               (control && match != matches.end() ? " (" + WhyNotReached(*match) + ")" : ""));
+        }
+    }
+    Tap(inAction, control->GetGameObject());
+}
+
+void ScriptRunner::TapName(const ScriptAction& inAction)
+{
+    std::vector<GameObject*> active;
+    std::vector<GameObject*> inactive;
+    std::vector<GameObject*> untappable;
+    ForEachObject(ActiveScene(inAction),
+                  [&](GameObject& inObject)
+                  {
+                      if (inObject.Name() != inAction.Text)
+                      {
+                          return;
+                      }
+                      if (!IsTapTarget(inObject))
+                      {
+                          untappable.push_back(&inObject);
+                      }
+                      else
+                      {
+                          (inObject.ActiveInHierarchy() ? active : inactive).push_back(&inObject);
+                      }
+                  });
+    if (active.size() > 1)
+    {
+        Fail(inAction, std::to_string(active.size()) + " active objects are named " + Quoted(inAction.Text) +
+                           ": " + PathList(active) + "; tap-name needs exactly one (tap PATH can pick one)");
+    }
+    if (active.empty())
+    {
+        std::string message = "no active control or object with a collider is named " + Quoted(inAction.Text);
+        if (!inactive.empty())
+        {
+            message += "; inactive: " + PathList(inactive);
+        }
+        if (!untappable.empty())
+        {
+            message += "; neither a control nor a collider: " + PathList(untappable);
+        }
+        Fail(inAction, message);
+    }
+    GameObject& object = *active.front();
+    if (const auto* transform = object.GetComponent<RectTransform>())
+    {
+        if (ScrollReveal::Reveal(object))
+        {
+            Steps(1);
+        }
+        // A player cannot tap a control under a popup or a message; the tap would land on that instead.
+        const glm::vec2 centre = transform->CanvasCenter();
+        Component* handler = UIEventSystem::PressHandlerAt(centre);
+        if (handler != object.GetComponent<Selectable>())
+        {
+            const GameObject* cover = UIRaycast::Find(object.GetScene(), centre);
+            Fail(inAction,
+                 "'" + object.Path() + "' is covered" +
+                     (cover != nullptr ? " by '" + cover->Path() + "'" : ", and a tap reaches nothing"));
+        }
+    }
+    Tap(inAction, object);
+}
+
+void ScriptRunner::TypeText(const ScriptAction& inAction)
+{
+    const Handle<InputField> field(dynamic_cast<InputField*>(UIEventSystem::Focused()));
+    if (!field || !field->IsFocused())
+    {
+        Fail(inAction, "no input field is being edited; tap one first (tap-text with its placeholder)");
+    }
+    const std::string expected = field->Text() + inAction.Text;
+    Input::InjectText(inAction.Text);
+    Steps(KEY_FRAMES);
+    if (!field)
+    {
+        Fail(inAction, "the field went away while the text was typed");
+    }
+    if (field->Text() != expected)
+    {
+        Fail(inAction, "the field '" + field->GetGameObject().Path() + "' holds " + Quoted(field->Text()) +
+                           " after the typing, not " + Quoted(expected) +
+                           " (it takes only some characters, or only so many)");
+    }
+    Input::InjectKey(SDLK_RETURN);
+    Steps(KEY_FRAMES);
+}
+
+void ScriptRunner::ExpectVisible(const ScriptAction& inAction, bool inVisible) const
+{
+    Scene& scene = ActiveScene(inAction);
+    GameObject* object = scene.Find(inAction.Path);
+    if (object == nullptr && !inVisible)
+    {
+        // A closed popup is often destroyed: gone counts as hidden, as long as the path leads up to it.
+        const std::size_t slash = inAction.Path.rfind('/');
+        if (slash == std::string::npos || scene.Find(inAction.Path.substr(0, slash)) != nullptr)
+        {
+            return;
+        }
+    }
+    if (object == nullptr)
+    {
+        Resolve(inAction);
+    }
+    const bool isUI = object->GetComponent<RectTransform>() != nullptr;
+    const UIVisibility::eState state =
+        isUI ? UIVisibility::Of(*object).State
+             : (object->ActiveInHierarchy() ? UIVisibility::eState::Shown : UIVisibility::eState::Inactive);
+    const bool visible = state == UIVisibility::eState::Shown;
+    if (visible && !inVisible)
+    {
+        Fail(inAction, "the object is visible");
+    }
+    if (!visible && inVisible)
+    {
+        Fail(inAction, std::string("the object is not visible: it is ") + UIVisibility::Describe(state));
     }
 }

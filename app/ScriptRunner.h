@@ -8,6 +8,7 @@
 
 class GameObject;
 class Renderer;
+class Scene;
 
 // Plays script actions on the active scene as a player would: taps and keys go in through input injection
 // and frames are stepped so that they land; waits step frames of game time. The renderer is the one that
@@ -26,6 +27,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const ScriptAction& inAction, const std::string& inProblem) const;
+    Scene& ActiveScene(const ScriptAction& inAction) const;
     GameObject& Resolve(const ScriptAction& inAction) const;
     // Where a tap on the object lands, in logical units: the centre of its rect, or of its collider as the
     // camera sees it.
@@ -33,6 +35,10 @@ private:
     void Tap(const ScriptAction& inAction, GameObject& inObject);
     void Type(const ScriptAction& inAction);
     void ExpectText(const ScriptAction& inAction) const;
+    void TapText(const ScriptAction& inAction);
+    void TapName(const ScriptAction& inAction);
+    void TypeText(const ScriptAction& inAction);
+    void ExpectVisible(const ScriptAction& inAction, bool inVisible) const;
     void Steps(int inFrames);
 
     std::string _scriptName;

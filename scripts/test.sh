@@ -5,11 +5,35 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 step() { echo "== $*"; }
 fail() { echo "test.sh: step failed: $1" >&2; exit 1; }
 
+# ctest pads every result line to its longest test name. This prints each result as "count status time name",
+# so that a line fits 100 columns unless its name alone is longer; the start lines go, all else stays.
+brief() {
+  awk '
+    /^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: / {
+      count = $1
+      line = $0
+      sub(/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: /, "", line)
+      padding = match(line, / \.\.\.+/)
+      name = substr(line, 1, padding - 1)
+      outcome = substr(line, padding + RLENGTH)
+      sub(/^ *(\*\*\*)?/, "", outcome)
+      sub(/ +sec$/, "s", outcome)
+      seconds = outcome
+      sub(/^.* /, "", seconds)
+      sub(/ +[^ ]*$/, "", outcome)
+      printf "%7s %-6s %7s %s\n", count, outcome, seconds, name
+      fflush()
+      next
+    }
+    /^ +Start +[0-9]+: / { next }
+    { print; fflush() }'
+}
+
 step "setup"; "$root/scripts/setup.sh" || fail "setup"
 build="$root/build/test"
-step "configure"; cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSOLVENNE_SANITIZE=ON >/dev/null || fail "configure"
+step "configure"; cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSOLVENNE_SANITIZE=ON -DSOLVENNE_WERROR=ON >/dev/null || fail "configure"
 step "build"; cmake --build "$build" -j "$(nproc)" || fail "build"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-step "test"; ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || fail "test"
+step "test"; ctest --test-dir "$build" --output-on-failure -j "$(nproc)" | brief || fail "test"

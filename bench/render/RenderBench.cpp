@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIStyle.h"
+#include "scenes/GameStartup.h"
 #include "scenes/gallery/GalleryScene.h"
 
 #include <benchmark/benchmark.h>
@@ -131,6 +132,8 @@ void BM_RenderGallery(benchmark::State& ioState)
     Input::BeginHeadless();
     auto renderer = Renderer::CreateHeadless(540, 960);
     FrameDrawer drawer(*renderer, UIStyle::BACKGROUND);
+    // The gallery's pages show the game's texts and messages.
+    GameStartup::Start(SOLVENNE_ASSET_DIR);
     Engine::SwitchScene(std::make_unique<Scene>("Gallery"));
     GalleryScene::Build(*Engine::ActiveScene());
     // Past the first second, when every text has been shaped once and the panels have faded in.

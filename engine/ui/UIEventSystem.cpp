@@ -97,6 +97,11 @@ void UIEventSystem::SetFocus(Component* inComponent)
     }
 }
 
+Component* UIEventSystem::PressHandlerAt(glm::vec2 inPosition)
+{
+    return FindHandler(Instance().HitAt(inPosition), eCapability::Press);
+}
+
 GameObject* UIEventSystem::HitAt(glm::vec2 inPosition) const
 {
     Scene* scene = Engine::ActiveScene();

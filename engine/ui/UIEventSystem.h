@@ -22,6 +22,9 @@ public:
     static Component* Focused();
     // Moves the focus; the control that had it hears OnFocusLost first. nullptr clears it.
     static void SetFocus(Component* inComponent);
+    // The component a press at the canvas point would go to (whether or not it can react now); nullptr when
+    // none. Scripts use it to tell whether a control is covered.
+    static Component* PressHandlerAt(glm::vec2 inPosition);
 
     bool RoutePress(glm::vec2 inPosition) override;
     void RouteMove(glm::vec2 inPosition) override;

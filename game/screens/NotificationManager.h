@@ -25,7 +25,10 @@ public:
     // Set up before the object is created (template code), as the editor would.
     void SetContainer(GameObject* inContainer) { _container = inContainer; }
     void SetBarMessageTemplate(Template inTemplate) { _barMessageTemplate = std::move(inTemplate); }
-    void SetFullscreenMessageTemplate(Template inTemplate) { _fullscreenMessageTemplate = std::move(inTemplate); }
+    void SetFullscreenMessageTemplate(Template inTemplate)
+    {
+        _fullscreenMessageTemplate = std::move(inTemplate);
+    }
 
 protected:
     void Awake() override;

@@ -9,7 +9,8 @@ class SimpleLocalizedText;
 
 // A message for the notification lanes, made in data; its text is a localized text asset and its picture an
 // emoji:
-//   { "NotificationMessage": [ { "id": "DataSent", "Text": "Message_DataSent", "Sprite": "📤", "Duration": 3 } ]
+//   { "NotificationMessage": [ { "id": "DataSent", "Text": "Message_DataSent", "Sprite": "📤", "Duration": 3 }
+//   ]
 //   }
 // The two callbacks are plain fields of the shared asset: an assignment replaces the earlier one and stays
 // for every later showing of the message.

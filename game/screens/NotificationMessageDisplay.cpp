@@ -81,5 +81,6 @@ void NotificationMessageDisplay::TryDismiss()
     {
         _uiAnimator->FadeOut();
     }
-    StartRoutine(DelayUtils::DelayedAction([this] { GetScene().Destroy(&GetGameObject()); }, REMOVAL_DELAY, true));
+    StartRoutine(
+        DelayUtils::DelayedAction([this] { GetScene().Destroy(&GetGameObject()); }, REMOVAL_DELAY, true));
 }

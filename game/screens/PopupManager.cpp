@@ -118,8 +118,8 @@ void PopupManager::PopupConfirmation(const std::string& inTitle, const std::stri
     manager->AssignButtonActions(std::move(inTickAction), std::move(inCrossAction), true);
     if (manager->_confirmTextDisplay)
     {
-        manager->_confirmTextDisplay->SetDisplayedText(inConfirmText != nullptr ? inConfirmText
-                                                                                : manager->_defaultConfirmText);
+        manager->_confirmTextDisplay->SetDisplayedText(
+            inConfirmText != nullptr ? inConfirmText : manager->_defaultConfirmText);
     }
     if (manager->_returnTextDisplay)
     {

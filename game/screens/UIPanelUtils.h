@@ -11,7 +11,8 @@ class UIPanelUtils
 {
 public:
     // Closes, in array order, every open panel of the list that is not on inException's object.
-    static void DisableAllPanels(const std::vector<Handle<UIPanel>>& inPanelArray, const UIPanel* inException);
+    static void DisableAllPanels(const std::vector<Handle<UIPanel>>& inPanelArray,
+                                 const UIPanel* inException);
     // Closes the others, then opens inPanel unless it is open already (so its fade-in is not played again).
     // inPanel need not be in the list.
     static void ShowThisAsOnlyPanel(UIPanel* inPanel, const std::vector<Handle<UIPanel>>& inPanelArray);

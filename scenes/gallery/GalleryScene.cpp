@@ -4,6 +4,8 @@
 #include "GalleryCanvas.h"
 
 #include "scenes/GameStartup.h"
+#include "scenes/templates/NotificationTemplate.h"
+#include "scenes/templates/PopupTemplate.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSynth.h"
@@ -17,6 +19,9 @@ void GalleryScene::Register()
     SceneDefinition definition;
     definition.Steps.push_back([](Scene& ioScene) { GalleryBoardBuilder::Build(ioScene, FlipSound()); });
     definition.Steps.push_back([](Scene& ioScene) { GalleryCanvas::Build(ioScene); });
+    // Above the gallery, and the messages above the popup.
+    definition.Steps.push_back([](Scene& ioScene) { PopupTemplate::Build(ioScene); });
+    definition.Steps.push_back([](Scene& ioScene) { NotificationTemplate::Build(ioScene); });
     SceneManager::RegisterScene(GameStartup::GALLERY_SCENE, std::move(definition));
 }
 
@@ -25,6 +30,8 @@ void GalleryScene::Build(Scene& inScene)
     inScene.BeginBuild();
     GalleryBoardBuilder::Build(inScene, FlipSound());
     GalleryCanvas::Build(inScene);
+    PopupTemplate::Build(inScene);
+    NotificationTemplate::Build(inScene);
     inScene.EndBuild();
 }
 

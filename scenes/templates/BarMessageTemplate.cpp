@@ -40,13 +40,13 @@ GameObject* BarMessageTemplate::Build(Scene& inScene, GameObject* inParent)
     auto* fades = object.AddComponent<ObjectAnimator>();
 
     TextLabel* picture = UIBuilder::CreateLabel(object, "Picture", "", 84.0f);
-    picture->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {PADDING + PICTURE_SIZE * 0.5f, 0.0f},
-                                                                 {PICTURE_SIZE, PICTURE_SIZE});
+    picture->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {PADDING, 0.0f},
+                                                                  {PICTURE_SIZE, PICTURE_SIZE});
     TextLabel* text = UIBuilder::CreateLabel(object, "Text", "", UIStyle::FONT_BODY, eTextAlign::Left);
     text->ShrinkToFit = true;
     text->MinimumSize = UIStyle::FONT_SMALL * 0.75f;
-    text->GetGameObject().GetComponent<RectTransform>()->Stretch(PADDING * 2.0f + PICTURE_SIZE, 20.0f, PADDING,
-                                                                 20.0f);
+    text->GetGameObject().GetComponent<RectTransform>()->Stretch(PADDING * 2.0f + PICTURE_SIZE, 20.0f,
+                                                                 PADDING, 20.0f);
 
     object.AddComponent<NotificationMessageDisplay>()->SetParts(text, picture, button, fades);
     inScene.EndBuild();

@@ -65,7 +65,8 @@ GameObject* FullscreenMessageTemplate::Build(Scene& inScene, GameObject* inParen
 
     Image* card = UIBuilder::CreateImage(object, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    PlaceAt(card->GetGameObject(), MARGIN, CARD_TOP + 80.0f, SCREEN_WIDTH - 2.0f * MARGIN, CARD_HEIGHT - 80.0f);
+    PlaceAt(card->GetGameObject(), MARGIN, CARD_TOP + 80.0f, SCREEN_WIDTH - 2.0f * MARGIN,
+            CARD_HEIGHT - 80.0f);
     TextLabel* text = UIBuilder::CreateLabel(card->GetGameObject(), "Text", "", 52.0f, eTextAlign::Center);
     text->Style.LineSpacing = 1.15f;
     text->ShrinkToFit = true;

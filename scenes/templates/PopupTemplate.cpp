@@ -43,15 +43,16 @@ struct AnswerButton
     SimpleLocalizedTextDisplay* Label;
 };
 
-AnswerButton MakeAnswerButton(GameObject& ioCard, const char* inName, const char* inIcon, const char* inTextId,
-                              float inX, const Color& inBackground, const Color& inForeground)
+AnswerButton MakeAnswerButton(GameObject& ioCard, const char* inName, const char* inIcon,
+                              const char* inTextId, float inX, const Color& inBackground,
+                              const Color& inForeground)
 {
     Button* button = UIBuilder::CreateButton(ioCard, inName, "", inBackground, inForeground);
     GameObject& object = button->GetGameObject();
     PlaceAt(object, inX, BUTTON_TOP, BUTTON_WIDTH, UIStyle::BUTTON_HEIGHT);
     // The builder's label spans the button; the icon takes the left part of it.
     TextLabel* label = object.FindChild("Label")->GetComponent<TextLabel>();
-    label->Style.Wrap = true;
+    // One line, smaller when long: a single long word must not break in the middle.
     label->MinimumSize = UIStyle::FONT_SMALL * 0.75f;
     label->GetGameObject().GetComponent<RectTransform>()->Stretch(110.0f, 8.0f, 28.0f, 8.0f);
     TextLabel* icon = UIBuilder::CreateLabel(object, "Icon", inIcon, 64.0f, eTextAlign::Center, inForeground);
@@ -128,9 +129,9 @@ GameObject* PopupTemplate::Build(Scene& inScene, GameObject* inParent)
 
     const AnswerButton cross = MakeAnswerButton(cardObject, "Return", "✕", RETURN_TEXT, PADDING,
                                                 UIStyle::SELECTED_ITEM, UIStyle::PRIMARY);
-    const AnswerButton tick = MakeAnswerButton(cardObject, "Confirm", "✓", CONFIRM_TEXT,
-                                               PADDING + BUTTON_WIDTH + BUTTON_GAP, UIStyle::PRIMARY,
-                                               UIStyle::TEXT_ON_PRIMARY);
+    const AnswerButton tick =
+        MakeAnswerButton(cardObject, "Confirm", "✓", CONFIRM_TEXT, PADDING + BUTTON_WIDTH + BUTTON_GAP,
+                         UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
 
     PopupManager::Parts parts;
     parts.PopupCanvas = canvas;

@@ -35,12 +35,14 @@ std::shared_ptr<const AnimatorController> TemplateAnimations::BarSlide()
         StandardAnimations::FADE_IN,
         AnimationClip()
             .Add(eAnimatedProperty::Alpha, AnimationCurve::Ramp(0.0f, 1.0f, seconds, eEasing::EaseOut))
-            .Add(eAnimatedProperty::OffsetY, AnimationCurve::Ramp(-BAR_SLIDE, 0.0f, seconds, eEasing::EaseOut)));
+            .Add(eAnimatedProperty::OffsetY,
+                 AnimationCurve::Ramp(-BAR_SLIDE, 0.0f, seconds, eEasing::EaseOut)));
     controller->AddState(
         StandardAnimations::FADE_OUT,
         AnimationClip()
             .Add(eAnimatedProperty::Alpha, AnimationCurve::Ramp(1.0f, 0.0f, seconds, eEasing::EaseIn))
-            .Add(eAnimatedProperty::OffsetY, AnimationCurve::Ramp(0.0f, -BAR_SLIDE, seconds, eEasing::EaseIn)));
+            .Add(eAnimatedProperty::OffsetY,
+                 AnimationCurve::Ramp(0.0f, -BAR_SLIDE, seconds, eEasing::EaseIn)));
     controller->SetDefaultState(StandardAnimations::FADE_OUT, 1.0f);
     return controller;
 }

@@ -34,6 +34,13 @@ TEST(AppOptionsTest, DefaultsToAWindowOfHalfTheReferenceSizeSeededFromEntropy)
     EXPECT_EQ(options.Height, 960);
 }
 
+TEST(AppOptionsTest, TakesTheLargestSizeOnEachSide)
+{
+    const AppOptions options = AppOptions::Parse({"--size", "4096x4096"});
+    EXPECT_EQ(options.Width, 4096);
+    EXPECT_EQ(options.Height, 4096);
+}
+
 TEST(AppOptionsTest, RefusesWhatItCannotUseAndSaysWhy)
 {
     struct Case
@@ -52,6 +59,9 @@ TEST(AppOptionsTest, RefusesWhatItCannotUseAndSaysWhy)
         {{"--size", "540"}, "--size takes WIDTHxHEIGHT"},
         {{"--size", "0x960"}, "--size takes WIDTHxHEIGHT"},
         {{"--size", "540x960x2"}, "--size takes WIDTHxHEIGHT"},
+        {{"--size", "4097x960"}, "--size allows at most 4096 pixels on a side, not '4097x960'"},
+        {{"--size", "540x8192"}, "--size allows at most 4096 pixels on a side"},
+        {{"--size", "99999999999x1"}, "--size takes WIDTHxHEIGHT"},
     };
     for (const Case& c : cases)
     {

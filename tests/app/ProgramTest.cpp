@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -22,7 +23,9 @@ protected:
     void SetUp() override
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        _folder = fs::temp_directory_path() / ("solvenne_program_" + std::string(test->name()));
+        // The process id keeps apart the same test run from several build folders at once.
+        _folder = fs::temp_directory_path() /
+                  ("solvenne_program_" + std::to_string(getpid()) + "_" + std::string(test->name()));
         fs::remove_all(_folder);
         fs::create_directories(_folder / "data");
     }

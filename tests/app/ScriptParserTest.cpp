@@ -32,9 +32,14 @@ TEST(ScriptParserTest, ReadsEachActionWithItsArguments)
                                "tilt 0.3 -1\n"
                                "wait 1.5\n"
                                "screenshot out.png\n"
-                               "expect-text Menu/Level \"Level \\\"2\\\" \\\\ 9\"\n";
+                               "expect-text Menu/Level \"Level \\\"2\\\" \\\\ 9\"\n"
+                               "tap-text \"Memory list\"\n"
+                               "tap-name \"Card 1x3\"\n"
+                               "type-text AB12\n"
+                               "expect-visible Menu/Home\n"
+                               "expect-hidden \"Menu/Score Panel\"\n";
     const std::vector<ScriptAction> actions = ScriptParser::Parse(script, "test.txt");
-    ASSERT_EQ(actions.size(), 7u);
+    ASSERT_EQ(actions.size(), 12u);
 
     EXPECT_EQ(actions[0].Verb, eScriptVerb::Tap);
     EXPECT_EQ(actions[0].Path, "Menu/MemoryList/Play");
@@ -53,6 +58,17 @@ TEST(ScriptParserTest, ReadsEachActionWithItsArguments)
     EXPECT_EQ(actions[6].Verb, eScriptVerb::ExpectText);
     EXPECT_EQ(actions[6].Text, "Level \"2\" \\ 9");
     EXPECT_EQ(actions[6].Line, 9);
+
+    EXPECT_EQ(actions[7].Verb, eScriptVerb::TapText);
+    EXPECT_EQ(actions[7].Text, "Memory list");
+    EXPECT_EQ(actions[8].Verb, eScriptVerb::TapName);
+    EXPECT_EQ(actions[8].Text, "Card 1x3");
+    EXPECT_EQ(actions[9].Verb, eScriptVerb::TypeText);
+    EXPECT_EQ(actions[9].Text, "AB12");
+    EXPECT_EQ(actions[10].Verb, eScriptVerb::ExpectVisible);
+    EXPECT_EQ(actions[10].Path, "Menu/Home");
+    EXPECT_EQ(actions[11].Verb, eScriptVerb::ExpectHidden);
+    EXPECT_EQ(actions[11].Path, "Menu/Score Panel");
 }
 
 TEST(ScriptParserTest, ABadLineStopsTheScriptWithItsNumberTextAndProblem)
@@ -89,6 +105,18 @@ TEST(ScriptParserTest, ABadLineStopsTheScriptWithItsNumberTextAndProblem)
         {"screenshot", "expected screenshot FILE"},
         {"expect-text Menu/Level Level 2", "expected expect-text PATH TEXT"},
         {"expect-text Menu/Level", "expected expect-text PATH TEXT"},
+        {"tap-text", "expected tap-text TEXT (quote a text with spaces)"},
+        {"tap-text Memory list", "expected tap-text TEXT"},
+        {"tap-text \"\"", "the text is empty; expected tap-text TEXT"},
+        {"tap-name", "expected tap-name NAME"},
+        {"tap-name \"\"", "the text is empty; expected tap-name NAME"},
+        {"type-text", "expected type-text TEXT"},
+        {"type-text \"\"", "the text is empty"},
+        {"expect-visible", "expected expect-visible PATH"},
+        {"expect-hidden Menu/Home Menu/Play", "expected expect-hidden PATH"},
+        {"expect-hidden /Menu/Home", "a path names objects from the root"},
+        {"tap-txt Play", "unknown action 'tap-txt' (actions: tap, type, key, tilt, wait, screenshot, "
+                         "expect-text, tap-text, tap-name, type-text, expect-visible, expect-hidden)"},
     };
     for (const Case& c : cases)
     {
@@ -98,6 +126,46 @@ TEST(ScriptParserTest, ABadLineStopsTheScriptWithItsNumberTextAndProblem)
         EXPECT_EQ(message.substr(0, where.size()), where);
         EXPECT_NE(message.find(c.Problem, where.size()), std::string::npos) << message;
     }
+}
+
+TEST(ScriptParserTest, AByteOrderMarkAtTheStartIsSkipped)
+{
+    const std::vector<ScriptAction> actions =
+        ScriptParser::Parse("\xEF\xBB\xBFtap-text Play\r\nwait 1\r\n", "bom.txt");
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0].Verb, eScriptVerb::TapText);
+    EXPECT_EQ(actions[0].Source, "tap-text Play");
+    // Anywhere else it is no mark but a character of an argument.
+    EXPECT_EQ(ScriptParser::Parse("wait 0\ntap-text \xEF\xBB\xBFPlay\n", "bom.txt")[1].Text,
+              "\xEF\xBB\xBFPlay");
+}
+
+TEST(ScriptParserTest, AControlCharacterIsReportedByItsLineAndColumn)
+{
+    struct Case
+    {
+        std::string Line;
+        std::string Shown;
+        std::string Problem;
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"tap \0Menu"s, "tap \\x00Menu", "a control character (NUL, 0x00) at column 5"},
+        // Columns count characters, not bytes: "中文" is six bytes and two columns.
+        {"tap-text 中文\x01", "tap-text 中文\\x01", "a control character (0x01) at column 12"},
+        {"wait 1\rwait 2", "wait 1\\x0Dwait 2", "(0x0D) at column 7"},
+        {"# note \x1B[0m", "# note \\x1B[0m", "(0x1B) at column 8"},
+        {"key back\x7F", "key back\\x7F", "(0x7F) at column 9"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string message = ParseError("wait 0\n" + c.Line + "\n");
+        const std::string where = "test.txt:2: " + c.Shown + ": ";
+        EXPECT_EQ(message.substr(0, where.size()), where);
+        EXPECT_NE(message.find(c.Problem, where.size()), std::string::npos) << message;
+    }
+    // A tab is a space between arguments.
+    EXPECT_EQ(ScriptParser::Parse("tilt\t0.3\t0\n", "test.txt").size(), 1u);
 }
 
 TEST(ScriptParserTest, AScriptFileThatCannotBeReadIsAnError)

@@ -6,18 +6,28 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UIBuilder.h"
 #include "scenes/gallery/GalleryCard.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
 // Scripts played on the live gallery, as the program plays them.
 class ScriptRunTest : public GalleryTest
 {
-protected:
+public:
+    // The cases of a table prepare the scene through these.
+    using GalleryTest::TheScene;
     void Run(const std::string& inScript)
     {
         ScriptRunner runner(
@@ -44,6 +54,34 @@ protected:
         EXPECT_NE(found, nullptr) << inPath;
         return *found;
     }
+
+    // A button on the gallery's canvas at the given place.
+    Button& AddButton(const std::string& inName, const std::string& inText, glm::vec2 inPosition)
+    {
+        Button* button = UIBuilder::CreateButton(Find("Gallery"), inName, inText);
+        button->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, inPosition,
+                                                                     {300.0f, 90.0f});
+        return *button;
+    }
+
+    // A list of twelve buttons "Row 1" to "Row 12" of which about four show at a time; each counts its taps.
+    ScrollView& AddList(std::vector<int>& outTaps)
+    {
+        ScrollView* list = UIBuilder::CreateScrollView(Find("Gallery"), "Rows");
+        list->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {600.0f, 1096.0f},
+                                                                   {400.0f, 400.0f});
+        outTaps.assign(12, 0);
+        for (int i = 0; i < 12; ++i)
+        {
+            Button* row =
+                UIBuilder::CreateButton(list->Content->GetGameObject(), "Row " + std::to_string(i + 1),
+                                        "Row " + std::to_string(i + 1));
+            row->GetGameObject().GetComponent<RectTransform>()->SizeDelta = {360.0f, 90.0f};
+            row->OnClick.AddListener([&outTaps, i] { ++outTaps[static_cast<std::size_t>(i)]; });
+        }
+        Frame();
+        return *list;
+    }
 };
 
 TEST_F(ScriptRunTest, TapsTypingKeysAndChoicesDriveTheControls)
@@ -66,6 +104,146 @@ TEST_F(ScriptRunTest, TapsTypingKeysAndChoicesDriveTheControls)
         // A disabled button takes the tap and does nothing.
         "tap \"Gallery/Controls/Locked Button\"\n"
         "expect-text \"Gallery/Controls/Tap Count\" \"Taps: 2\"\n");
+}
+
+TEST_F(ScriptRunTest, ControlsAreFoundByTheTextTheyShowAndObjectsByTheirName)
+{
+    Run("tap-text \"Tap me 👆\"\n"
+        "tap-name \"Tap Button\"\n"
+        "expect-text \"Gallery/Controls/Tap Count\" \"Taps: 2\"\n"
+        // An empty field is found by its placeholder; the typing ends as Enter ends it.
+        "tap-text \"Your name\"\n"
+        "type-text Ana\n"
+        "expect-text Gallery/Controls/Greeting \"Hello, Ana! 👋\"\n");
+    EXPECT_FALSE(Find("Gallery/Controls/Name Field").GetComponent<InputField>()->IsFocused());
+
+    // The drop-down shows its value; its open list covers it, so that only the list's item shows 中文 to a
+    // tap.
+    Run("tap-text English\n"
+        "tap-text 中文\n"
+        "expect-text Gallery/Controls/Language 中文\n"
+        "tap-text 中文\n"
+        "expect-visible \"Dropdown Overlay/Dropdown List\"\n"
+        "tap-text 中文\n"
+        "expect-hidden \"Dropdown Overlay\"\n"
+        "expect-text Gallery/Controls/Greeting \"你好，Ana！👋\"\n");
+
+    Run("tap-name \"Card 2\"\n");
+    EXPECT_FALSE(Find("Board/Card 2").GetComponent<GalleryCard>()->FaceUp());
+}
+
+TEST_F(ScriptRunTest, AControlInAListIsScrolledIntoViewBeforeTheTap)
+{
+    std::vector<int> taps;
+    ScrollView& list = AddList(taps);
+    Run("expect-hidden \"Gallery/Rows/Viewport/Content/Row 11\"\n"
+        "tap-text \"Row 11\"\n"
+        "expect-visible \"Gallery/Rows/Viewport/Content/Row 11\"\n");
+    const auto wholeInView = [&](const std::string& inRow)
+    {
+        const Rect row =
+            Find("Gallery/Rows/Viewport/Content/" + inRow).GetComponent<RectTransform>()->CanvasBounds();
+        const Rect view = list.Viewport->CanvasBounds();
+        return row.Y >= view.Y - 0.5f && row.Bottom() <= view.Bottom() + 0.5f;
+    };
+    EXPECT_EQ(taps[10], 1);
+    EXPECT_TRUE(wholeInView("Row 11"));
+    EXPECT_FALSE(wholeInView("Row 1"));
+
+    Run("tap-name \"Row 1\"\n");
+    EXPECT_EQ(taps[0], 1);
+    EXPECT_TRUE(wholeInView("Row 1"));
+}
+
+TEST_F(ScriptRunTest, AFindingActionThatFindsNoneOrSeveralSaysWhatItFound)
+{
+    struct Case
+    {
+        std::string Line;
+        std::string Problem;
+        std::function<void(ScriptRunTest&)> Prepare = nullptr;
+    };
+    const Case cases[] = {
+        {"tap-text \"Tap me\"",
+         "no visible, interactable control shows \"Tap me\"; the controls that can be tapped show: \"E\", "
+         "\"中\", \"M\", \"த\", \"Controls\", \"Popup\", \"Messages\", \"Bars\", \"Graph\", \"Timers\", "
+         "\"Tap me 👆\", \"Your name\", ..."},
+        {"tap-text \"Four languages\"", "no visible, interactable control shows \"Four languages\";"},
+        {"tap-text \"Locked 🔒\"", "('Gallery/Controls/Locked Button' is not interactable)"},
+        {"tap-text \"Tap me 👆\"", "('Gallery/Controls/Tap Button' is covered by 'Cover')",
+         [](ScriptRunTest& ioTest)
+         {
+             GameObject* cover = UIBuilder::CreateCanvas(ioTest.TheScene(), "Cover");
+             cover->AddComponent<Image>();
+         }},
+        {"tap-text \"Tap me 👆\"", "('Gallery/Controls/Tap Button' is fully transparent)",
+         [](ScriptRunTest& ioTest)
+         { ioTest.Find("Gallery/Controls").AddComponent<CanvasGroup>()->Alpha = 0.0f; }},
+        {"tap-text \"Tap me 👆\"", "shows \"Tap me 👆\"; 1 inactive one shows it; the controls that",
+         [](ScriptRunTest& ioTest) { ioTest.Find("Gallery/Controls/Tap Button").SetActive(false); }},
+        {"tap-text \"Tap me 👆\"",
+         "\"Tap me 👆\" is shown by 2 controls: 'Gallery/Controls/Tap Button', 'Gallery/Twin'; tap-text needs "
+         "exactly one",
+         [](ScriptRunTest& ioTest) {
+             ioTest.AddButton("Twin", "Tap me 👆", {600.0f, 1500.0f});
+         }},
+        {"tap-name \"Card 99\"", "no active control or object with a collider is named \"Card 99\""},
+        {"tap-name Title",
+         "neither a control nor a collider: 'Gallery/Header/Title', 'Gallery/Languages/Title'"},
+        {"tap-name \"Card 1\"",
+         "no active control or object with a collider is named \"Card 1\"; inactive: "
+         "'Board/Card 1'",
+         [](ScriptRunTest& ioTest) { ioTest.Find("Board/Card 1").SetActive(false); }},
+        {"tap-name \"Tap Button\"",
+         "2 active objects are named \"Tap Button\": 'Gallery/Controls/Tap Button', 'Gallery/Tap Button'",
+         [](ScriptRunTest& ioTest) {
+             ioTest.AddButton("Tap Button", "Again", {600.0f, 1500.0f});
+         }},
+        {"tap-name \"Tap Button\"", "'Gallery/Controls/Tap Button' is covered by 'Cover'",
+         [](ScriptRunTest& ioTest)
+         {
+             GameObject* cover = UIBuilder::CreateCanvas(ioTest.TheScene(), "Cover");
+             cover->AddComponent<Image>();
+         }},
+        {"type-text Ana", "no input field is being edited; tap one first"},
+        {"expect-visible \"Gallery/Words/List/Viewport/Content/Word 12\"",
+         "the object is not visible: it is scrolled out of its list"},
+        {"expect-visible \"Gallery/Board Hint\"", "the object is not visible: it is inactive",
+         [](ScriptRunTest& ioTest) { ioTest.Find("Gallery/Board Hint").SetActive(false); }},
+        {"expect-hidden Gallery/Controls", "the object is visible"},
+        {"expect-hidden Nowhere/Controls", "no object at this path: the scene has no root 'Nowhere'"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Line);
+        TearDown();
+        SetUp();
+        if (c.Prepare)
+        {
+            c.Prepare(*this);
+            Frame();
+        }
+        const std::string message = Failure("wait 0\n" + c.Line + "\n");
+        const std::string where = "gallery.txt:2: " + c.Line + ": ";
+        EXPECT_EQ(message.substr(0, where.size()), where);
+        EXPECT_NE(message.find(c.Problem, where.size()), std::string::npos) << message;
+    }
+}
+
+TEST_F(ScriptRunTest, TypedTextThatTheFieldRefusesFailsTheLine)
+{
+    const std::string message = Failure("tap-text \"Your name\"\ntype-text \"Anastasia Konstantinova\"\n");
+    EXPECT_NE(message.find("gallery.txt:2:"), std::string::npos) << message;
+    EXPECT_NE(message.find("the field 'Gallery/Controls/Name Field' holds \"Anastasia Konsta\" after the "
+                           "typing, not \"Anastasia Konstantinova\""),
+              std::string::npos)
+        << message;
+}
+
+TEST_F(ScriptRunTest, GoneObjectsAreHiddenWhenTheirParentIsThere)
+{
+    Run("expect-hidden \"Gallery/Closed Popup\"\n"
+        "expect-hidden \"Dropdown Overlay\"\n");
 }
 
 TEST_F(ScriptRunTest, ATapOnACardGoesThroughTheCameraToItsColliderAndTurnsItWithItsSound)
@@ -104,11 +282,13 @@ TEST_F(ScriptRunTest, AWaitStepsItsSecondsOfFrames)
 
 TEST_F(ScriptRunTest, AScreenshotSavesTheFrameShown)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "solvenne_script_shot.png";
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("solvenne_script_shot_" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(file);
     Run("screenshot " + file.string() + "\n");
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
+    std::filesystem::remove(file);
 }
 
 TEST_F(ScriptRunTest, AFailingLineStopsTheRunWithItsNumberTextAndWhatWentWrong)
@@ -124,7 +304,7 @@ TEST_F(ScriptRunTest, AFailingLineStopsTheRunWithItsNumberTextAndWhatWentWrong)
          "no object at this path: 'Gallery/Controls' has no child 'Nope' (children: 'Title', 'Tap Button',"},
         {"tap Nowhere/Button",
          "no object at this path: the scene has no root 'Nowhere' (roots: 'Board Camera', "
-         "'Board', 'Gallery')"},
+         "'Board', 'Gallery', 'Popup', 'Notifications')"},
         {"expect-text \"Gallery/Controls/Tap Count\" \"Taps: 5\"",
          "expected \"Taps: 5\", the text is \"Taps: 0\""},
         {"expect-text \"Board/Card 1\" Apple", "the object shows no text"},

@@ -6,17 +6,26 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIStyle.h"
 #include "engine/world/WorldPressRouter.h"
+#include "game/profile/GameData.h"
+#include "game/profile/PlayerData.h"
+#include "scenes/GameStartup.h"
 #include "scenes/gallery/GalleryScene.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 // The gallery live in a headless engine at the program's default size, drawn every frame as the program draws
-// it, with injected input only and its sounds going to a mixer without a device.
+// it, with injected input only and its sounds going to a mixer without a device. The game's assets are
+// loaded, the profile and progress start empty (English), and the data folder is one of the test process's
+// own, since a language change or experience gained saves them.
 class GalleryTest : public EngineTest
 {
 protected:
@@ -26,6 +35,10 @@ protected:
 
     void SetUp() override
     {
+        DataFolderForTests();
+        GameStartup::Start(SOLVENNE_ASSET_DIR);
+        PlayerData::CurrentData = {};
+        GameData::CurrentData = {};
         EngineTest::SetUp();
         Input::BeginHeadless();
         Input::Reset();
@@ -47,6 +60,8 @@ protected:
         WorldPressRouter::Uninstall();
         UIEventSystem::SetFocus(nullptr);
         Input::Reset();
+        PlayerData::CurrentData = {};
+        GameData::CurrentData = {};
     }
 
     void Frame(int inCount = 1)
@@ -61,6 +76,24 @@ protected:
     AudioMixer& Mixer() { return _mixer; }
 
 private:
+    // Fixed for the process, as in the game; removed when the test process ends.
+    static void DataFolderForTests()
+    {
+        struct TemporaryFolder
+        {
+            std::string Path;
+            ~TemporaryFolder() { std::filesystem::remove_all(Path); }
+        };
+        static const TemporaryFolder folder = []
+        {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "solvenne-gallery-XXXXXX").string();
+            EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
+            DataFolder::SetOverride(pattern);
+            return TemporaryFolder{DataFolder::Path()};
+        }();
+    }
+
     AudioMixer _mixer{48000, 2};
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<FrameDrawer> _drawer;

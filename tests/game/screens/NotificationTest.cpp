@@ -65,7 +65,8 @@ protected:
         for (GameObject* child : Object(CONTAINER)->Children())
         {
             auto* display = child->GetComponent<NotificationMessageDisplay>();
-            if (child->Name() == inRootName && child->ActiveSelf() && display != nullptr && !display->Dismissed())
+            if (child->Name() == inRootName && child->ActiveSelf() && display != nullptr &&
+                !display->Dismissed())
             {
                 shown.push_back(display);
             }
@@ -81,7 +82,8 @@ TEST_F(NotificationTest, BarMessagesQueuedTogetherComeOneAfterAnotherWhileTheFul
 {
     for (int i = 1; i <= 5; ++i)
     {
-        NotificationManager::Instance()->EnqueueMessage(&Message("bar" + std::to_string(i), 1.0f), false, true);
+        NotificationManager::Instance()->EnqueueMessage(&Message("bar" + std::to_string(i), 1.0f), false,
+                                                        true);
     }
     NotificationManager::Instance()->EnqueueMessage(&Message("full", 2.5f), true, false);
     EXPECT_EQ(_log, "") << "queued messages wait for the next frame";
@@ -192,7 +194,8 @@ TEST_F(NotificationTest, TheTextIsLocalizedWhenTheMessageIsShownNotWhenQueued)
     const std::vector<NotificationMessageDisplay*> shown = Shown(BarMessageTemplate::ROOT);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front()->Message, &second);
-    const std::string chinese = shown.front()->GetGameObject().FindChild("Text")->GetComponent<TextLabel>()->Text();
+    const std::string chinese =
+        shown.front()->GetGameObject().FindChild("Text")->GetComponent<TextLabel>()->Text();
     EXPECT_NE(chinese, english);
     EXPECT_EQ(chinese, second.Text());
 }
@@ -223,6 +226,23 @@ TEST_F(NotificationTest, ATemplateWithoutADisplayIsActivatedInTurnAndDoesNotHold
     Frame();
     EXPECT_TRUE(container->Children()[1]->ActiveSelf());
     EXPECT_EQ(_log, "");
+}
+
+TEST_F(NotificationTest, TheShippedMessagesHaveAPictureADurationAndTextInEveryLanguage)
+{
+    const std::vector<NotificationMessage*> messages = AssetStore::All<NotificationMessage>();
+    EXPECT_EQ(messages.size(), 7u);
+    for (const NotificationMessage* message : messages)
+    {
+        EXPECT_FALSE(message->Sprite.empty()) << message->Id();
+        EXPECT_GE(message->Duration, 3.0f) << message->Id();
+        for (const eLanguage language :
+             {eLanguage::English, eLanguage::Chinese, eLanguage::Malay, eLanguage::Tamil})
+        {
+            PlayerData::CurrentData.DisplayLanguage = language;
+            EXPECT_FALSE(message->Text().empty()) << message->Id();
+        }
+    }
 }
 
 TEST_F(NotificationTest, TheManagerOfANewSceneTakesOver)

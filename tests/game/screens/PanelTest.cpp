@@ -1,10 +1,14 @@
 #include "PanelFixture.h"
 
 #include "engine/core/LogCapture.h"
+#include "engine/ui/TextLabel.h"
+#include "game/localization/SimpleLocalizedText.h"
+#include "game/profile/PlayerData.h"
 #include "game/screens/UIPanelColorChanger.h"
 #include "game/screens/UIPanelEventHooks.h"
 #include "game/screens/UIPanelInitializer.h"
 #include "game/screens/UIPanelSequencer.h"
+#include "game/screens/UIPanelSplash.h"
 #include "game/screens/UIPanelUtils.h"
 
 #include <functional>
@@ -355,5 +359,42 @@ TEST_F(PanelTest, TheColourChangerRecoloursAssignedGradientsAtEachOpening)
     EXPECT_EQ(raw[0]->GradientColor(), &first) << "closing changes nothing";
     panel->Open();
     EXPECT_EQ(raw[0]->GradientColor(), &opened);
+}
+TEST_F(PanelTest, ASplashPanelWritesItsTitleAtEachOpeningOnly)
+{
+    const SimpleLocalizedText welcome(
+        {{"English", eLanguage::English, "Welcome"}, {"Malay", eLanguage::Malay, "Selamat datang"}});
+    PlayerData::CurrentData.DisplayLanguage = eLanguage::English;
+    GameObject* object = TheScene().CreateObject("Splash");
+    object->AddComponent<Animator>()->SetController(StandardAnimations::Fade(false));
+    auto* animator = object->AddComponent<ObjectAnimator>();
+    object->AddComponent<CanvasGroup>();
+    auto* title = object->AddComponent<TextLabel>();
+    auto* splash = object->AddComponent<UIPanelSplash>();
+    splash->SetUIAnimator(animator);
+    splash->SetTitle(title);
+    splash->SetLocalizedText(&welcome);
+    std::string seenByListener;
+    splash->OnPanelOpened.AddListener([&] { seenByListener = title->Text(); });
+
+    splash->OnOpened();
+    EXPECT_EQ(title->Text(), "Welcome");
+    EXPECT_EQ(seenByListener, "") << "the panel's opening comes first, then the title";
+    EXPECT_EQ(StateOf(splash), "FadeIn");
+
+    PlayerData::CurrentData.DisplayLanguage = eLanguage::Malay;
+    Frames(2);
+    EXPECT_EQ(title->Text(), "Welcome") << "a language change leaves an open title alone";
+    splash->OnClosed();
+    splash->OnOpened();
+    EXPECT_EQ(title->Text(), "Selamat datang");
+    PlayerData::CurrentData = {};
+}
+
+TEST_F(PanelTest, ASplashPanelWithoutItsTextReportsIt)
+{
+    LogCapture log;
+    MakePanel<UIPanelSplash>("Splash");
+    EXPECT_TRUE(log.Contains(eLogLevel::Error, "_localizedText is not assigned!"));
 }
 } // namespace

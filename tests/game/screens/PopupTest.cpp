@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -70,7 +71,8 @@ TEST_F(PopupTest, ASecondRequestOfTheSameFrameIsDroppedWithoutATrace)
 
 TEST_F(PopupTest, APopupAskedFromAConfirmActionIsDroppedBecauseTheFirstIsStillClosing)
 {
-    PopupManager::PopupConfirmation("First", "", [this] { Ask("Nested"); }, nullptr);
+    PopupManager::PopupConfirmation(
+        "First", "", [this] { Ask("Nested"); }, nullptr);
     TapOn(CONFIRM);
     EXPECT_TRUE(PopupManager::IsActive()) << "still closing";
     LetItClose();
@@ -97,7 +99,8 @@ class PopupTaps : public PopupTest, public ::testing::WithParamInterface<TapCase
 {
 };
 
-// A second tap during the half second of closing must not answer again: a level bought twice, data sent twice.
+// A second tap during the half second of closing must not answer again: a level bought twice, data sent
+// twice.
 TEST_P(PopupTaps, AnswerAtMostOnceAndCloseOnce)
 {
     const TapCase& c = GetParam();
@@ -105,8 +108,9 @@ TEST_P(PopupTaps, AnswerAtMostOnceAndCloseOnce)
         "Buy?", "", [this] { _log += "yes "; },
         c.WithReturnAction ? PopupManager::PopupAction([this] { _log += "no "; }) : nullptr);
     const std::string paths[] = {CONFIRM, RETURN, DISMISS};
-    const auto pathOf = [&](const std::string& inName)
-    { return inName == "confirm" ? paths[0] : inName == "return" ? paths[1] : paths[2]; };
+    const auto pathOf = [&](const std::string& inName) {
+        return inName == "confirm" ? paths[0] : inName == "return" ? paths[1] : paths[2];
+    };
 
     // The dimmed area is tapped away from the card.
     const auto tap = [&](const std::string& inName)
@@ -132,27 +136,29 @@ TEST_P(PopupTaps, AnswerAtMostOnceAndCloseOnce)
     {
         Frame();
     }
-    EXPECT_NEAR(Time::UnscaledTimeSinceStart() - closingStarted, PopupManager::ANIMATION_FADEOUT_DURATION, 0.05);
+    EXPECT_NEAR(Time::UnscaledTimeSinceStart() - closingStarted, PopupManager::ANIMATION_FADEOUT_DURATION,
+                0.05);
     EXPECT_FALSE(Panel().Opened());
     LetItClose();
     EXPECT_EQ(_log, c.Log);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Popup, PopupTaps,
-    ::testing::Values(TapCase{"ConfirmTwice", "confirm", "confirm", true, "yes "},
-                      TapCase{"ConfirmThenReturn", "confirm", "return", true, "yes "},
-                      TapCase{"ReturnThenConfirm", "return", "confirm", true, "no "},
-                      TapCase{"ReturnWithoutActionThenConfirm", "return", "confirm", false, ""},
-                      TapCase{"DismissThenConfirm", "dismiss", "confirm", true, ""},
-                      TapCase{"DismissTwice", "dismiss", "dismiss", true, ""}),
-    [](const auto& inInfo) { return std::string(inInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Popup, PopupTaps,
+                         ::testing::Values(TapCase{"ConfirmTwice", "confirm", "confirm", true, "yes "},
+                                           TapCase{"ConfirmThenReturn", "confirm", "return", true, "yes "},
+                                           TapCase{"ReturnThenConfirm", "return", "confirm", true, "no "},
+                                           TapCase{"ReturnWithoutActionThenConfirm", "return", "confirm",
+                                                   false, ""},
+                                           TapCase{"DismissThenConfirm", "dismiss", "confirm", true, ""},
+                                           TapCase{"DismissTwice", "dismiss", "dismiss", true, ""}),
+                         [](const auto& inInfo) { return std::string(inInfo.param.Name); });
 
 TEST_F(PopupTest, ReturnWithoutAnActionAndTheDismissControlOnlyClose)
 {
     for (const std::string& control : {RETURN, DISMISS})
     {
-        PopupManager::PopupConfirmation("Close me", "", [this] { _log += "yes "; }, nullptr);
+        PopupManager::PopupConfirmation(
+            "Close me", "", [this] { _log += "yes "; }, nullptr);
         if (control == DISMISS)
         {
             Tap({540.0f, 1800.0f});
@@ -198,7 +204,8 @@ TEST_F(PopupTest, ALanguageChangeWhileOpenChangesTheButtonsButNotTheTexts)
 {
     const auto* yes = AssetStore::Find<SimpleLocalizedText>("Popup_ParticipantIDYes");
     ASSERT_NE(yes, nullptr);
-    PopupManager::PopupConfirmation("Leave the game?", "Your progress is saved.", nullptr, nullptr, yes, nullptr);
+    PopupManager::PopupConfirmation("Leave the game?", "Your progress is saved.", nullptr, nullptr, yes,
+                                    nullptr);
     const std::string englishYes = TextOf(CONFIRM + "/Label");
     const std::string englishCancel = TextOf(RETURN + "/Label");
 
@@ -208,7 +215,8 @@ TEST_F(PopupTest, ALanguageChangeWhileOpenChangesTheButtonsButNotTheTexts)
     EXPECT_EQ(TextOf(CARD + "/Description"), "Your progress is saved.");
     EXPECT_NE(TextOf(CONFIRM + "/Label"), englishYes);
     EXPECT_NE(TextOf(RETURN + "/Label"), englishCancel);
-    EXPECT_EQ(TextOf(CONFIRM + "/Label"), yes->GetLocalizedString()) << "the custom text follows the language";
+    EXPECT_EQ(TextOf(CONFIRM + "/Label"), yes->GetLocalizedString())
+        << "the custom text follows the language";
 }
 
 TEST_F(PopupTest, ThePopupClosesOnRealTimeWhileTheGameIsPaused)
@@ -220,6 +228,32 @@ TEST_F(PopupTest, ThePopupClosesOnRealTimeWhileTheGameIsPaused)
     LetItClose();
     EXPECT_FALSE(PopupManager::IsActive());
     EXPECT_FALSE(Panel().Opened());
+}
+
+// What the player sees of the popup: the closing fade of the panel times the panel's own fade of its content.
+TEST_F(PopupTest, TheClosingFadesOutOnceWithoutFlashingBackAndTheNextPopupFadesIn)
+{
+    const Animator& closing = *Object("Popup/Popup Canvas/Panel")->GetComponent<Animator>();
+    const Animator& content = *Object("Popup/Popup Canvas/Panel/Content")->GetComponent<Animator>();
+    const auto seen = [&] { return closing.Current().Alpha * content.Current().Alpha; };
+    EXPECT_FLOAT_EQ(seen(), 0.0f) << "hidden before the first popup";
+    Ask("First");
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(seen(), 1.0f);
+
+    TapOn(CONFIRM);
+    float previous = seen();
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        Frame();
+        EXPECT_LE(seen(), previous + 1e-4f) << "frame " << frame;
+        previous = seen();
+    }
+    EXPECT_FLOAT_EQ(seen(), 0.0f);
+
+    Ask("Second");
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(seen(), 1.0f);
 }
 
 TEST_F(PopupTest, AClosedPopupLetsTapsThrough)
@@ -242,7 +276,8 @@ class PopupLifetimeTest : public ScreensTest
 TEST_F(PopupLifetimeTest, WithoutAManagerTheQuestionIsAnsweredYesAtOnce)
 {
     std::string log;
-    PopupManager::PopupConfirmation("Any", "", [&] { log += "yes "; }, [&] { log += "no "; });
+    PopupManager::PopupConfirmation(
+        "Any", "", [&] { log += "yes "; }, [&] { log += "no "; });
     PopupManager::PopupConfirmation("Any", "", nullptr, [&] { log += "no "; });
     EXPECT_EQ(log, "yes ");
     EXPECT_FALSE(PopupManager::IsActive());
@@ -299,6 +334,7 @@ TEST_P(PopupSceneEnd, ClearsIsActiveSoTheNextSceneCanAsk)
 }
 
 INSTANTIATE_TEST_SUITE_P(Popup, PopupSceneEnd,
-                         ::testing::Values(SceneEndCase{"WhileShown", -1.0f}, SceneEndCase{"WhileClosing", 0.2f}),
+                         ::testing::Values(SceneEndCase{"WhileShown", -1.0f},
+                                           SceneEndCase{"WhileClosing", 0.2f}),
                          [](const auto& inInfo) { return std::string(inInfo.param.Name); });
 } // namespace

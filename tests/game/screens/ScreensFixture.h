@@ -64,7 +64,8 @@ private:
         };
         static const TemporaryFolder folder = []
         {
-            std::string pattern = (std::filesystem::temp_directory_path() / "solvenne-screens-XXXXXX").string();
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "solvenne-screens-XXXXXX").string();
             EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
             DataFolder::SetOverride(pattern);
             return TemporaryFolder{DataFolder::Path()};
