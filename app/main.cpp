@@ -2,12 +2,16 @@
 #include "AppOptions.h"
 
 #include "game/research/UploadCommand.h"
+#include "game/research/tools/CheckCommand.h"
+#include "game/research/tools/ExportCommand.h"
+#include "game/research/tools/ReportCommand.h"
 
 #include <SDL.h>
 
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 int main(int inArgumentCount, char** inArguments)
@@ -17,9 +21,20 @@ int main(int inArgumentCount, char** inArguments)
     {
         return RunUploadCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
     }
+    // The research team's tools, run from a desktop without a window.
+    using ToolCommand = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
+    for (const auto& [name, command] : {std::pair<const char*, ToolCommand>{"export", &ExportCommand::Run},
+                                        {"check", &CheckCommand::Run},
+                                        {"report", &ReportCommand::Run}})
+    {
+        if (!arguments.empty() && arguments.front() == name)
+        {
+            return command({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+        }
+    }
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
     {
-        std::cout << AppOptions::USAGE;
+        std::cout << AppOptions::USAGE << "       solvenne export|check|report --help\n";
         return 0;
     }
     AppOptions options;

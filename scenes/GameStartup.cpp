@@ -1,6 +1,7 @@
 #include "GameStartup.h"
 
 #include "gallery/GalleryScene.h"
+#include "menu/MenuScene.h"
 
 #include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/core/AssetStore.h"
@@ -34,7 +35,8 @@ void RegisterGameAssetTypes()
 
 struct StartupState
 {
-    std::vector<GameStartup::Registration> Steps{&RegisterGameAssetTypes, &GalleryScene::Register};
+    std::vector<GameStartup::Registration> Steps{&RegisterGameAssetTypes, &GalleryScene::Register,
+                                                 &MenuScene::Register};
     std::size_t StepsRun = 0;
     std::string FirstScene = GameStartup::GALLERY_SCENE;
     std::string AssetFolder;

@@ -159,6 +159,121 @@ std::string CheckNames(const SqlParameterMarkers& inMarkers, const std::vector<S
     }
     return "";
 }
+
+// Text of any length, read in pieces: the driver hands over a long NVARCHAR(MAX) value part by part.
+SQLRETURN ReadText(SQLHSTMT inStatement, SQLUSMALLINT inColumn, SqlCell& outCell)
+{
+    std::u16string text;
+    char16_t piece[2048];
+    for (;;)
+    {
+        SQLLEN indicator = 0;
+        SQLRETURN result = SQLGetData(inStatement, inColumn, SQL_C_WCHAR, piece, sizeof piece, &indicator);
+        if (result == SQL_NO_DATA)
+        {
+            break;
+        }
+        if (!Ok(result))
+        {
+            return result;
+        }
+        if (indicator == SQL_NULL_DATA)
+        {
+            outCell = SqlCell();
+            return SQL_SUCCESS;
+        }
+        // A full piece ends with the terminator; the last one holds what is left.
+        const size_t capacity = std::size(piece) - 1;
+        const size_t length = indicator == SQL_NO_TOTAL || static_cast<size_t>(indicator) / 2 > capacity
+                                  ? capacity
+                                  : static_cast<size_t>(indicator) / 2;
+        text.append(piece, length);
+        if (result == SQL_SUCCESS)
+        {
+            break;
+        }
+    }
+    outCell = SqlCell(Utf16Text::ToUtf8(text));
+    return SQL_SUCCESS;
+}
+
+template <class Target, class Value>
+SQLRETURN ReadFixed(SQLHSTMT inStatement, SQLUSMALLINT inColumn, SQLSMALLINT inCType, SqlCell& outCell)
+{
+    Value value{};
+    SQLLEN indicator = 0;
+    SQLRETURN result = SQLGetData(inStatement, inColumn, inCType, &value, sizeof value, &indicator);
+    if (Ok(result))
+    {
+        outCell =
+            indicator == SQL_NULL_DATA ? SqlCell() : SqlCell(SqlCell::Value(static_cast<Target>(value)));
+    }
+    return result;
+}
+
+SQLRETURN ReadCell(SQLHSTMT inStatement, SQLUSMALLINT inColumn, SQLSMALLINT inType, SqlCell& outCell)
+{
+    switch (inType)
+    {
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT:
+        return ReadFixed<int64_t, SQLBIGINT>(inStatement, inColumn, SQL_C_SBIGINT, outCell);
+    case SQL_REAL:
+        return ReadFixed<float, SQLREAL>(inStatement, inColumn, SQL_C_FLOAT, outCell);
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return ReadFixed<double, SQLDOUBLE>(inStatement, inColumn, SQL_C_DOUBLE, outCell);
+    case SQL_BIT:
+        return ReadFixed<bool, SQLCHAR>(inStatement, inColumn, SQL_C_BIT, outCell);
+    default:
+        return ReadText(inStatement, inColumn, outCell);
+    }
+}
+
+// SQL_NO_DATA once every row is read, or the failing call's result.
+SQLRETURN ReadRows(SQLHSTMT inStatement, SQLSMALLINT inColumns, SqlRowSet& outRows)
+{
+    std::vector<SQLSMALLINT> types;
+    for (SQLUSMALLINT column = 1; column <= static_cast<SQLUSMALLINT>(inColumns); ++column)
+    {
+        SQLWCHAR name[256] = {};
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT type = 0;
+        SQLULEN size = 0;
+        SQLSMALLINT digits = 0;
+        SQLSMALLINT nullable = 0;
+        SQLRETURN result =
+            SQLDescribeColW(inStatement, column, name, static_cast<SQLSMALLINT>(std::size(name)), &nameLength,
+                            &type, &size, &digits, &nullable);
+        if (!Ok(result))
+        {
+            return result;
+        }
+        nameLength = std::min<SQLSMALLINT>(nameLength, static_cast<SQLSMALLINT>(std::size(name) - 1));
+        outRows.ColumnNames.push_back(Utf16Text::ToUtf8(
+            std::u16string_view(reinterpret_cast<const char16_t*>(name), static_cast<size_t>(nameLength))));
+        types.push_back(type);
+    }
+    for (;;)
+    {
+        SQLRETURN result = SQLFetch(inStatement);
+        if (!Ok(result))
+        {
+            return result;
+        }
+        std::vector<SqlCell>& row = outRows.Rows.emplace_back(types.size());
+        for (size_t i = 0; i < types.size(); ++i)
+        {
+            if (result = ReadCell(inStatement, static_cast<SQLUSMALLINT>(i + 1), types[i], row[i]);
+                !Ok(result))
+            {
+                return result;
+            }
+        }
+    }
+}
 } // namespace
 
 SqlConnection::SqlConnection() = default;
@@ -280,6 +395,19 @@ void SqlConnection::Close()
 
 SqlResult SqlConnection::Execute(std::string_view inSql, const std::vector<SqlParameter>& inParameters)
 {
+    return Run(inSql, inParameters, nullptr);
+}
+
+SqlResult SqlConnection::Query(std::string_view inSql, const std::vector<SqlParameter>& inParameters,
+                               SqlRowSet& outRows)
+{
+    outRows = {};
+    return Run(inSql, inParameters, &outRows);
+}
+
+SqlResult SqlConnection::Run(std::string_view inSql, const std::vector<SqlParameter>& inParameters,
+                             SqlRowSet* outRows)
+{
     if (!_connection)
     {
         return Failure("not connected");
@@ -312,10 +440,21 @@ SqlResult SqlConnection::Execute(std::string_view inSql, const std::vector<SqlPa
     SQLRETURN outcome =
         bound ? SQLExecDirectW(statement, Wide(text), static_cast<SQLINTEGER>(text.size())) : SQL_ERROR;
     // Later results of a batch can carry errors too, so all of them are read.
+    bool rowsRead = false;
     while (Ok(outcome) || outcome == SQL_NO_DATA)
     {
         SQLLEN rows = 0;
-        if (outcome != SQL_NO_DATA && Ok(SQLRowCount(statement, &rows)) && rows > 0)
+        SQLSMALLINT columns = 0;
+        if (outcome != SQL_NO_DATA && outRows && !rowsRead && Ok(SQLNumResultCols(statement, &columns)) &&
+            columns > 0)
+        {
+            rowsRead = true;
+            if (outcome = ReadRows(statement, columns, *outRows); outcome != SQL_NO_DATA)
+            {
+                break;
+            }
+        }
+        else if (outcome != SQL_NO_DATA && Ok(SQLRowCount(statement, &rows)) && rows > 0)
         {
             result.RowsAffected += rows;
         }

@@ -3,6 +3,7 @@
 #include "engine/sql/SqlConnectionSettings.h"
 #include "engine/sql/SqlParameter.h"
 #include "engine/sql/SqlResult.h"
+#include "engine/sql/SqlRowSet.h"
 
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ public:
     // Runs a statement whose parameters are named in its text ("... VALUES (@GUID, ...)"); every name in the
     // text needs a parameter and every parameter must be used. Values are bound, never pasted into the text.
     SqlResult Execute(std::string_view inSql, const std::vector<SqlParameter>& inParameters = {});
+    // Runs a statement as Execute does and keeps the rows of its first result set. NVARCHAR, INT, REAL,
+    // FLOAT and BIT columns keep their types; other types arrive as text. The time limit bounds each wait for
+    // the server, also while the rows arrive.
+    SqlResult Query(std::string_view inSql, const std::vector<SqlParameter>& inParameters,
+                    SqlRowSet& outRows);
     SqlResult BeginTransaction() { return Execute("BEGIN TRANSACTION"); }
     SqlResult Commit() { return Execute("COMMIT TRANSACTION"); }
     SqlResult Rollback() { return Execute("IF @@TRANCOUNT > 0 ROLLBACK TRANSACTION"); }
@@ -33,6 +39,7 @@ public:
     bool IsOpen() const { return _connection != nullptr; }
 
 private:
+    SqlResult Run(std::string_view inSql, const std::vector<SqlParameter>& inParameters, SqlRowSet* outRows);
     std::string Diagnostics(short inHandleType, void* inHandle, std::string* outState, int* outNative) const;
 
     void* _environment = nullptr;

@@ -23,18 +23,27 @@ Routine UIUtils::AnimateSentence(Handle<TextLabel> inText, std::string inSentenc
         co_return;
     }
     inText->SetText("");
+    // Each character is due a fixed number of ticks after the start, so frames longer than a tick show
+    // several characters at once instead of slowing the typing down to one a frame.
+    const double start = Time::UnscaledTimeSinceStart();
+    double ticks = 0.0;
     size_t offset = 0;
     while (offset < inSentence.size())
     {
-        const size_t start = offset;
+        const size_t begin = offset;
         const char32_t character = Utf8::Next(inSentence, offset);
-        if (!inText)
+        inText->SetText(inText->Text() + inSentence.substr(begin, offset - begin));
+        ticks += character > 0xFFFF ? 2.0 : 1.0;
+        const double due = start + ticks * SENTENCE_ANIMATION_TICKRATE;
+        const double wait = due - Time::UnscaledTimeSinceStart();
+        if (wait > 0.0 || offset >= inSentence.size())
         {
-            co_return;
+            co_await WaitForSecondsRealtime{static_cast<float>(std::max(wait, 0.0))};
+            if (!inText)
+            {
+                co_return;
+            }
         }
-        inText->SetText(inText->Text() + inSentence.substr(start, offset - start));
-        const int halves = character > 0xFFFF ? 2 : 1;
-        co_await WaitForSecondsRealtime{SENTENCE_ANIMATION_TICKRATE * static_cast<float>(halves)};
     }
 }
 

@@ -30,7 +30,8 @@ void NotificationManager::EnqueueMessage(NotificationMessage* inNewMessage, bool
                                          bool inAnimate)
 {
     const Template& messageTemplate = inUseFullscreen ? _fullscreenMessageTemplate : _barMessageTemplate;
-    if (!messageTemplate)
+    // Both are reported at creation; without them there is nowhere to put the message.
+    if (!messageTemplate || !_container)
     {
         return;
     }

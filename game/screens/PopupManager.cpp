@@ -47,30 +47,6 @@ void PopupManager::Awake()
 
 void PopupManager::Start()
 {
-    Prepare();
-}
-
-void PopupManager::OnDestroy()
-{
-    if (_instance.Get() == this)
-    {
-        _instance = nullptr;
-    }
-    // A scene that ends while its popup is shown or closing must not leave every later popup dropped.
-    if (_holdsActive)
-    {
-        _isActive = false;
-        _holdsActive = false;
-    }
-}
-
-void PopupManager::Prepare()
-{
-    if (_prepared)
-    {
-        return;
-    }
-    _prepared = true;
     if (_popupCanvas)
     {
         _popupCanvas->SetActive(true);
@@ -86,6 +62,20 @@ void PopupManager::Prepare()
     if (_buttonDismiss)
     {
         _buttonDismiss->OnClick.AddListener(this, &PopupManager::ClosePopup);
+    }
+}
+
+void PopupManager::OnDestroy()
+{
+    if (_instance.Get() == this)
+    {
+        _instance = nullptr;
+    }
+    // A scene that ends while its popup is shown or closing must not leave every later popup dropped.
+    if (_holdsActive)
+    {
+        _isActive = false;
+        _holdsActive = false;
     }
 }
 
@@ -107,7 +97,6 @@ void PopupManager::PopupConfirmation(const std::string& inTitle, const std::stri
     {
         return;
     }
-    manager->Prepare();
     if (manager->_panelPopup && !manager->_panelPopup->Opened())
     {
         manager->_panelPopup->OnOpened();

@@ -66,8 +66,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The set-up of the first activation; a request that comes before it (in the same frame) does it early.
-    void Prepare();
     void UpdatePopupText(const std::string& inTitle, const std::string& inDescription);
     void ClearPopupListeners();
     // Runs a caller's action if this popup has not been answered yet.
@@ -92,7 +90,6 @@ private:
 
     const SimpleLocalizedText* _defaultConfirmText = nullptr;
     const SimpleLocalizedText* _defaultReturnText = nullptr;
-    bool _prepared = false;
     bool _popupInTransition = false;
     // This manager set IsActive and has not cleared it yet.
     bool _holdsActive = false;

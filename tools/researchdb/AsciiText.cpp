@@ -12,6 +12,16 @@ std::string AsciiText::Upper(std::string_view inText)
     return upper;
 }
 
+std::string AsciiText::Lower(std::string_view inText)
+{
+    std::string lower(inText);
+    for (char& character : lower)
+    {
+        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    }
+    return lower;
+}
+
 bool AsciiText::EqualsIgnoreCase(std::string_view inLeft, std::string_view inRight)
 {
     return Upper(inLeft) == Upper(inRight);

@@ -8,5 +8,6 @@ class AsciiText
 {
 public:
     static std::string Upper(std::string_view inText);
+    static std::string Lower(std::string_view inText);
     static bool EqualsIgnoreCase(std::string_view inLeft, std::string_view inRight);
 };

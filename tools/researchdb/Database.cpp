@@ -5,6 +5,7 @@
 #include "SqlError.h"
 #include "SqliteErrors.h"
 #include "TextCodec.h"
+#include "TextCollation.h"
 
 #include <array>
 #include <cctype>
@@ -122,6 +123,49 @@ bool LooksLikeName(const std::string& inName)
     return true;
 }
 
+int CompareText(void*, int inLeftBytes, const void* inLeft, int inRightBytes, const void* inRight)
+{
+    return TextCollation::Compare(
+        std::string_view(static_cast<const char*>(inLeft), static_cast<size_t>(inLeftBytes)),
+        std::string_view(static_cast<const char*>(inRight), static_cast<size_t>(inRightBytes)));
+}
+
+// length() as SQL Server counts NVARCHAR lengths: in UTF-16 code units, so a character outside the Basic
+// Multilingual Plane (an emoji) counts twice. A blob's length stays its size in bytes.
+void Utf16Length(sqlite3_context* ioContext, int, sqlite3_value** inArguments)
+{
+    sqlite3_value* value = inArguments[0];
+    switch (sqlite3_value_type(value))
+    {
+    case SQLITE_NULL:
+        sqlite3_result_null(ioContext);
+        return;
+    case SQLITE_BLOB:
+        sqlite3_result_int(ioContext, sqlite3_value_bytes(value));
+        return;
+    default:
+    {
+        const unsigned char* text = sqlite3_value_text(value);
+        size_t bytes = static_cast<size_t>(sqlite3_value_bytes(value));
+        std::string_view utf8(text ? reinterpret_cast<const char*>(text) : "", text ? bytes : 0);
+        sqlite3_result_int64(ioContext, static_cast<sqlite3_int64>(TextCodec::CountUtf16Units(utf8)));
+    }
+    }
+}
+
+// Every text comparison of a session follows SQL Server's collation: the columns' default collation BINARY
+// is replaced, and the translator marks the values of statements with the collation's own name.
+// length() is replaced too, so the length checks of the NVARCHAR(n) columns count as SQL Server counts.
+void UseSqlServerTextRules(sqlite3* inDatabase)
+{
+    for (const char* name : {"BINARY", TextCollation::NAME})
+    {
+        sqlite3_create_collation_v2(inDatabase, name, SQLITE_UTF8, nullptr, &CompareText, nullptr);
+    }
+    sqlite3_create_function_v2(inDatabase, "length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, &Utf16Length, nullptr, nullptr, nullptr);
+}
+
 void WidenLongText(ResultSet& ioResult)
 {
     for (size_t i = 0; i < ioResult.Columns.size(); ++i)
@@ -144,23 +188,24 @@ void WidenLongText(ResultSet& ioResult)
 }
 } // namespace
 
-void Database::Prepare(const std::string& inPath)
+Database::KeptConnection Database::Prepare(const std::string& inPath)
 {
     sqlite3* database = nullptr;
-    if (sqlite3_open_v2(inPath.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
+    int opened =
+        sqlite3_open_v2(inPath.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    KeptConnection kept(database, sqlite3_close);
+    if (opened != SQLITE_OK)
     {
-        std::string message = database ? sqlite3_errmsg(database) : "out of memory";
-        sqlite3_close(database);
-        throw std::runtime_error("cannot open " + inPath + ": " + message);
+        throw std::runtime_error("cannot open " + inPath + ": " +
+                                 (database ? sqlite3_errmsg(database) : "out of memory"));
     }
     sqlite3_exec(database, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    std::optional<std::string> problem = ResearchSchema::CreateOrCheck(database);
-    sqlite3_close(database);
-    if (problem)
+    // Reading the tables' columns also leaves this connection with its share of the file.
+    if (std::optional<std::string> problem = ResearchSchema::CreateOrCheck(database))
     {
         throw std::runtime_error(*problem);
     }
+    return kept;
 }
 
 Database::Database(const std::string& inPath, StopWaiting inStopWaiting)
@@ -177,6 +222,7 @@ Database::Database(const std::string& inPath, StopWaiting inStopWaiting)
     sqlite3_db_config(_database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_extended_result_codes(_database, 0);
     sqlite3_busy_handler(_database, &Database::OnBusy, this);
+    UseSqlServerTextRules(_database);
     sqlite3_set_authorizer(_database, &Database::Authorize, this);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,12 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Creates or checks the research tables and switches the file to write-ahead logging.
-    static void Prepare(const std::string& inPath);
+    using KeptConnection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    // Creates or checks the research tables and switches the file to write-ahead logging. The connection that
+    // did it is to be held open while the server runs: a closing session is then never the file's last
+    // connection, which would lock the whole file to checkpoint it just when a reader opens it.
+    static KeptConnection Prepare(const std::string& inPath);
 
     CommandOutcome Run(const SqliteCommand& inCommand);
     void Begin();

@@ -3,6 +3,9 @@
 #include "AsciiText.h"
 #include "SqlError.h"
 #include "TextCodec.h"
+#include "WholeNumber.h"
+
+#include <cstdlib>
 
 namespace
 {
@@ -27,12 +30,12 @@ SqlValue LiteralArgument(const SqlStatement& inStatement, size_t& ioPosition,
         outSingleByte = !token.National;
         return SqlValue::Text(token.National ? token.Text : TextCodec::ThroughCp1252(token.Text));
     case eSqlToken::Number:
-        if (token.Text.find_first_of(".eE") == std::string::npos && token.Text.size() < 19)
+        if (std::optional<int64_t> whole = WholeNumber::Parse(token.Text))
         {
-            int64_t value = std::stoll(token.Text);
-            return SqlValue::Integer(negative ? -value : value);
+            return SqlValue::Integer(negative ? -*whole : *whole);
         }
-        return SqlValue::Real((negative ? -1 : 1) * std::stod(token.Text));
+        // The lexer refused numbers beyond a double's range.
+        return SqlValue::Real((negative ? -1 : 1) * std::strtod(token.Text.c_str(), nullptr));
     case eSqlToken::Binary:
         return SqlValue::Binary(token.Text);
     case eSqlToken::Variable:

@@ -5,9 +5,12 @@
 #include "SqlError.h"
 #include "TextCodec.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 namespace
@@ -38,29 +41,82 @@ std::string Trimmed(const std::string& inText)
     return first == std::string::npos ? std::string() : inText.substr(first, last - first + 1);
 }
 
+// A value that does not fit its parameter's declared type, as SQL Server reports it for procedure arguments.
+SqlError DoesNotFit(const SqlValue& inValue, const std::string& inType)
+{
+    bool text = std::holds_alternative<std::string>(inValue.Data);
+    if (text && inType != "REAL")
+    {
+        return SqlError(248, 16,
+                        "The conversion of the nvarchar value '" + Trimmed(inValue.AsText()).substr(0, 100) +
+                            "' overflowed an " + AsciiText::Lower(inType) + " column.");
+    }
+    const char* from = text ? "nvarchar" : std::holds_alternative<int64_t>(inValue.Data) ? "bigint" : "float";
+    return SqlError(8114, 16,
+                    std::string("Error converting data type ") + from + " to " + AsciiText::Lower(inType) +
+                        ".");
+}
+
+bool FitsType(int64_t inValue, const std::string& inType)
+{
+    if (inType == "TINYINT")
+    {
+        return inValue >= 0 && inValue <= UINT8_MAX;
+    }
+    if (inType == "SMALLINT")
+    {
+        return inValue >= INT16_MIN && inValue <= INT16_MAX;
+    }
+    if (inType == "INT")
+    {
+        return inValue >= INT32_MIN && inValue <= INT32_MAX;
+    }
+    return true;
+}
+
 SqlValue ToInteger(const SqlValue& inValue, const std::string& inType)
 {
+    int64_t integer = 0;
     if (auto real = std::get_if<double>(&inValue.Data))
     {
-        return SqlValue::Integer(static_cast<int64_t>(std::trunc(*real)));
+        // 2^63 is the first double beyond a BIGINT.
+        double whole = std::trunc(*real);
+        if (!(whole >= -9223372036854775808.0 && whole < 9223372036854775808.0))
+        {
+            throw DoesNotFit(inValue, inType);
+        }
+        integer = static_cast<int64_t>(whole);
     }
-    if (std::holds_alternative<int64_t>(inValue.Data))
+    else if (auto exact = std::get_if<int64_t>(&inValue.Data))
     {
-        return inValue;
+        integer = *exact;
     }
-    std::string text = Trimmed(inValue.AsText());
-    if (inType == "BIT" &&
-        (AsciiText::EqualsIgnoreCase(text, "true") || AsciiText::EqualsIgnoreCase(text, "false")))
+    else
     {
-        return SqlValue::Integer(AsciiText::EqualsIgnoreCase(text, "true") ? 1 : 0);
+        std::string text = Trimmed(inValue.AsText());
+        if (inType == "BIT" &&
+            (AsciiText::EqualsIgnoreCase(text, "true") || AsciiText::EqualsIgnoreCase(text, "false")))
+        {
+            return SqlValue::Integer(AsciiText::EqualsIgnoreCase(text, "true") ? 1 : 0);
+        }
+        char* end = nullptr;
+        errno = 0;
+        long long parsed = std::strtoll(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0')
+        {
+            throw ConversionError(text, inType);
+        }
+        if (errno == ERANGE)
+        {
+            throw DoesNotFit(inValue, inType);
+        }
+        integer = parsed;
     }
-    char* end = nullptr;
-    long long parsed = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0')
+    if (!FitsType(integer, inType))
     {
-        throw ConversionError(text, inType);
+        throw DoesNotFit(inValue, inType);
     }
-    return SqlValue::Integer(parsed);
+    return SqlValue::Integer(integer);
 }
 
 SqlValue ToReal(const SqlValue& inValue, const std::string& inType)
@@ -84,8 +140,16 @@ SqlValue ToReal(const SqlValue& inValue, const std::string& inType)
             throw ConversionError(text, inType);
         }
     }
+    if (inType != "REAL")
+    {
+        return SqlValue::Real(value);
+    }
     // REAL holds a 32-bit float.
-    return SqlValue::Real(inType == "REAL" ? static_cast<double>(static_cast<float>(value)) : value);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+    {
+        throw DoesNotFit(inValue, inType);
+    }
+    return SqlValue::Real(static_cast<double>(static_cast<float>(value)));
 }
 } // namespace
 

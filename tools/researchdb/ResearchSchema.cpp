@@ -29,6 +29,14 @@ std::string Quoted(std::string_view inName)
     return quoted;
 }
 
+// Numbers beyond the column's SQL Server type are refused as SQL Server refuses them (arithmetic overflow).
+std::string RangeCheck(const SchemaColumn& inColumn, const std::string& inTypeName,
+                       const std::string& inCondition)
+{
+    return " CONSTRAINT " + Quoted("range:" + inTypeName + ":" + inColumn.Name) + " CHECK (" + inCondition +
+           ")";
+}
+
 std::string ColumnDefinition(const SchemaColumn& inColumn)
 {
     std::string name = Quoted(inColumn.Name);
@@ -44,6 +52,9 @@ std::string ColumnDefinition(const SchemaColumn& inColumn)
         definition = name + " TEXT";
         break;
     case eColumnType::Real:
+        definition = name + " REAL" + check + "(typeof(" + name + ") IN ('real', 'integer', 'null'))" +
+                     RangeCheck(inColumn, "real", "abs(" + name + ") <= 3.4028234663852886e38");
+        break;
     case eColumnType::Float:
         definition = name + " REAL" + check + "(typeof(" + name + ") IN ('real', 'integer', 'null'))";
         break;
@@ -52,6 +63,10 @@ std::string ColumnDefinition(const SchemaColumn& inColumn)
         break;
     default:
         definition = name + " INTEGER" + check + "(typeof(" + name + ") IN ('integer', 'null'))";
+        if (inColumn.Type == eColumnType::Int)
+        {
+            definition += RangeCheck(inColumn, "int", name + " BETWEEN -2147483648 AND 2147483647");
+        }
     }
     // Every row belongs to an installation.
     return definition + (inColumn.Name == "GUID" ? " NOT NULL" : "");

@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <system_error>
 #include <unistd.h>
 
 Server::Server(ServerOptions inOptions) : _options(std::move(inOptions)) {}
@@ -52,8 +53,12 @@ void Server::Run(int inStopDescriptor)
 {
     while (true)
     {
-        pollfd descriptors[2] = {{_listener, POLLIN, 0}, {inStopDescriptor, POLLIN, 0}};
-        int ready = ::poll(descriptors, 2, 1000);
+        // While accepting is paused the listener is left out (a negative descriptor is ignored by poll).
+        auto pause = std::chrono::ceil<std::chrono::milliseconds>(_acceptBackoff.ResumeAt() -
+                                                                  AcceptBackoff::Clock::now());
+        bool paused = pause.count() > 0;
+        pollfd descriptors[2] = {{paused ? -1 : _listener, POLLIN, 0}, {inStopDescriptor, POLLIN, 0}};
+        int ready = ::poll(descriptors, 2, paused ? static_cast<int>(pause.count()) : 1000);
         JoinFinished();
         if (ready < 0 && errno != EINTR)
         {
@@ -80,10 +85,12 @@ void Server::Accept()
     int client = ::accept4(_listener, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
     if (client < 0)
     {
-        if (errno != EINTR && errno != EAGAIN && errno != ECONNABORTED)
+        int error = errno;
+        if (error == EINTR || error == EAGAIN || error == ECONNABORTED)
         {
-            Log::Warning(std::string("accept failed: ") + std::strerror(errno));
+            return;
         }
+        AcceptFailed(std::strerror(error));
         return;
     }
     int noDelay = 1;
@@ -102,13 +109,33 @@ void Server::Accept()
     running.Finished = std::make_shared<std::atomic<bool>>(false);
     Session* session = running.Client.get();
     std::shared_ptr<std::atomic<bool>> finished = running.Finished;
-    running.Thread = std::thread(
-        [session, finished]
-        {
-            session->Run();
-            *finished = true;
-        });
+    try
+    {
+        running.Thread = std::thread(
+            [session, finished]
+            {
+                session->Run();
+                *finished = true;
+            });
+    }
+    catch (const std::system_error& error)
+    {
+        // Out of threads: the session closes the connection unserved, and the server goes on.
+        AcceptFailed(std::string("cannot start a session thread: ") + error.what());
+        return;
+    }
+    _acceptBackoff.OnSuccess();
     _sessions.push_back(std::move(running));
+}
+
+void Server::AcceptFailed(const std::string& inReason)
+{
+    if (std::optional<uint64_t> failures = _acceptBackoff.OnFailure(AcceptBackoff::Clock::now()))
+    {
+        Log::Warning("accept failed " + std::to_string(*failures) + (*failures == 1 ? " time" : " times") +
+                     " since the last report: " + inReason +
+                     "; new connections wait, reported at most once a second");
+    }
 }
 
 void Server::JoinFinished()

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "AcceptBackoff.h"
 #include "ServerOptions.h"
 
 #include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 #include <thread>
 
 class Session;
@@ -30,6 +32,8 @@ private:
     };
 
     void Accept();
+    // Pauses accepting and logs the reason, at most once a second.
+    void AcceptFailed(const std::string& inReason);
     void JoinFinished();
     void StopAll();
 
@@ -38,4 +42,5 @@ private:
     uint16_t _nextSpid = 51; // SQL Server's first user session id
     std::atomic<bool> _stopping = false;
     std::list<Running> _sessions;
+    AcceptBackoff _acceptBackoff;
 };

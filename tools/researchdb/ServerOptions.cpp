@@ -39,6 +39,7 @@ const char* ServerOptions::Usage()
 {
     return "usage: researchdb --listen HOST:PORT --db FILE --login NAME --password-file FILE\n"
            "                  [--database NAME] [--delay-ms N] [--drop-after N] [--refuse-logins]\n"
+           "                  [--login-timeout-ms N]\n"
            "  --listen         IPv4 address and port (default 127.0.0.1:1433; port 0 picks a free one)\n"
            "  --db             SQLite file that holds the tables (created when missing)\n"
            "  --login          the one SQL login that may connect\n"
@@ -47,7 +48,8 @@ const char* ServerOptions::Usage()
            "  --delay-ms       answer every statement N ms late (SET and USE excepted)\n"
            "  --drop-after     close a connection when it sends its (N+1)th statement (SET options "
            "excepted)\n"
-           "  --refuse-logins  reject every login with error 18456\n";
+           "  --refuse-logins  reject every login with error 18456\n"
+           "  --login-timeout-ms  close a connection that has not logged in after N ms (default 60000)\n";
 }
 
 std::optional<std::string> ServerOptions::Parse(const std::vector<std::string>& inArguments,
@@ -103,6 +105,13 @@ std::optional<std::string> ServerOptions::Parse(const std::vector<std::string>& 
             if (!ParseNumber(value, outOptions.DelayMs) || outOptions.DelayMs < 0)
             {
                 return "--delay-ms wants a number of milliseconds";
+            }
+        }
+        else if (name == "--login-timeout-ms")
+        {
+            if (!ParseNumber(value, outOptions.LoginTimeoutMs) || outOptions.LoginTimeoutMs <= 0)
+            {
+                return "--login-timeout-ms wants a positive number of milliseconds";
             }
         }
         else if (name == "--drop-after")

@@ -14,6 +14,7 @@ struct ServerOptions
     std::string Password; // read from --password-file
     std::string DatabaseName = "DravikPsychGames";
     int DelayMs = 0;
+    int LoginTimeoutMs = 60000; // a connection that has not logged in by then is closed
     std::optional<int64_t> DropAfter;
     bool RefuseLogins = false;
 

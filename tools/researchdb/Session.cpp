@@ -9,6 +9,7 @@
 #include "LoginRequest.h"
 #include "Prelogin.h"
 #include "ProtocolError.h"
+#include "ReadTimedOut.h"
 #include "RequestCancelled.h"
 #include "RequestHeaders.h"
 #include "RequestWatch.h"
@@ -37,6 +38,8 @@ constexpr uint32_t TDS_7_2 = 0x72090002;
 constexpr uint32_t TDS_7_4 = 0x74000004;
 constexpr std::string_view COLLATION("\x09\x04\xD0\x00\x34", 5);
 constexpr size_t LOGGED_TEXT = 400;
+// Pre-login and LOGIN7 messages are small; a client that has not logged in may send no more than this.
+constexpr size_t MAX_LOGIN_MESSAGE_BYTES = 64u << 10;
 
 std::string TdsVersionName(uint32_t inVersion)
 {
@@ -45,7 +48,8 @@ std::string TdsVersionName(uint32_t inVersion)
     return buffer;
 }
 
-// Statement text on one line, shortened; values of parameters never reach the log.
+// Statement text on one line, shortened; values of parameters never reach the log. The log escapes the
+// control characters that are left.
 std::string OneLine(std::string_view inText)
 {
     std::string line;
@@ -63,7 +67,7 @@ std::string OneLine(std::string_view inText)
             line.push_back(' ');
             space = false;
         }
-        line.push_back(static_cast<unsigned char>(character) < 0x20 ? '?' : character);
+        line.push_back(character);
         if (line.size() >= LOGGED_TEXT)
         {
             return line + "...";
@@ -116,6 +120,7 @@ Session::Session(int inSocket, std::string inPeer, uint16_t inSpid, const Server
     : _channel(inSocket), _peer(std::move(inPeer)), _spid(inSpid), _options(inOptions), _stopping(inStopping)
 {
     _channel.SetSpid(inSpid);
+    _channel.SetMessageLimit(MAX_LOGIN_MESSAGE_BYTES);
 }
 
 Session::~Session() = default;
@@ -143,6 +148,11 @@ void Session::Run() noexcept
                 Handle(*message);
             }
         }
+    }
+    catch (const ReadTimedOut&)
+    {
+        LogLine("closing: the login did not finish within " + std::to_string(_options.LoginTimeoutMs) +
+                " ms");
     }
     catch (const ProtocolError& error)
     {
@@ -173,12 +183,18 @@ void Session::Run() noexcept
     {
         Log::Error("session " + std::to_string(_spid) + ": rollback on close failed: " + error.what());
     }
+    _runner.reset();
+    _database.reset();
+    _watch.reset();
+    _channel.Close();
     LogLine("closed");
 }
 
 bool Session::Handshake()
 {
-    std::optional<TdsMessage> message = _channel.ReadMessage();
+    TdsChannel::Deadline deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(_options.LoginTimeoutMs);
+    std::optional<TdsMessage> message = _channel.ReadMessage(deadline);
     if (!message)
     {
         return false;
@@ -191,7 +207,7 @@ bool Session::Handshake()
         {
             LogLine("client asks for encryption, which the stand-in does not offer");
         }
-        message = _channel.ReadMessage();
+        message = _channel.ReadMessage(deadline);
         if (!message)
         {
             return false;
@@ -279,6 +295,7 @@ bool Session::Login(const LoginRequest& inLogin)
     writer.Done(ResponseWriter::eDone::Done, 0, 0, 0);
     writer.Finish();
     _channel.SetPacketSize(packetSize);
+    _channel.SetMessageLimit(TdsChannel::MAX_MESSAGE_BYTES);
     LogLine("login '" + inLogin.UserName + "' from " + _peer + " accepted (TDS " + TdsVersionName(version) +
             ", client '" + inLogin.ClientLibrary + "', application '" + inLogin.AppName + "')");
     return true;

@@ -2,7 +2,10 @@
 
 #include "SqlError.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 namespace
 {
@@ -228,7 +231,34 @@ private:
         {
             throw SqlError(102, 15, "Incorrect syntax near '" + std::string(_sql.substr(start, 20)) + "'.");
         }
-        Push(eSqlToken::Number, std::string(_sql.substr(start, _position - start)));
+        std::string text(_sql.substr(start, _position - start));
+        CheckRange(text);
+        Push(eSqlToken::Number, std::move(text));
+    }
+
+    // A literal must fit a FLOAT (with an exponent) or a DECIMAL of at most 38 digits (without one).
+    static void CheckRange(const std::string& inText)
+    {
+        if (inText.find_first_of("eE") != std::string::npos)
+        {
+            if (std::isinf(std::strtod(inText.c_str(), nullptr)))
+            {
+                throw SqlError(168, 15,
+                               "The floating point value '" + inText +
+                                   "' is out of the range of computer representation (8 bytes).");
+            }
+            return;
+        }
+        size_t point = inText.find('.');
+        std::string_view whole = std::string_view(inText).substr(0, point);
+        size_t leadingZeros = std::min(whole.find_first_not_of('0'), whole.size());
+        size_t digits = inText.size() - leadingZeros - (point == std::string::npos ? 0 : 1);
+        if (digits > 38)
+        {
+            throw SqlError(1007, 15,
+                           "The number '" + inText +
+                               "' is out of the range for numeric representation (maximum precision 38).");
+        }
     }
 
     void VariableName()

@@ -42,6 +42,13 @@ SqlError SqliteErrors::Translate(int inCode, const std::string& inMessage)
     {
         return SqlError(245, 16, "Conversion failed when converting a value for column '" + column + "'.");
     }
+    if (std::string range = After(inMessage, "CHECK constraint failed: range:"); !range.empty())
+    {
+        return SqlError(8115, 16,
+                        "Arithmetic overflow error converting expression to data type " +
+                            range.substr(0, range.find(':')) + ".",
+                        2);
+    }
     if (inMessage.find("not authorized") != std::string::npos || inCode == SQLITE_AUTH)
     {
         return SqlError(229, 14, "The statement was denied: the stand-in only serves the research tables.");

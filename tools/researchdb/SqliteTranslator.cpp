@@ -3,6 +3,8 @@
 #include "AsciiText.h"
 #include "SqlError.h"
 #include "TextCodec.h"
+#include "TextCollation.h"
+#include "WholeNumber.h"
 
 #include <optional>
 #include <vector>
@@ -66,12 +68,15 @@ private:
         _command.Sql += inText;
     }
 
+    // Text takes the server's collation, so that comparing two values follows it as comparing with a
+    // column does.
     std::string Bind(SqlValue inValue)
     {
+        bool text = std::holds_alternative<std::string>(inValue.Data);
         _command.Bindings.push_back(std::move(inValue));
         std::string marker(1, '?');
         marker += std::to_string(_command.Bindings.size());
-        return marker;
+        return text ? marker + " COLLATE " + TextCollation::NAME : marker;
     }
 
     SqlValue Lookup(const std::map<std::string, SqlValue>& inMap, const std::string& inKey, int inError)
@@ -161,7 +166,18 @@ private:
         const SqlToken& count = At(_position);
         if (count.Kind == eSqlToken::Number)
         {
-            _limit = SqlValue::Integer(std::stoll(count.Text));
+            if (count.Text.find_first_of(".eE") != std::string::npos)
+            {
+                throw SqlError(1060, 15,
+                               "The number of rows provided for a TOP or FETCH clauses row count parameter "
+                               "must be an integer.");
+            }
+            std::optional<int64_t> rows = WholeNumber::Parse(count.Text);
+            if (!rows)
+            {
+                throw WholeNumber::Overflow("bigint");
+            }
+            _limit = SqlValue::Integer(*rows);
         }
         else if (count.Kind == eSqlToken::Variable && parenthesised)
         {

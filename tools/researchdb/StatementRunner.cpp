@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "ExecArguments.h"
 #include "ExecuteSqlArguments.h"
+#include "IfElseStructure.h"
 #include "RequestHeaders.h"
 #include "RequestWatch.h"
 #include "ResponseWriter.h"
@@ -12,6 +13,9 @@
 #include "SqlError.h"
 #include "SqlLexer.h"
 #include "SqliteTranslator.h"
+#include "WholeNumber.h"
+
+#include <cstdint>
 
 namespace
 {
@@ -33,38 +37,9 @@ SqlError Unsupported(const std::string& inWhat)
     return SqlError(50000, 16, inWhat + " is not supported by the research database stand-in.");
 }
 
-SqlError SyntaxNear(const SqlToken& inToken)
-{
-    return SqlError(156, 15, "Incorrect syntax near the keyword '" + inToken.Text + "'.");
-}
-
 bool Starts(const SqlStatement& inStatement, const char* inWord)
 {
     return !inStatement.empty() && inStatement.front().IsWord(inWord);
-}
-
-// Index after the statement at inIndex together with whatever IF and ELSE govern.
-size_t SkipStatement(const std::vector<SqlStatement>& inStatements, size_t inIndex)
-{
-    if (inIndex >= inStatements.size())
-    {
-        throw SqlError(102, 15,
-                       "Incorrect syntax near the end of the batch: IF or ELSE without a statement.");
-    }
-    if (Starts(inStatements[inIndex], "ELSE"))
-    {
-        throw SyntaxNear(inStatements[inIndex].front());
-    }
-    if (!Starts(inStatements[inIndex], "IF"))
-    {
-        return inIndex + 1;
-    }
-    size_t next = SkipStatement(inStatements, inIndex + 1);
-    if (next < inStatements.size() && Starts(inStatements[next], "ELSE"))
-    {
-        next = SkipStatement(inStatements, next + 1);
-    }
-    return next;
 }
 
 } // namespace
@@ -185,41 +160,34 @@ bool StatementRunner::Close()
 void StatementRunner::RunStatements(const std::vector<SqlStatement>& inStatements,
                                     const Variables& inVariables, bool inInProc, ResponseWriter& ioWriter)
 {
-    for (size_t index = 0; index < inStatements.size();)
+    IfElseStructure structure(inStatements);
+    for (size_t index = 0; index < inStatements.size(); index = structure.End(index))
     {
-        index = RunAt(inStatements, index, inVariables, inInProc, ioWriter);
+        RunAt(inStatements, structure, index, inVariables, inInProc, ioWriter);
     }
 }
 
-size_t StatementRunner::RunAt(const std::vector<SqlStatement>& inStatements, size_t inIndex,
-                              const Variables& inVariables, bool inInProc, ResponseWriter& ioWriter)
+void StatementRunner::RunAt(const std::vector<SqlStatement>& inStatements, const IfElseStructure& inStructure,
+                            size_t inIndex, const Variables& inVariables, bool inInProc,
+                            ResponseWriter& ioWriter)
 {
-    const SqlStatement& statement = inStatements[inIndex];
-    if (Starts(statement, "ELSE"))
+    // A loop, not recursion: an IF runs one of the statements that it governs, which may be an IF again.
+    while (Starts(inStatements[inIndex], "IF"))
     {
-        throw SyntaxNear(statement.front());
-    }
-    if (!Starts(statement, "IF"))
-    {
-        RunOne(statement, inVariables, inInProc, ioWriter);
-        return inIndex + 1;
-    }
-    bool holds = Condition(statement, inVariables);
-    size_t next = SkipStatement(inStatements, inIndex + 1);
-    if (holds)
-    {
-        RunAt(inStatements, inIndex + 1, inVariables, inInProc, ioWriter);
-    }
-    if (next < inStatements.size() && Starts(inStatements[next], "ELSE"))
-    {
-        size_t afterElse = SkipStatement(inStatements, next + 1);
-        if (!holds)
+        if (Condition(inStatements[inIndex], inVariables))
         {
-            RunAt(inStatements, next + 1, inVariables, inInProc, ioWriter);
+            ++inIndex;
         }
-        next = afterElse;
+        else if (std::optional<size_t> elseBranch = inStructure.ElseBranch(inIndex))
+        {
+            inIndex = *elseBranch;
+        }
+        else
+        {
+            return;
+        }
     }
-    return next;
+    RunOne(inStatements[inIndex], inVariables, inInProc, ioWriter);
 }
 
 bool StatementRunner::Condition(const SqlStatement& inStatement, const Variables& inVariables)
@@ -311,7 +279,16 @@ void StatementRunner::RunSet(const SqlStatement& inStatement, ResponseWriter& io
     }
     if (option.IsWord("TEXTSIZE") && inStatement[2].Kind == eSqlToken::Number)
     {
-        _textSize = std::stoll(inStatement[2].Text);
+        if (inStatement[2].Text.find_first_of(".eE") != std::string::npos)
+        {
+            throw SqlError(102, 15, "Incorrect syntax near '" + inStatement[2].Text + "'.");
+        }
+        std::optional<int64_t> size = WholeNumber::Parse(inStatement[2].Text);
+        if (!size || *size > INT32_MAX)
+        {
+            throw WholeNumber::Overflow("int");
+        }
+        _textSize = *size;
     }
     else if (option.IsWord("LANGUAGE"))
     {

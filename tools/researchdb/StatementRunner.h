@@ -12,6 +12,7 @@
 #include <vector>
 
 class Database;
+class IfElseStructure;
 class RequestWatch;
 class ResponseWriter;
 class SqlError;
@@ -46,8 +47,8 @@ private:
 
     void RunStatements(const std::vector<SqlStatement>& inStatements, const Variables& inVariables,
                        bool inInProc, ResponseWriter& ioWriter);
-    size_t RunAt(const std::vector<SqlStatement>& inStatements, size_t inIndex, const Variables& inVariables,
-                 bool inInProc, ResponseWriter& ioWriter);
+    void RunAt(const std::vector<SqlStatement>& inStatements, const IfElseStructure& inStructure,
+               size_t inIndex, const Variables& inVariables, bool inInProc, ResponseWriter& ioWriter);
     void RunOne(const SqlStatement& inStatement, const Variables& inVariables, bool inInProc,
                 ResponseWriter& ioWriter);
     void RunSet(const SqlStatement& inStatement, ResponseWriter& ioWriter);

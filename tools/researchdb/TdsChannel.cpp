@@ -2,6 +2,7 @@
 
 #include "ConnectionLost.h"
 #include "ProtocolError.h"
+#include "ReadTimedOut.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,19 +14,32 @@
 namespace
 {
 constexpr size_t HEADER_SIZE = 8;
-constexpr size_t MAX_MESSAGE_BYTES = 64u << 20;
 // A client that stops half-way through a packet is treated as gone.
 constexpr int MID_PACKET_TIMEOUT_MS = 30000;
 } // namespace
 
 TdsChannel::~TdsChannel()
 {
-    ::close(_socket);
+    Close();
 }
 
 void TdsChannel::Shutdown()
 {
-    ::shutdown(_socket, SHUT_RDWR);
+    std::lock_guard lock(_socketMutex);
+    if (_socket >= 0)
+    {
+        ::shutdown(_socket, SHUT_RDWR);
+    }
+}
+
+void TdsChannel::Close()
+{
+    std::lock_guard lock(_socketMutex);
+    if (_socket >= 0)
+    {
+        ::close(_socket);
+        _socket = -1;
+    }
 }
 
 bool TdsChannel::WaitReadable(std::chrono::milliseconds inTimeout)
@@ -39,15 +53,28 @@ bool TdsChannel::WaitReadable(std::chrono::milliseconds inTimeout)
     return result > 0;
 }
 
-bool TdsChannel::ReadExact(char* outBytes, size_t inCount, bool inEofAllowed)
+bool TdsChannel::ReadExact(char* outBytes, size_t inCount, bool inEofAllowed, Deadline inDeadline)
 {
     size_t done = 0;
     while (done < inCount)
     {
-        if (done > 0 || !inEofAllowed)
+        bool midPacket = done > 0 || !inEofAllowed;
+        if (midPacket || inDeadline)
         {
-            if (!WaitReadable(std::chrono::milliseconds(MID_PACKET_TIMEOUT_MS)))
+            auto limit = std::chrono::milliseconds(midPacket ? MID_PACKET_TIMEOUT_MS : -1);
+            if (inDeadline)
             {
+                auto left = std::chrono::ceil<std::chrono::milliseconds>(*inDeadline -
+                                                                         std::chrono::steady_clock::now());
+                left = std::max(left, std::chrono::milliseconds(0));
+                limit = midPacket ? std::min(limit, left) : left;
+            }
+            if (!WaitReadable(limit))
+            {
+                if (inDeadline && std::chrono::steady_clock::now() >= *inDeadline)
+                {
+                    throw ReadTimedOut();
+                }
                 throw ConnectionLost("client stalled in the middle of a packet");
             }
         }
@@ -73,14 +100,14 @@ bool TdsChannel::ReadExact(char* outBytes, size_t inCount, bool inEofAllowed)
     return true;
 }
 
-std::optional<TdsMessage> TdsChannel::ReadMessage()
+std::optional<TdsMessage> TdsChannel::ReadMessage(Deadline inDeadline)
 {
     TdsMessage message;
     bool first = true;
     while (true)
     {
         char header[HEADER_SIZE];
-        if (!ReadExact(header, HEADER_SIZE, first))
+        if (!ReadExact(header, HEADER_SIZE, first, inDeadline))
         {
             return std::nullopt;
         }
@@ -103,15 +130,15 @@ std::optional<TdsMessage> TdsChannel::ReadMessage()
                                 std::to_string(type) + " inside one message");
         }
         size_t bodySize = length - HEADER_SIZE;
-        if (message.Payload.size() + bodySize > MAX_MESSAGE_BYTES)
+        if (message.Payload.size() + bodySize > _messageLimit)
         {
-            throw ProtocolError("message larger than " + std::to_string(MAX_MESSAGE_BYTES) + " bytes");
+            throw ProtocolError("message larger than " + std::to_string(_messageLimit) + " bytes");
         }
         size_t offset = message.Payload.size();
         message.Payload.resize(offset + bodySize);
         if (bodySize > 0)
         {
-            ReadExact(message.Payload.data() + offset, bodySize, false);
+            ReadExact(message.Payload.data() + offset, bodySize, false, inDeadline);
         }
         first = false;
         if (status & STATUS_END_OF_MESSAGE)

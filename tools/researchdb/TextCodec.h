@@ -15,9 +15,9 @@ public:
     static std::string Utf8ToCp1252(std::string_view inUtf8);
     static std::string ThroughCp1252(std::string_view inUtf8) { return Cp1252ToUtf8(Utf8ToCp1252(inUtf8)); }
     static size_t CountUtf16Units(std::string_view inUtf8) { return Utf8ToUtf16Le(inUtf8).size() / 2; }
+    // Decodes one code point at inPosition and advances it; malformed input gives U+FFFD.
+    static char32_t NextCodePoint(std::string_view inUtf8, size_t& ioPosition);
 
 private:
     static void AppendUtf8(std::string& outText, char32_t inCodePoint);
-    // Decodes one code point at inPosition and advances it.
-    static char32_t NextCodePoint(std::string_view inUtf8, size_t& ioPosition);
 };

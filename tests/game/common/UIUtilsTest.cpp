@@ -85,6 +85,22 @@ TEST_F(UIUtilsTest, TheTypewriterAddsACharacterEveryTickOfRealTime)
     EXPECT_EQ(_label->Text(), "Word");
 }
 
+TEST_F(UIUtilsTest, TheTypewriterKeepsItsPaceWhenFramesAreLongerThanATick)
+{
+    // At 60 frames a second a frame is two thirds of a tick longer than a tick: each character still shows
+    // at the first frame after its own time, so 40 characters take one second, not one frame each or more.
+    constexpr float frame = 1.0f / 60.0f;
+    const std::string sentence(40, 'a');
+    const auto texts = Type(sentence, frame, 90);
+    for (const std::size_t length : {2u, 10u, 25u, 40u})
+    {
+        const double due = static_cast<double>(length - 1) * 0.025;
+        const double shown = FirstShown(texts, sentence.substr(0, length));
+        EXPECT_GE(shown, due - 1e-6) << length;
+        EXPECT_LT(shown, due + frame + 1e-6) << length;
+    }
+}
+
 TEST_F(UIUtilsTest, TheTypewriterEndsAtOnceOnAnEmptySentence)
 {
     _label->SetText("old text");

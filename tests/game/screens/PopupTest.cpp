@@ -283,6 +283,28 @@ TEST_F(PopupLifetimeTest, WithoutAManagerTheQuestionIsAnsweredYesAtOnce)
     EXPECT_FALSE(PopupManager::IsActive());
 }
 
+// A component that starts in the same frame as the manager may ask before the manager's own start.
+TEST_F(PopupLifetimeTest, APopupAskedBeforeTheManagerStartedWorksAsAnyOther)
+{
+    TheScene().Instantiate(&PopupTemplate::Build);
+    std::string log;
+    PopupManager::PopupConfirmation(
+        "Early", "", [&] { log += "yes "; }, nullptr,
+        AssetStore::Find<SimpleLocalizedText>("Popup_ParticipantIDYes"));
+    EXPECT_EQ(TextOf(CONFIRM + "/Label"), "Yes");
+    Frame();
+    Tap({540.0f, 100.0f});
+    RunFor(1.0f);
+    EXPECT_FALSE(PopupManager::IsActive()) << "the dismiss control works";
+
+    PopupManager::PopupConfirmation(
+        "Later", "", [&] { log += "yes "; }, nullptr);
+    EXPECT_EQ(TextOf(CONFIRM + "/Label"), "Confirm");
+    TapOn(CONFIRM);
+    RunFor(1.0f);
+    EXPECT_EQ(log, "yes ");
+}
+
 TEST_F(PopupLifetimeTest, ASecondManagerRemovesItselfAndTheFirstServes)
 {
     GameObject* first = PopupTemplate::Build(TheScene());

@@ -75,4 +75,34 @@ TEST(ExecuteSqlArgumentsTest, RefusedArgumentsGiveSqlServersErrors)
     EXPECT_EQ(ErrorOf(varcharStatement), 214);
     EXPECT_EQ(ErrorOf({}), 201);
 }
+
+TEST(ExecuteSqlArgumentsTest, ValuesBeyondTheDeclaredTypeAreConversionErrors)
+{
+    struct Case
+    {
+        SqlValue Value;
+        const char* Declaration;
+        int32_t Number; // 0: the value fits
+    };
+    const std::vector<Case> cases = {
+        {SqlValue::Integer(2147483647), "@a int", 0},
+        {SqlValue::Integer(2147483648), "@a int", 8114},
+        {SqlValue::Integer(-32769), "@a smallint", 8114},
+        {SqlValue::Integer(256), "@a tinyint", 8114},
+        {SqlValue::Integer(INT64_MAX), "@a bigint", 0},
+        {SqlValue::Real(1e300), "@a bigint", 8114},
+        {SqlValue::Real(9223372036854775808.0), "@a bigint", 8114},
+        {SqlValue::Real(-9223372036854775808.0), "@a bigint", 0},
+        {SqlValue::Real(3e9), "@a int", 8114},
+        {SqlValue::Text("99999999999999999999"), "@a bigint", 248},
+        {SqlValue::Text("3000000000"), "@a int", 248},
+        {SqlValue::Real(1e300), "@a real", 8114},
+        {SqlValue::Real(1e300), "@a float", 0},
+    };
+    for (const Case& item : cases)
+    {
+        EXPECT_EQ(ErrorOf(Call({Argument("@a", item.Value)}, item.Declaration)), item.Number)
+            << item.Declaration << " " << item.Value.AsText();
+    }
+}
 } // namespace

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +16,8 @@ namespace
 constexpr const char* LISTENING = "listening on 127.0.0.1:";
 }
 
-ResearchDbProcess::ResearchDbProcess(const std::vector<std::string>& inExtraArguments)
+ResearchDbProcess::ResearchDbProcess(const std::vector<std::string>& inExtraArguments,
+                                     std::optional<uint64_t> inDescriptorLimit)
 {
     char pattern[] = "/tmp/researchdb-test-XXXXXX";
     if (!::mkdtemp(pattern))
@@ -45,6 +47,13 @@ ResearchDbProcess::ResearchDbProcess(const std::vector<std::string>& inExtraArgu
         for (int descriptor : {output[0], output[1], errors[0], errors[1]})
         {
             ::close(descriptor);
+        }
+        if (inDescriptorLimit)
+        {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(*inDescriptorLimit);
+            ::setrlimit(RLIMIT_NOFILE, &limit);
         }
         std::vector<char*> argv;
         for (std::string& argument : arguments)

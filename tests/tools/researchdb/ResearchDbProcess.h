@@ -21,7 +21,9 @@ public:
     static constexpr const char* PASSWORD =
         "pa;ss}w=rd"; // characters that must be escaped in connection strings
 
-    explicit ResearchDbProcess(const std::vector<std::string>& inExtraArguments = {});
+    // inDescriptorLimit, when given, caps the server's open file descriptors (RLIMIT_NOFILE).
+    explicit ResearchDbProcess(const std::vector<std::string>& inExtraArguments = {},
+                               std::optional<uint64_t> inDescriptorLimit = std::nullopt);
     ~ResearchDbProcess();
     ResearchDbProcess(const ResearchDbProcess&) = delete;
     ResearchDbProcess& operator=(const ResearchDbProcess&) = delete;

@@ -51,6 +51,37 @@ TEST(SqlLexerTest, UnterminatedTextIsAnError)
     }
 }
 
+TEST(SqlLexerTest, NumbersBeyondEveryTypeAreErrors)
+{
+    struct Case
+    {
+        std::string Sql;
+        int32_t Number; // 0: the literal is fine
+    };
+    const std::vector<Case> cases = {
+        {"SELECT 1e308", 0},
+        {"SELECT 1e309", 168},
+        {"SELECT 1.5E+999", 168},
+        {"SELECT 1e-999", 0}, // too small only becomes 0
+        {"SELECT " + std::string(38, '9'), 0},
+        {"SELECT " + std::string(39, '9'), 1007},
+        {"SELECT 0000" + std::string(38, '9'), 0},
+        {"SELECT 1." + std::string(38, '0'), 1007},
+    };
+    for (const Case& item : cases)
+    {
+        try
+        {
+            SqlLexer::Tokenize(item.Sql);
+            EXPECT_EQ(item.Number, 0) << item.Sql;
+        }
+        catch (const SqlError& error)
+        {
+            EXPECT_EQ(error.Number, item.Number) << item.Sql;
+        }
+    }
+}
+
 TEST(SqlStatementSplitterTest, StatementsStartAtKeywordsOutsideBrackets)
 {
     struct Case

@@ -6,6 +6,8 @@
 
 namespace
 {
+const std::string COLLATION = "SQL_Latin1_General_CP1_CI_AS";
+
 SqliteCommand Translate(const std::string& inSql, std::map<std::string, SqlValue> inVariables = {})
 {
     TranslationContext context{
@@ -22,7 +24,8 @@ TEST(SqliteTranslatorTest, LiteralsAndParametersAreBoundNeverPasted)
         Translate("INSERT INTO WordMemoryData (GUID, WordPool) VALUES (@GUID, N'a''); DROP TABLE x; --')",
                   {{"@GUID", SqlValue::Text("g'1")}});
 
-    EXPECT_EQ(command.Sql, "INSERT INTO WordMemoryData ( GUID , WordPool ) VALUES ( ?1 , ?2 )");
+    EXPECT_EQ(command.Sql, "INSERT INTO WordMemoryData ( GUID , WordPool ) VALUES ( ?1 COLLATE " + COLLATION +
+                               " , ?2 COLLATE " + COLLATION + " )");
     ASSERT_EQ(command.Bindings.size(), 2u);
     EXPECT_EQ(std::get<std::string>(command.Bindings[0].Data), "g'1");
     EXPECT_EQ(std::get<std::string>(command.Bindings[1].Data), "a'); DROP TABLE x; --");
@@ -32,7 +35,8 @@ TEST(SqliteTranslatorTest, ServerValuesAndVarcharLiteralsBecomeValues)
 {
     SqliteCommand command = Translate("SELECT @@TRANCOUNT, DB_NAME(), 'café 水'");
 
-    EXPECT_EQ(command.Sql, "SELECT ?1 , ?2 , ?3");
+    // Text compares as SQL Server's default collation does, numbers need no collation.
+    EXPECT_EQ(command.Sql, "SELECT ?1 , ?2 COLLATE " + COLLATION + " , ?3 COLLATE " + COLLATION);
     EXPECT_EQ(std::get<int64_t>(command.Bindings[0].Data), 1);
     EXPECT_EQ(std::get<std::string>(command.Bindings[1].Data), "DravikPsychGames");
     EXPECT_EQ(std::get<std::string>(command.Bindings[2].Data), "café ?");

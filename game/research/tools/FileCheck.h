@@ -1,0 +1,32 @@
+#pragma once
+
+#include "RecordFile.h"
+
+#include <string>
+#include <vector>
+
+// The findings of one record file: whether it could be read and parsed, and each inconsistent record.
+struct FileCheck
+{
+    struct Finding
+    {
+        size_t Record = 0; // 1 for the file's first record
+        std::string GUID;
+        std::string ParticipantID;
+        std::string Problem;
+    };
+
+    std::string Path;
+    std::optional<eRecordKind> Kind;
+    size_t Records = 0;
+    std::string ReadError; // the file could not be read at all
+    std::string Damage;    // it was read but is not a list of records
+    size_t WholeRecordsBeforeDamage = 0;
+    std::vector<Finding> Findings;
+
+    // Reads the file; a file that cannot be read gives a check with ReadError set.
+    static FileCheck Of(const std::string& inPath, RecordFile& outFile);
+
+    bool IsSound() const { return ReadError.empty() && Damage.empty() && Findings.empty(); }
+    size_t InconsistentRecords() const;
+};

@@ -1,0 +1,138 @@
+#include "RecordChecker.h"
+
+#include "CardPosition.h"
+#include "CsvWriter.h"
+#include "MemoryListScore.h"
+#include "WordSet.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
+namespace
+{
+std::string Quoted(const std::string& inText)
+{
+    return "\"" + inText + "\"";
+}
+
+bool Same(float inLeft, float inRight)
+{
+    return std::bit_cast<uint32_t>(inLeft) == std::bit_cast<uint32_t>(inRight) ||
+           (std::isnan(inLeft) && std::isnan(inRight));
+}
+
+std::string Number(float inValue)
+{
+    const std::string text = CsvWriter::FloatText(inValue);
+    return text.empty() ? "NaN" : text;
+}
+
+void CheckIdentifier(const std::string& inGUID, std::vector<std::string>& outProblems)
+{
+    if (!RecordChecker::IsIdentifier(inGUID))
+    {
+        outProblems.push_back("the identifier " + Quoted(inGUID) + " is not 32 hexadecimal digits");
+    }
+}
+} // namespace
+
+bool RecordChecker::IsIdentifier(const std::string& inGUID)
+{
+    return inGUID.size() == 32 && std::all_of(inGUID.begin(), inGUID.end(),
+                                              [](char inDigit) { return std::isxdigit(inDigit) != 0; });
+}
+
+std::vector<std::string> RecordChecker::Problems(const MemoryListPacket& inRecord)
+{
+    std::vector<std::string> problems;
+    CheckIdentifier(inRecord.GUID, problems);
+    const WordSet pool(inRecord.WordPool);
+    const WordSet shown(inRecord.WordsShown);
+    const WordSet picked(inRecord.SelectedWords);
+    const WordSet falseWords(inRecord.FalseMemoryWords);
+    for (const std::string& word : inRecord.WordsShown)
+    {
+        if (!pool.Contains(word))
+        {
+            problems.push_back("the shown word " + Quoted(word) + " is not in the word pool");
+        }
+    }
+    for (const std::string& word : inRecord.FalseMemoryWords)
+    {
+        if (shown.Contains(word))
+        {
+            problems.push_back("the false word " + Quoted(word) + " was shown");
+        }
+        if (!picked.Contains(word))
+        {
+            problems.push_back("the false word " + Quoted(word) + " was not picked");
+        }
+    }
+    for (const std::string& word : inRecord.SelectedWords)
+    {
+        if (!shown.Contains(word) && !falseWords.Contains(word))
+        {
+            problems.push_back("the picked word " + Quoted(word) +
+                               " was never shown but is not among the false words");
+        }
+    }
+    const MemoryListScore score(inRecord);
+    if (!Same(inRecord.Accuracy, score.Accuracy()) && !Same(inRecord.Accuracy, score.SummedAccuracy()))
+    {
+        problems.push_back("the accuracy " + Number(inRecord.Accuracy) + " does not follow from the words (" +
+                           std::to_string(score.Hits()) + " hits, " + std::to_string(score.FalseWords()) +
+                           " false words, " + std::to_string(inRecord.WordsShown.size()) +
+                           " shown words give " + Number(score.Accuracy()) + ")");
+    }
+    return problems;
+}
+
+std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
+{
+    std::vector<std::string> problems;
+    CheckIdentifier(inRecord.GUID, problems);
+    int matches = 0;
+    for (size_t i = 0; i < inRecord.Turns.size(); ++i)
+    {
+        const MatchingTurn& turn = inRecord.Turns[i];
+        matches += turn.Match ? 1 : 0;
+        const std::optional<std::vector<CardPosition>> cards = CardPosition::ParseSelection(turn.Selection);
+        if (!cards || cards->size() != 2)
+        {
+            problems.push_back("turn " + std::to_string(i + 1) + ": the selection " + Quoted(turn.Selection) +
+                               " is not two cards");
+        }
+        if (i > 0 && turn.Timing < inRecord.Turns[i - 1].Timing)
+        {
+            problems.push_back("turn " + std::to_string(i + 1) + ": the timing " + Number(turn.Timing) +
+                               " s is earlier than the previous turn's " +
+                               Number(inRecord.Turns[i - 1].Timing) + " s");
+        }
+    }
+    // A press of the board's empty card alone counts a turn but records none, so a board with an empty card
+    // (cells not a multiple of the group size) may count more turns than it records.
+    const std::optional<CardPosition> grid = CardPosition::Parse(inRecord.GridSize);
+    if (!grid)
+    {
+        problems.push_back("the grid size " + Quoted(inRecord.GridSize) + " is not columns x rows");
+    }
+    const bool hasEmptyCard = grid && inRecord.NumOfCardsToMatch > 0 &&
+                              (grid->Row * grid->Column) % inRecord.NumOfCardsToMatch != 0;
+    const int recorded = static_cast<int>(inRecord.Turns.size());
+    if (inRecord.NumOfTurns < recorded || (!hasEmptyCard && inRecord.NumOfTurns != recorded))
+    {
+        problems.push_back("the turn count " + std::to_string(inRecord.NumOfTurns) + " disagrees with the " +
+                           std::to_string(recorded) + " turns recorded");
+    }
+    const float expected = static_cast<float>(matches) / static_cast<float>(recorded);
+    if (!Same(inRecord.Accuracy, expected))
+    {
+        problems.push_back("the accuracy " + Number(inRecord.Accuracy) + " does not follow from the turns (" +
+                           std::to_string(matches) + " of " + std::to_string(recorded) + " matched give " +
+                           Number(expected) + ")");
+    }
+    return problems;
+}

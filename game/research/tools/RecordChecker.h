@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/research/MatchingPacket.h"
+#include "game/research/MemoryListPacket.h"
+
+#include <string>
+#include <vector>
+
+// What is inconsistent in one record, as sentences for a researcher; empty for a sound record.
+class RecordChecker
+{
+public:
+    static std::vector<std::string> Problems(const MemoryListPacket& inRecord);
+    static std::vector<std::string> Problems(const MatchingPacket& inRecord);
+
+    // 32 hexadecimal digits, as the game makes installation identifiers.
+    static bool IsIdentifier(const std::string& inGUID);
+};

@@ -1,0 +1,123 @@
+#include "RecordFile.h"
+
+#include "engine/core/TextFile.h"
+#include "game/profile/JSONUtils.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <stdexcept>
+
+namespace
+{
+// The kind of the first record, told by the first member name of either kind. A member name is a quoted name
+// followed by a colon; inside a JSON string the closing quote would be escaped, so a word cannot look like
+// one. The search ends within the first record.
+std::optional<eRecordKind> KindOf(const std::string& inPath, const std::string& inText)
+{
+    constexpr std::pair<std::string_view, eRecordKind> MEMBERS[] = {{"WordPool", eRecordKind::MemoryList},
+                                                                    {"WordsShown", eRecordKind::MemoryList},
+                                                                    {"GridSize", eRecordKind::Matching},
+                                                                    {"Turns", eRecordKind::Matching}};
+    for (size_t at = inText.find('"'); at != std::string::npos; at = inText.find('"', at + 1))
+    {
+        for (const auto& [name, kind] : MEMBERS)
+        {
+            const size_t end = at + 1 + name.size();
+            if (inText.compare(at + 1, name.size(), name) == 0 && end < inText.size() && inText[end] == '"')
+            {
+                const size_t next = inText.find_first_not_of(" \t\r\n", end + 1);
+                if (next != std::string::npos && inText[next] == ':')
+                {
+                    return kind;
+                }
+            }
+        }
+    }
+    // The game's names, also with a copy number added by a share ("MatchingPacketData (1).json").
+    const std::string name = std::filesystem::path(inPath).filename().string();
+    if (name.starts_with("MemoryList"))
+    {
+        return eRecordKind::MemoryList;
+    }
+    if (name.starts_with("Matching"))
+    {
+        return eRecordKind::Matching;
+    }
+    return std::nullopt;
+}
+
+// The reader names the place of a syntax error by its byte; a researcher opens the file in an editor, which
+// shows lines and columns, so the place is given as both. The column counts characters, not bytes.
+std::string WithLineAndColumn(const std::string& inMessage, const std::string& inText)
+{
+    constexpr std::string_view marker = "at byte ";
+    const size_t at = inMessage.find(marker);
+    if (at == std::string::npos)
+    {
+        return inMessage;
+    }
+    const size_t digits = at + marker.size();
+    size_t byte = 0;
+    const auto [end, error] =
+        std::from_chars(inMessage.data() + digits, inMessage.data() + inMessage.size(), byte);
+    if (error != std::errc())
+    {
+        return inMessage;
+    }
+    // The bytes read up to and including the offending one; the end of the text counts as one more.
+    const std::string_view read(inText.data(), std::min(byte, inText.size()));
+    const std::string_view before = read.substr(0, read.empty() ? 0 : read.size() - 1);
+    const size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+    const size_t column =
+        static_cast<size_t>(std::count_if(read.begin() + static_cast<std::ptrdiff_t>(lineStart), read.end(),
+                                          [](char inByte)
+                                          { return (static_cast<unsigned char>(inByte) & 0xC0) != 0x80; })) +
+        (byte > inText.size() ? 1 : 0);
+    return inMessage.substr(0, at) + "at line " + std::to_string(line) + ", column " +
+           std::to_string(column) + " (byte " + std::to_string(byte) + ")" +
+           inMessage.substr(static_cast<size_t>(end - inMessage.data()));
+}
+} // namespace
+
+RecordFile RecordFile::Read(const std::string& inPath)
+{
+    const std::optional<std::string> text = TextFile::Read(inPath);
+    if (!text)
+    {
+        throw std::runtime_error(inPath + " does not exist");
+    }
+    RecordFile file;
+    file.Path = inPath;
+    file.Kind = KindOf(inPath, *text);
+    // An empty file, as an interrupted write of the game leaves it, holds no records, as in the game.
+    try
+    {
+        if (file.Kind == eRecordKind::Matching)
+        {
+            file.Matching =
+                JSONUtils::FromJSON<MatchingPacket>(*text).value_or(std::vector<MatchingPacket>{});
+        }
+        else
+        {
+            // Read even when the kind is unknown, so that a text that is no record list is reported.
+            file.MemoryList =
+                JSONUtils::FromJSON<MemoryListPacket>(*text).value_or(std::vector<MemoryListPacket>{});
+        }
+    }
+    catch (const JSONShapeError& error)
+    {
+        file.Damage = WithLineAndColumn(error.what(), *text);
+        file.MemoryList.clear();
+        file.WholeRecordsBeforeDamage = file.Kind == eRecordKind::Matching
+                                            ? JSONUtils::ReadableItems<MatchingPacket>(*text).size()
+                                            : JSONUtils::ReadableItems<MemoryListPacket>(*text).size();
+    }
+    if (!file.Kind && !file.MemoryList.empty())
+    {
+        file.Damage = "its records are neither memory list answers nor matching boards";
+        file.MemoryList.clear();
+    }
+    return file;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CommandLine.h"
+
+#include <string>
+#include <vector>
+
+// The record files a command works on: the two files of each "--data-dir" folder that it holds, then the
+// files named directly, in the order given.
+class RecordSources
+{
+public:
+    static constexpr const char* DATA_DIR = "--data-dir";
+
+    // False, with the reason, when a folder is missing or holds neither record file, or nothing is given.
+    static bool Collect(const CommandLine& inCommandLine, std::vector<std::string>& outPaths,
+                        std::string& outError);
+};
