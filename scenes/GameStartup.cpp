@@ -11,6 +11,9 @@
 #include "game/localization/LanguagePack.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/localization/TextAndImage.h"
+#include "game/matching/CardObjectPool.h"
+#include "game/matching/MatchingLevel.h"
+#include "game/matching/MatchingLevelContainer.h"
 #include "game/memorylist/DisplaySettings.h"
 #include "game/memorylist/WordPool.h"
 #include "game/screens/NotificationMessage.h"
@@ -31,6 +34,9 @@ void RegisterGameAssetTypes()
     AssetStore::RegisterType<LanguagePack>();
     AssetStore::RegisterType<TextAndImage>();
     AssetStore::RegisterType<NotificationMessage>();
+    AssetStore::RegisterType<CardObjectPool>();
+    AssetStore::RegisterType<MatchingLevel>();
+    AssetStore::RegisterType<MatchingLevelContainer>();
 }
 
 struct StartupState
