@@ -108,8 +108,7 @@ TEST_F(PurchaseTest, APurchaseIsOneWriteOfTheProgressFileAndSurvivesARestart)
     // Whatever the file holds while the purchase is under way must never be the diamonds paid for a level
     // still locked.
     std::vector<std::pair<int, bool>> seenOnDisk;
-    const ListenerToken token = GameData::OnMoneyChanged.AddListener(
-        [this, &seenOnDisk]
+    auto look = [this, &seenOnDisk]
         {
             const std::optional<Data::Game> stored = StoredProgress();
             if (stored)
@@ -117,9 +116,13 @@ TEST_F(PurchaseTest, APurchaseIsOneWriteOfTheProgressFileAndSurvivesARestart)
                 const bool unlocked = stored->MatchingLevelsUnlocked.size() > 3 && stored->MatchingLevelsUnlocked[3];
                 seenOnDisk.emplace_back(stored->Money, unlocked);
             }
-        });
+        };
+    const ListenerToken money = GameData::OnMoneyChanged.AddListener(look);
+    Selector().OnLevelSelected().AddListener(look);
+    Selector().OnLevelUnlocked().AddListener(look);
     Buy(level);
-    GameData::OnMoneyChanged.RemoveListener(token);
+    GameData::OnMoneyChanged.RemoveListener(money);
+    EXPECT_GE(seenOnDisk.size(), 3u);
     for (const auto& [money, unlocked] : seenOnDisk)
     {
         EXPECT_TRUE(money == 500 || unlocked) << money;
