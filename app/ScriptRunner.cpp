@@ -33,39 +33,24 @@ constexpr int TAP_FRAMES = 3;
 constexpr int KEY_FRAMES = 2;
 constexpr std::size_t MAX_NAMES_LISTED = 12;
 
-std::string NameList(const std::vector<GameObject*>& inObjects)
+// "'a', 'b', ...": at most MAX_NAMES_LISTED objects by their names, or by their paths; "none" for none.
+std::string ObjectList(const std::vector<GameObject*>& inObjects, bool inByPath = false)
 {
-    std::string names;
-    std::size_t listed = 0;
-    for (const GameObject* object : inObjects)
+    std::string list;
+    for (std::size_t i = 0; i < inObjects.size(); ++i)
     {
-        if (listed++ == MAX_NAMES_LISTED)
+        if (i == MAX_NAMES_LISTED)
         {
-            return names + ", ...";
+            return list + ", ...";
         }
-        names += (names.empty() ? "'" : ", '") + object->Name() + "'";
+        list += (i == 0 ? "'" : ", '") + (inByPath ? inObjects[i]->Path() : inObjects[i]->Name()) + "'";
     }
-    return names.empty() ? "none" : names;
+    return list.empty() ? "none" : list;
 }
 
 std::string Quoted(const std::string& inText)
 {
     return "\"" + inText + "\"";
-}
-
-// "'a', 'b', ...": the paths of at most MAX_NAMES_LISTED objects.
-std::string PathList(const std::vector<GameObject*>& inObjects)
-{
-    std::string paths;
-    for (std::size_t i = 0; i < inObjects.size(); ++i)
-    {
-        if (i == MAX_NAMES_LISTED)
-        {
-            return paths + ", ...";
-        }
-        paths += (i == 0 ? "'" : ", '") + inObjects[i]->Path() + "'";
-    }
-    return paths;
 }
 
 bool CanReach(const ControlFinder::Match& inMatch)
@@ -85,7 +70,6 @@ std::string WhyNotReached(const ControlFinder::Match& inMatch)
     case ControlFinder::eReach::Covered:
         return control + (inMatch.Cover != nullptr ? " is covered by '" + inMatch.Cover->Path() + "'"
                                                    : " lets a tap at its centre through to nothing");
-        break;
     case ControlFinder::eReach::Hidden:
         return control + " is " + UIVisibility::Describe(inMatch.Visibility);
     case ControlFinder::eReach::Tappable:
@@ -246,7 +230,7 @@ GameObject& ScriptRunner::Resolve(const ScriptAction& inAction) const
     if (current == nullptr)
     {
         Fail(inAction, "no object at this path: the scene has no root '" + names[0] +
-                           "' (roots: " + NameList(scene->Roots()) + ")");
+                           "' (roots: " + ObjectList(scene->Roots()) + ")");
     }
     for (std::size_t i = 1; i < names.size(); ++i)
     {
@@ -254,7 +238,7 @@ GameObject& ScriptRunner::Resolve(const ScriptAction& inAction) const
         if (child == nullptr)
         {
             Fail(inAction, "no object at this path: '" + current->Path() + "' has no child '" + names[i] +
-                               "' (children: " + NameList(current->Children()) + ")");
+                               "' (children: " + ObjectList(current->Children()) + ")");
         }
         current = child;
     }
@@ -346,6 +330,8 @@ void ScriptRunner::TapText(const ScriptAction& inAction)
     Scene& scene = ActiveScene(inAction);
     std::vector<ControlFinder::Match> matches = ControlFinder::ShowingText(scene, inAction.Text);
     std::vector<GameObject*> reached;
+    Selectable* chosen = nullptr;
+    bool mustScroll = false;
     std::string problems;
     int inactive = 0;
     for (const ControlFinder::Match& match : matches)
@@ -353,6 +339,8 @@ void ScriptRunner::TapText(const ScriptAction& inAction)
         if (CanReach(match))
         {
             reached.push_back(&match.Control->GetGameObject());
+            chosen = match.Control;
+            mustScroll = match.Reach == ControlFinder::eReach::ScrollsIntoView;
         }
         else if (match.Visibility == UIVisibility::eState::Inactive)
         {
@@ -366,7 +354,7 @@ void ScriptRunner::TapText(const ScriptAction& inAction)
     if (reached.size() > 1)
     {
         Fail(inAction, Quoted(inAction.Text) + " is shown by " + std::to_string(reached.size()) +
-                           " controls: " + PathList(reached) +
+                           " controls: " + ObjectList(reached, true) +
                            "; tap-text needs exactly one (tap-name or tap PATH can pick one)");
     }
     if (reached.empty())
@@ -396,10 +384,13 @@ void ScriptRunner::TapText(const ScriptAction& inAction)
              message + "; the controls that can be tapped show: " + (shown.empty() ? "none" : shown));
     }
     // The tap and the scrolling step frames, in which the control might go away.
-    const Handle<Selectable> control(reached.front()->GetComponent<Selectable>());
-    if (ScrollReveal::Reveal(control->GetGameObject()))
+    const Handle<Selectable> control(chosen);
+    if (mustScroll)
     {
-        Steps(1);
+        if (ScrollReveal::Reveal(control->GetGameObject()))
+        {
+            Steps(1);
+        }
         matches = ControlFinder::ShowingText(scene, inAction.Text);
         const auto match = std::find_if(matches.begin(), matches.end(),
                                         [&](const ControlFinder::Match& inMatch)
@@ -438,18 +429,19 @@ void ScriptRunner::TapName(const ScriptAction& inAction)
     if (active.size() > 1)
     {
         Fail(inAction, std::to_string(active.size()) + " active objects are named " + Quoted(inAction.Text) +
-                           ": " + PathList(active) + "; tap-name needs exactly one (tap PATH can pick one)");
+                           ": " + ObjectList(active, true) +
+                           "; tap-name needs exactly one (tap PATH can pick one)");
     }
     if (active.empty())
     {
         std::string message = "no active control or object with a collider is named " + Quoted(inAction.Text);
         if (!inactive.empty())
         {
-            message += "; inactive: " + PathList(inactive);
+            message += "; inactive: " + ObjectList(inactive, true);
         }
         if (!untappable.empty())
         {
-            message += "; neither a control nor a collider: " + PathList(untappable);
+            message += "; neither a control nor a collider: " + ObjectList(untappable, true);
         }
         Fail(inAction, message);
     }

@@ -40,7 +40,9 @@ float BuildProgress(GameObject& ioPage, float inY)
     GameObject& ringRoot = *ring->GetGameObject().Parent();
     L::PlaceWidget(ringRoot, L::INSET, 170.0f);
     TextLabel* figure = ringRoot.FindChild("Hole")->FindChild("Figure")->GetComponent<TextLabel>();
-    L::Note(section, "Note", "Both follow one value: the bar eases toward it, the ring sweeps from the top.",
+    L::Note(section, "Note",
+            "Both follow one value: the bar eases toward it; the ring turns its direction each time it runs "
+            "empty.",
             2.0f * L::INSET + DisplayBuilder::RING_SIZE, 190.0f, WIDTH - L::INSET - DisplayBuilder::RING_SIZE,
             160.0f);
 

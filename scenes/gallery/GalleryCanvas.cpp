@@ -69,7 +69,7 @@ GameObject& BuildHeader(GameObject& ioCanvas)
     TextLabel* title = UIBuilder::CreateLabel(object, "Title", "Solvenne", 64.0f, eTextAlign::Left,
                                               UIStyle::TEXT_ON_PRIMARY);
     title->Style.Bold = true;
-    L::PlaceAt(title->GetGameObject(), 48.0f, 18.0f, 330.0f, 84.0f);
+    L::PlaceAt(title->GetGameObject(), 48.0f, 14.0f, 330.0f, 90.0f);
     TextLabel* subtitle = UIBuilder::CreateLabel(object, "Subtitle", "Control gallery 🎨", 30.0f,
                                                  eTextAlign::Left, UIStyle::TEXT_ON_PRIMARY.WithAlpha(0.85f));
     subtitle->Style.Wrap = false;
@@ -243,10 +243,10 @@ GameObject& BuildProgress(GameObject& ioCanvas)
 
     TextLabel* level =
         UIBuilder::CreateLabel(section, "Level", "Level 3 ⭐", UIStyle::FONT_SMALL, eTextAlign::Left);
-    L::PlaceAt(level->GetGameObject(), INSET, 78.0f, INNER, 46.0f);
+    L::PlaceAt(level->GetGameObject(), INSET, 76.0f, INNER, 50.0f);
     TextLabel* figure = UIBuilder::CreateLabel(section, "Bar Figure", "", UIStyle::FONT_SMALL,
                                                eTextAlign::Right, UIStyle::TEXT_MUTED);
-    L::PlaceAt(figure->GetGameObject(), INSET, 78.0f, INNER, 46.0f);
+    L::PlaceAt(figure->GetGameObject(), INSET, 76.0f, INNER, 50.0f);
     Image* track = UIBuilder::CreateImage(section, "Bar", TRACK_COLOR, 20.0f);
     L::PlaceAt(track->GetGameObject(), INSET, 132.0f, INNER, 40.0f);
     Image* bar = UIBuilder::CreateImage(track->GetGameObject(), "Fill", Color{}, 20.0f);
@@ -322,7 +322,7 @@ GameObject& BuildBoardHint(GameObject& ioCanvas)
 {
     TextLabel* hint = UIBuilder::CreateLabel(ioCanvas, "Board Hint", "Tap a card · tilt with the arrow keys",
                                              UIStyle::FONT_SMALL, eTextAlign::Center, UIStyle::TEXT_MUTED);
-    L::PlaceAt(hint->GetGameObject(), MARGIN, 1870.0f, CARD_WIDTH, 44.0f);
+    L::PlaceAt(hint->GetGameObject(), MARGIN, 1866.0f, CARD_WIDTH, 50.0f);
     return hint->GetGameObject();
 }
 } // namespace

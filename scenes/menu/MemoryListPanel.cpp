@@ -1,11 +1,353 @@
 #include "MemoryListPanel.h"
 
 #include "MenuContext.h"
+#include "MenuLayout.h"
+#include "MenuNavigation.h"
 #include "MenuPanelFrame.h"
+
+#include "scenes/templates/TemplateText.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/StandardAnimations.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIStyle.h"
+#include "game/common/ObjectAnimator.h"
+#include "game/displays/DisplayBuilder.h"
+#include "game/displays/ProgressBar.h"
+#include "game/displays/Stopwatch.h"
+#include "game/displays/Timer.h"
+#include "game/localization/LanguagePack.h"
+#include "game/localization/SimpleLocalizedText.h"
+#include "game/memorylist/DisplaySettings.h"
+#include "game/memorylist/MemoryListManager.h"
+#include "game/memorylist/MemoryListManagerEventHooks.h"
+#include "game/memorylist/MemoryListWordDisplay.h"
+#include "game/memorylist/MemoryListWordSpawner.h"
+#include "game/memorylist/Option.h"
+#include "game/memorylist/OptionGrid.h"
+#include "game/memorylist/OptionHighlighter.h"
+#include "game/memorylist/OptionSpawner.h"
+#include "game/memorylist/ResponseConfirmButton.h"
+#include "game/screens/GameReturnButton.h"
+#include "game/screens/NotificationMessage.h"
+#include "game/screens/TimeManager.h"
+#include "game/screens/UIPanel.h"
+
+namespace
+{
+// Places on the task panel, in reference units from its top-left corner (the panel starts under the header).
+constexpr float TOP_ROW_Y = 24.0f;
+constexpr float TOP_BUTTON_WIDTH = 250.0f;
+constexpr float TOP_BUTTON_HEIGHT = 120.0f;
+constexpr float LIST_BAR_WIDTH = 440.0f;
+constexpr float STAGE_TOP = 170.0f;
+constexpr float WORD_FONT = 120.0f;
+constexpr float OPTIONS_TOP = 290.0f;
+constexpr float OPTIONS_HEIGHT = 1140.0f;
+constexpr float OPTION_SPACING = 12.0f;
+constexpr float OPTION_PADDING = 8.0f;
+constexpr float BOTTOM_ROW_Y = MenuLayout::TASK_HEIGHT - 24.0f - UIStyle::BUTTON_HEIGHT;
+constexpr float BORDER_WIDTH = 7.0f;
+constexpr float OPTION_RADIUS = 28.0f;
+
+// A shown word's border, and a never-shown word's.
+constexpr Color CORRECT_COLOR = Color::FromBytes(40, 180, 120);
+constexpr Color WRONG_COLOR = Color::FromBytes(232, 76, 88);
+constexpr OptionSelection SELECTED{UIStyle::PRIMARY_LIGHT, UIStyle::TEXT_ON_PRIMARY, true};
+constexpr OptionSelection DESELECTED{UIStyle::SURFACE, UIStyle::TEXT, false};
+// Picks ease over a few frames rather than jump.
+constexpr float HIGHLIGHT_SPEED = 0.3f;
+
+const SimpleLocalizedText* Text(const char* inId)
+{
+    return &AssetStore::Get<SimpleLocalizedText>(inId);
+}
+
+void PlaceTop(GameObject& ioObject, float inX, float inY, float inWidth, float inHeight)
+{
+    ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY}, {inWidth, inHeight});
+}
+
+Button* LocalizedButton(GameObject& ioParent, const char* inName, const char* inTextId, const Color& inBackground,
+                        const Color& inText)
+{
+    Button* button = UIBuilder::CreateButton(ioParent, inName, "", inBackground, inText);
+    TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
+    label->ShrinkToFit = true;
+    label->Style.Wrap = false;
+    label->MinimumSize = UIStyle::FONT_SMALL * 0.7f;
+    TemplateText::AddDisplay(*label, inTextId);
+    return button;
+}
+
+// A part of the panel that fades in and out as a whole and takes taps only while shown.
+UIPanel* Stage(GameObject& ioParent, const char* inName, bool inShown)
+{
+    GameObject* stage = UIBuilder::CreateElement(ioParent, inName);
+    stage->GetComponent<RectTransform>()->Stretch();
+    auto* group = stage->AddComponent<CanvasGroup>();
+    group->Interactable = inShown;
+    group->BlocksRaycasts = inShown;
+    auto* animator = stage->AddComponent<Animator>();
+    animator->SetController(StandardAnimations::Fade(inShown));
+    animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
+    auto* panel = stage->AddComponent<UIPanel>();
+    panel->SetUIAnimator(stage->AddComponent<ObjectAnimator>());
+    return panel;
+}
+
+struct WordStage
+{
+    UIPanel* Panel;
+    GameObject* Words;
+    Timer* WordTimer;
+};
+
+WordStage BuildWordStage(GameObject& ioRoot)
+{
+    UIPanel* panel = Stage(ioRoot, "Word Stage", true);
+    GameObject& stage = panel->GetGameObject();
+    TextLabel* title = UIBuilder::CreateLabel(stage, "Title", "", UIStyle::FONT_TITLE * 0.8f, eTextAlign::Center,
+                                              UIStyle::PRIMARY);
+    title->Style.Bold = true;
+    title->ShrinkToFit = true;
+    title->MinimumSize = UIStyle::FONT_SMALL;
+    PlaceTop(title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, 110.0f);
+    TemplateText::AddDisplay(*title, "MemoryList_WatchTitle");
+
+    Image* card = UIBuilder::CreateImage(stage, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
+    card->ShadowOffset = UIStyle::SHADOW_OFFSET;
+    PlaceTop(card->GetGameObject(), MenuLayout::MARGIN, 420.0f, MenuLayout::CARD_WIDTH, 560.0f);
+    GameObject* words = UIBuilder::CreateElement(card->GetGameObject(), "Words");
+    words->GetComponent<RectTransform>()->Stretch(MenuLayout::INSET, 60.0f, MenuLayout::INSET, 140.0f);
+
+    ProgressBar* timerBar = DisplayBuilder::CreateProgressBar(card->GetGameObject(), "Word Timer");
+    timerBar->GetGameObject().Parent()->GetComponent<RectTransform>()->Place(
+        {0.5f, 1.0f}, {0.0f, -70.0f}, {DisplayBuilder::BAR_WIDTH, DisplayBuilder::BAR_HEIGHT});
+    return {panel, words, DisplayBuilder::AttachTimer(*timerBar)};
+}
+
+struct AnswerStage
+{
+    UIPanel* Panel;
+    ScrollView* Scroll;
+    GameObject* List;
+    Stopwatch* AnswerStopwatch;
+    Button* Done;
+};
+
+AnswerStage BuildAnswerStage(GameObject& ioRoot)
+{
+    UIPanel* panel = Stage(ioRoot, "Answer Stage", false);
+    GameObject& stage = panel->GetGameObject();
+    TextLabel* instruction = UIBuilder::CreateLabel(stage, "Instruction", "", UIStyle::FONT_BODY, eTextAlign::Center);
+    instruction->Style.Bold = true;
+    instruction->Style.VerticalAlign = eTextVerticalAlign::Middle;
+    instruction->ShrinkToFit = true;
+    instruction->MinimumSize = UIStyle::FONT_SMALL * 0.75f;
+    PlaceTop(instruction->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, 110.0f);
+    TemplateText::AddDisplay(*instruction, "MemoryList_Instruction");
+
+    ScrollView* scroll = UIBuilder::CreateScrollView(stage, "Options", UIStyle::SURFACE);
+    Image* background = scroll->GetGameObject().GetComponent<Image>();
+    background->ShadowOffset = UIStyle::SHADOW_OFFSET;
+    PlaceTop(scroll->GetGameObject(), MenuLayout::MARGIN, OPTIONS_TOP, MenuLayout::CARD_WIDTH, OPTIONS_HEIGHT);
+    GameObject* list = UIBuilder::CreateElement(scroll->Content->GetGameObject(), "List");
+    auto* grid = list->AddComponent<OptionGrid>();
+    grid->ChipHeight = MemoryListPanel::OPTION_HEIGHT;
+    grid->Spacing = OPTION_SPACING;
+    grid->Padding = OPTION_PADDING;
+
+    Stopwatch* stopwatch = DisplayBuilder::CreateStopwatch(stage, "Answer Time", Text("MemoryList_Seconds"), false);
+    PlaceTop(stopwatch->GetGameObject(), MenuLayout::MARGIN, BOTTOM_ROW_Y + 15.0f, 400.0f, 110.0f);
+    Button* done = LocalizedButton(stage, "Done", "MemoryList_Done", UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
+    PlaceTop(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f, BOTTOM_ROW_Y, 560.0f,
+             UIStyle::BUTTON_HEIGHT);
+    return {panel, scroll, list, stopwatch, done};
+}
+
+// A dimmed cover with "Paused" and "Resume"; it holds the taps while the game is paused.
+UIPanel* BuildPausedOverlay(GameObject& ioRoot, TimeManager* inTime)
+{
+    UIPanel* panel = Stage(ioRoot, "Paused", false);
+    GameObject& overlay = panel->GetGameObject();
+    UIBuilder::CreateImage(overlay, "Scrim", UIStyle::SCRIM)->GetGameObject().GetComponent<RectTransform>()->Stretch();
+    Image* card = UIBuilder::CreateImage(overlay, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
+    card->ShadowOffset = UIStyle::SHADOW_OFFSET;
+    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.4f}, {0.0f, 0.0f}, {760.0f, 420.0f});
+    TextLabel* title = UIBuilder::CreateLabel(card->GetGameObject(), "Title", "", UIStyle::FONT_TITLE,
+                                              eTextAlign::Center, UIStyle::PRIMARY);
+    title->Style.Bold = true;
+    title->ShrinkToFit = true;
+    title->GetGameObject().GetComponent<RectTransform>()->StretchWidth(0.0f, 50.0f, 120.0f, 40.0f, 40.0f);
+    TemplateText::AddDisplay(*title, "MemoryList_Paused");
+    Button* resume = LocalizedButton(card->GetGameObject(), "Resume", "MemoryList_Resume", UIStyle::PRIMARY,
+                                     UIStyle::TEXT_ON_PRIMARY);
+    resume->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -120.0f},
+                                                                 {480.0f, UIStyle::BUTTON_HEIGHT});
+    resume->OnClick.AddPersistentListener(panel, &UIPanel::Close);
+    if (inTime != nullptr)
+    {
+        resume->OnClick.AddPersistentListener(inTime, &TimeManager::ResumeGame);
+    }
+    return panel;
+}
+} // namespace
+
+Template MemoryListPanel::OptionTemplate(const DisplaySettings* inSettings)
+{
+    return [inSettings](Scene&, GameObject* inParent) -> GameObject*
+    {
+        GameObject* object = UIBuilder::CreateElement(*inParent, "Option");
+        Image* border = UIBuilder::CreateImage(*object, "Border", UIStyle::FIELD_OUTLINE, OPTION_RADIUS + BORDER_WIDTH);
+        border->GetGameObject().GetComponent<RectTransform>()->Stretch(-BORDER_WIDTH, -BORDER_WIDTH, -BORDER_WIDTH,
+                                                                        -BORDER_WIDTH);
+        border->RaycastTarget = false;
+        border->GetGameObject().SetActive(false);
+        Image* background = UIBuilder::CreateImage(*object, "Background", DESELECTED.BackgroundColor, OPTION_RADIUS);
+        background->GetGameObject().GetComponent<RectTransform>()->Stretch();
+        background->OutlineWidth = UIStyle::OUTLINE_WIDTH * 0.5f;
+        background->OutlineColor = UIStyle::FIELD_OUTLINE;
+        TextLabel* label = UIBuilder::CreateLabel(*object, "Label", "", OPTION_FONT, eTextAlign::Center);
+        label->Style.Wrap = false;
+        label->Style.VerticalAlign = eTextVerticalAlign::Middle;
+        // Long Tamil and Malay words, and the cheat-mode marks, shrink to fit their chip.
+        label->ShrinkToFit = true;
+        label->MinimumSize = OPTION_FONT * 0.55f;
+        label->GetGameObject().GetComponent<RectTransform>()->Stretch(18.0f, 0.0f, 18.0f, 0.0f);
+
+        auto* button = object->AddComponent<Button>();
+        button->TargetGraphic = background;
+        object->AddComponent<Animator>()->SetController(StandardAnimations::Fade(false));
+        object->AddComponent<ObjectAnimator>();
+        auto* option = object->AddComponent<Option>();
+        option->SetText(label);
+        option->SetDisplaySettings(inSettings);
+        auto* highlighter = object->AddComponent<OptionHighlighter>();
+        highlighter->SetParts(label, background, border);
+        highlighter->SetColors(CORRECT_COLOR, WRONG_COLOR);
+        highlighter->SetSelections(SELECTED, DESELECTED);
+        highlighter->SetHighlightSpeed(HIGHLIGHT_SPEED);
+        return object;
+    };
+}
+
+Template MemoryListPanel::WordTemplate()
+{
+    return [](Scene&, GameObject* inParent) -> GameObject*
+    {
+        TextLabel* label = UIBuilder::CreateLabel(*inParent, "Word", "", WORD_FONT, eTextAlign::Center);
+        label->Style.Bold = true;
+        label->Style.Wrap = false;
+        label->Style.VerticalAlign = eTextVerticalAlign::Middle;
+        label->ShrinkToFit = true;
+        label->MinimumSize = WORD_FONT * 0.4f;
+        GameObject& object = label->GetGameObject();
+        object.GetComponent<RectTransform>()->Stretch();
+        object.AddComponent<Animator>()->SetController(StandardAnimations::Fade(false));
+        object.AddComponent<ObjectAnimator>();
+        object.AddComponent<MemoryListWordDisplay>();
+        return &object;
+    };
+}
 
 UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
 {
     const MenuPanelFrame::Parts frame =
         MenuPanelFrame::Create(ioContext, "MemoryList", "MemoryList_WatchTitle", MenuPanelFrame::eArea::Task);
+    GameObject& root = *frame.Root;
+    // Each stage has a title of its own.
+    frame.Title->GetGameObject().SetActive(false);
+    auto* settings = &AssetStore::Get<DisplaySettings>("DisplaySettings");
+
+    const WordStage words = BuildWordStage(root);
+    const AnswerStage answer = BuildAnswerStage(root);
+
+    Button* back = LocalizedButton(root, "Back", "MemoryList_Back", UIStyle::SURFACE, UIStyle::PRIMARY);
+    PlaceTop(back->GetGameObject(), MenuLayout::MARGIN, TOP_ROW_Y, TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
+    auto* returnButton = back->GetGameObject().AddComponent<GameReturnButton>();
+    returnButton->SetTexts(Text("Popup_LeaveRoundTitle"), Text("Popup_LeaveRoundDescription"));
+    Button* pause = LocalizedButton(root, "Pause", "MemoryList_Pause", UIStyle::SURFACE, UIStyle::PRIMARY);
+    PlaceTop(pause->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - TOP_BUTTON_WIDTH, TOP_ROW_Y,
+             TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
+    ProgressBar* listBar = DisplayBuilder::CreateProgressBar(root, "List Progress");
+    listBar->GetGameObject().Parent()->GetComponent<RectTransform>()->Place(
+        {0.5f, 0.0f}, {0.0f, TOP_ROW_Y + TOP_BUTTON_HEIGHT * 0.5f}, {LIST_BAR_WIDTH, DisplayBuilder::BAR_HEIGHT});
+    listBar->SetProgress(0.0f);
+
+    UIPanel* paused = BuildPausedOverlay(root, ioContext.Time);
+    pause->OnClick.AddPersistentListener(paused, &UIPanel::Open);
+    if (ioContext.Time != nullptr)
+    {
+        pause->OnClick.AddPersistentListener(ioContext.Time, &TimeManager::PauseGame);
+    }
+
+    GameObject* task = UIBuilder::CreateElement(root, "Task");
+    auto* manager = task->AddComponent<MemoryListManager>();
+    auto* spawner = task->AddComponent<OptionSpawner>();
+    auto* wordSpawner = task->AddComponent<MemoryListWordSpawner>();
+    auto* hooks = task->AddComponent<MemoryListManagerEventHooks>();
+    manager->SetDisplaySettings(settings);
+    manager->SetOptionSpawner(spawner);
+    manager->SetTimer(words.WordTimer);
+    manager->SetStopwatch(answer.AnswerStopwatch);
+    manager->SetProgressBar(listBar);
+    manager->SetLanguagePack(&AssetStore::Get<LanguagePack>("Languages"));
+    manager->SetTutorialMessage(&AssetStore::Get<NotificationMessage>("MemoryListTutorial"));
+    manager->SetNoWordPoolsMessage(&AssetStore::Get<NotificationMessage>("NoWordPools"));
+    spawner->SetOptionTemplate(OptionTemplate(settings));
+    spawner->SetMemoryListDisplay(manager);
+    spawner->SetScrollList(answer.List);
+    spawner->SetScrollRect(answer.Scroll);
+    wordSpawner->SetDisplaySettings(settings);
+    wordSpawner->SetMemoryListDisplay(manager);
+    wordSpawner->SetWordTemplate(WordTemplate());
+    wordSpawner->SetContent(words.Words);
+
+    auto* confirm = answer.Done->GetGameObject().AddComponent<ResponseConfirmButton>();
+    confirm->SetDisplaySettings(settings);
+    confirm->SetMemoryListDisplay(manager);
+    confirm->SetOptionSpawner(spawner);
+
+    hooks->OnRoundStartedHook().AddPersistentListener(answer.Panel, &UIPanel::OnClosed);
+    hooks->OnRoundStartedHook().AddPersistentListener(words.Panel, &UIPanel::OnOpened);
+    hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(words.Panel, &UIPanel::OnClosed);
+    hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(answer.Panel, &UIPanel::OnOpened);
+
+    ioContext.Navigation.OnMemoryListPlay().AddListener(manager, &MemoryListManager::StartMemoryList);
+    MenuNavigation* navigation = &ioContext.Navigation;
+    TimeManager* time = ioContext.Time;
+    returnButton->OnClick().AddPersistentListener(
+        [manager = Handle<MemoryListManager>(manager), spawner = Handle<OptionSpawner>(spawner),
+         wordSpawner = Handle<MemoryListWordSpawner>(wordSpawner), paused = Handle<UIPanel>(paused),
+         answerPanel = Handle<UIPanel>(answer.Panel), wordPanel = Handle<UIPanel>(words.Panel), navigation, time]
+        {
+            if (manager && spawner && wordSpawner)
+            {
+                manager->ResetRound();
+                spawner->ClearOptions();
+                wordSpawner->ClearAllWords();
+            }
+            if (paused && answerPanel && wordPanel)
+            {
+                paused->Close();
+                answerPanel->OnClosed();
+                wordPanel->OnOpened();
+            }
+            if (time != nullptr)
+            {
+                time->ResumeGame();
+            }
+            navigation->ReturnHome();
+        });
     return frame.Panel;
 }

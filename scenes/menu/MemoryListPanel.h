@@ -1,12 +1,27 @@
 #pragma once
 
+#include "engine/core/Template.h"
+
+class DisplaySettings;
 class UIPanel;
 struct MenuContext;
 
-// The memory list task's panel: the return and pause buttons, the word stage and the answer stage. It opens
-// from Home through MenuNavigation::PlayMemoryList, whose OnMemoryListPlay starts the round.
+// The memory list task's panel: the return and pause buttons with the list's progress bar, the word stage
+// (the words one at a time over the word timer) and the answer stage (the instruction, the options as
+// two-column chips in a scroll view, the answer stopwatch and "Done"), and the paused overlay. It opens from
+// Home through MenuNavigation::PlayMemoryList, whose OnMemoryListPlay starts the round. The score panel
+// listens to the task through the MemoryListManagerEventHooks under "Menu/Panels/MemoryList".
 class MemoryListPanel
 {
 public:
+    static constexpr float OPTION_HEIGHT = 96.0f;
+    static constexpr float OPTION_FONT = 40.0f;
+
     static UIPanel* Build(MenuContext& ioContext);
+
+    // One answer option: a chip with its word, the border that shows after the press whether the word had
+    // been shown, and its pick look.
+    static Template OptionTemplate(const DisplaySettings* inSettings);
+    // One shown word, large, fading in and out.
+    static Template WordTemplate();
 };

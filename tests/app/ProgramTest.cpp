@@ -140,6 +140,21 @@ TEST_F(ProgramTest, BrokenOrMissingAssetFoldersAndUnknownScenesAreReportedNotCra
     }
 }
 
+TEST_F(ProgramTest, AScriptSavedByAWindowsEditorPlaysAndABinaryOneIsRefusedWhereItGoesWrong)
+{
+    Write("play.txt", "\xEF\xBB\xBFtap-text \"Tap me 👆\"\r\n"
+                      "expect-text \"Gallery/Controls/Tap Count\" \"Taps: 1\"\r\n");
+    Outcome outcome = Run("--headless --script play.txt");
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
+
+    Write("play.txt", std::string("wait 0\ntap\0 Menu\n", 17));
+    outcome = Run("--headless --script play.txt");
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_NE(outcome.Output.find("play.txt:2: tap\\x00 Menu: a control character (NUL, 0x00) at column 4"),
+              std::string::npos)
+        << outcome.Output;
+}
+
 TEST_F(ProgramTest, AWrongCommandLineShowsTheUsage)
 {
     const Outcome outcome = Run("--headless --seed soon");

@@ -132,6 +132,44 @@ TEST_F(ScriptRunTest, ControlsAreFoundByTheTextTheyShowAndObjectsByTheirName)
     EXPECT_FALSE(Find("Board/Card 2").GetComponent<GalleryCard>()->FaceUp());
 }
 
+TEST_F(ScriptRunTest, GalleryPagesArePlayedByWhatTheyShowInTheDisplayLanguage)
+{
+    Run("tap-text Popup\n"
+        "tap-text \"Show popup\"\n"
+        "wait 0.6\n"
+        "tap-text Confirm\n"
+        "wait 0.6\n"
+        "expect-text \"Gallery/Popup Page/Popup/Answer\" \"Answer: confirmed ✅\"\n"
+        "expect-hidden \"Popup/Popup Canvas/Panel\"\n"
+        // In Chinese the popup's buttons show Chinese, and the English label is gone.
+        "tap-name \"Language Chinese\"\n"
+        "tap-text \"Ask yes or no\"\n"
+        "wait 0.6\n"
+        "expect-visible \"Popup/Popup Canvas/Panel\"\n");
+    EXPECT_NE(Failure("tap-text No\n").find("no visible, interactable control shows \"No\""),
+              std::string::npos);
+    Run("tap-text 没有\n"
+        "wait 0.6\n"
+        "expect-text \"Gallery/Popup Page/Popup/Answer\" \"Answer: cancelled ❌\"\n"
+        // The countdown's skip asks first, in Malay.
+        "tap-name \"Language Malay\"\n"
+        "tap-text Timers\n"
+        "tap-text \"Start countdown\"\n"
+        "tap-text Langkau\n"
+        "wait 0.6\n"
+        "tap-text Sahkan\n"
+        "wait 0.6\n"
+        "expect-text \"Gallery/Timers Page/Countdown/State\" \"Finished ✅\"\n"
+        // A full-screen message stays until its button is tapped.
+        "tap-text Messages\n"
+        "tap-text \"One tutorial\"\n"
+        "wait 1\n"
+        "tap-text Faham\n"
+        "wait 1\n"
+        "expect-hidden \"Notifications/Container/Fullscreen Message\"\n"
+        "expect-visible \"Gallery/Messages Page\"\n");
+}
+
 TEST_F(ScriptRunTest, AControlInAListIsScrolledIntoViewBeforeTheTap)
 {
     std::vector<int> taps;

@@ -1,0 +1,89 @@
+#include "MemoryListWordSpawner.h"
+
+#include "DisplaySettings.h"
+#include "MemoryListManager.h"
+#include "MemoryListWordDisplay.h"
+
+#include "game/common/DebugUtils.h"
+#include "game/common/ObjectAnimator.h"
+
+#include "engine/core/Scene.h"
+
+void MemoryListWordSpawner::Awake()
+{
+    DebugUtils::CheckAssign(_displaySettings, "_displaySettings");
+    DebugUtils::CheckAssign(_memoryListDisplay, "_memoryListDisplay");
+    DebugUtils::CheckAssign(static_cast<bool>(_wordTemplate), "_wordTemplate");
+    DebugUtils::CheckAssign(_content, "_content");
+}
+
+void MemoryListWordSpawner::Start()
+{
+    if (_memoryListDisplay)
+    {
+        _memoryListDisplay->OnWordDisplayed.AddListener(this, &MemoryListWordSpawner::SpawnWord);
+        _memoryListDisplay->OnRoundStarted.AddListener(this, &MemoryListWordSpawner::ClearAllWords);
+    }
+}
+
+void MemoryListWordSpawner::OnDestroy()
+{
+    if (_memoryListDisplay)
+    {
+        _memoryListDisplay->OnWordDisplayed.RemoveListener(this, &MemoryListWordSpawner::SpawnWord);
+        _memoryListDisplay->OnRoundStarted.RemoveListener(this, &MemoryListWordSpawner::ClearAllWords);
+    }
+}
+
+void MemoryListWordSpawner::SpawnWord(std::string inWord)
+{
+    FadePreviousTextDisplayOut();
+    if (!_wordTemplate || !_content)
+    {
+        return;
+    }
+    GameObject* word = GetScene().Instantiate(_wordTemplate, _content.Get());
+    TextDisplay* display = word != nullptr ? word->GetComponent<TextDisplay>() : nullptr;
+    if (display == nullptr)
+    {
+        return;
+    }
+    display->SetDisplayedText(inWord);
+    _textDisplays.emplace_back(display);
+    word->SetAsLastSibling();
+    _onWordShown.Invoke();
+}
+
+void MemoryListWordSpawner::FadePreviousTextDisplayOut()
+{
+    if (_textDisplays.empty())
+    {
+        return;
+    }
+    const Handle<TextDisplay> previous = _textDisplays.front();
+    _textDisplays.pop_front();
+    if (!previous)
+    {
+        return;
+    }
+    if (ObjectAnimator* animator = previous->GetGameObject().GetComponent<ObjectAnimator>())
+    {
+        animator->FadeOut();
+        const float delay = _displaySettings != nullptr ? _displaySettings->WordDisplayRate : 0.0f;
+        GetScene().Destroy(&previous->GetGameObject(), delay);
+    }
+}
+
+void MemoryListWordSpawner::ClearAllWords()
+{
+    while (!_textDisplays.empty())
+    {
+        const Handle<TextDisplay> display = _textDisplays.front();
+        _textDisplays.pop_front();
+        if (display)
+        {
+            GetScene().Destroy(&display->GetGameObject());
+            display->GetGameObject().SetActive(false);
+        }
+    }
+}

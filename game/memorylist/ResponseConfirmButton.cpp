@@ -1,0 +1,135 @@
+#include "ResponseConfirmButton.h"
+
+#include "DisplaySettings.h"
+#include "MemoryListManager.h"
+#include "OptionSpawner.h"
+#include "ResponseChecker.h"
+#include "WordPool.h"
+
+#include "game/common/DebugUtils.h"
+#include "game/common/DelayUtils.h"
+#include "game/displays/Stopwatch.h"
+#include "game/profile/GameData.h"
+#include "game/research/PacketData.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+void ResponseConfirmButton::Awake()
+{
+    _button = GetGameObject().GetComponent<Button>();
+    if (_button)
+    {
+        _button->OnClick.AddListener(this, &ResponseConfirmButton::OnClick);
+    }
+    DebugUtils::CheckAssign(_displaySettings, "_displaySettings");
+    DebugUtils::CheckAssign(_memoryListDisplay, "_memoryListDisplay");
+    DebugUtils::CheckAssign(_optionSpawner, "_optionSpawner");
+    // Before the first list there is no pool to read.
+    SetConfirmAllowed(false);
+}
+
+void ResponseConfirmButton::Start()
+{
+    if (_memoryListDisplay)
+    {
+        _memoryListDisplay->OnFinishedDisplayingWords.AddListener(this, &ResponseConfirmButton::AllowConfirm);
+        _memoryListDisplay->OnRoundStarted.AddListener(this, &ResponseConfirmButton::ForbidConfirm);
+    }
+}
+
+void ResponseConfirmButton::OnDestroy()
+{
+    if (_memoryListDisplay)
+    {
+        _memoryListDisplay->OnFinishedDisplayingWords.RemoveListener(this, &ResponseConfirmButton::AllowConfirm);
+        _memoryListDisplay->OnRoundStarted.RemoveListener(this, &ResponseConfirmButton::ForbidConfirm);
+    }
+}
+
+void ResponseConfirmButton::AllowConfirm()
+{
+    SetConfirmAllowed(true);
+}
+
+void ResponseConfirmButton::ForbidConfirm()
+{
+    SetConfirmAllowed(false);
+}
+
+void ResponseConfirmButton::SetConfirmAllowed(bool inAllowed)
+{
+    _canConfirm = inAllowed;
+    if (_button)
+    {
+        _button->SetInteractable(inAllowed);
+    }
+}
+
+void ResponseConfirmButton::OnClick()
+{
+    // One answer gives one record and one set of statistics, however often the button is pressed.
+    if (!_canConfirm || !_memoryListDisplay || !_optionSpawner || _displaySettings == nullptr ||
+        _memoryListDisplay->CurrentWordPool() == nullptr)
+    {
+        return;
+    }
+    SetConfirmAllowed(false);
+    const std::vector<Option*> options = _optionSpawner->ResponseOptions();
+    // The picks that are recorded are the ones that are rewarded.
+    _confirmedOptions.clear();
+    for (Option* option : options)
+    {
+        option->Lock();
+        _confirmedOptions.emplace_back(option);
+    }
+    Stopwatch* stopwatch = _memoryListDisplay->StopWatch();
+    const float responseTime = stopwatch != nullptr ? stopwatch->StopTimer() : 0.0f;
+    if (!_displaySettings->Cheats)
+    {
+        GameData::AddMemoryListResponseTime(responseTime);
+        ResponseChecker::VerifyInput(options);
+    }
+    CreatePacket(responseTime, options);
+    RewardPlayer(responseTime, _displaySettings->Cheats);
+}
+
+void ResponseConfirmButton::CreatePacket(float inResponseTime, const std::vector<Option*>& inOptions)
+{
+    const WordPool& pool = *_memoryListDisplay->CurrentWordPool();
+    PacketData::CreatePacket(pool.AllWords(), pool.CorrectWords(), OptionSpawner::GetSelectedResponseOptions(inOptions),
+                             ResponseChecker::GetFalseWords(inOptions), ResponseChecker::GetInputAccuracy(inOptions),
+                             inResponseTime, *_displaySettings);
+}
+
+void ResponseConfirmButton::RewardPlayer(float /*inResponseTime*/, bool inCheatsEnabled)
+{
+    StopRoutine(_pendingReward);
+    auto reward = [this, inCheatsEnabled]
+    {
+        std::vector<Option*> options;
+        for (const Handle<Option>& option : _confirmedOptions)
+        {
+            // Options cleared in the meantime: the player left the task, and there is nothing to show.
+            if (!option)
+            {
+                Log::Info("The answered options are gone; no reward and no score");
+                return;
+            }
+            options.push_back(option.Get());
+        }
+        if (inCheatsEnabled)
+        {
+            ResponseChecker::RememberFalseWords(options);
+        }
+        else
+        {
+            ResponseChecker::Reward(options);
+        }
+        if (_memoryListDisplay)
+        {
+            _memoryListDisplay->OnAnsweredWrapper();
+        }
+    };
+    _pendingReward = StartRoutine(DelayUtils::DelayedAction(reward, _displaySettings->ScoreDelay, true));
+}

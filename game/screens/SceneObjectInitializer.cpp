@@ -1,0 +1,12 @@
+#include "SceneObjectInitializer.h"
+
+void SceneObjectInitializer::Awake()
+{
+    for (const Handle<GameObject>& object : _objects)
+    {
+        if (object)
+        {
+            object->SetActive(_setActive);
+        }
+    }
+}
