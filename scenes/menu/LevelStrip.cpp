@@ -31,7 +31,7 @@ constexpr float WIDTH = 1000.0f;
 constexpr float LABEL_HEIGHT = 150.0f;
 constexpr float BUTTON_SIZE = 128.0f;
 constexpr float BUTTON_SPACING = 16.0f;
-constexpr float LOCK_SIZE = 54.0f;
+constexpr float LOCK_SIZE = 56.0f;
 constexpr const char* GRADIENTS = "LevelButtons";
 
 Template LevelButtonTemplate()
@@ -57,9 +57,16 @@ Template LevelButtonTemplate()
         label->ShrinkToFit = true;
         label->MinimumSize = 24.0f;
         // The size names the level; the button takes its name too, so that scripts can find it.
-        TextLabel* lock = UIBuilder::CreateLabel(object, "Lock", "🔒", LOCK_SIZE * 0.7f);
-        lock->GetGameObject().GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {-22.0f, 22.0f},
+        // A badge on the button's corner, clear of its size.
+        Image* lock = UIBuilder::CreateImage(object, "Lock", UIStyle::SURFACE, LOCK_SIZE * 0.5f);
+        lock->ShadowOffset = UIStyle::SHADOW_OFFSET * 0.5f;
+        lock->RaycastTarget = false;
+        lock->GetGameObject().GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {14.0f, -14.0f},
                                                                   {LOCK_SIZE, LOCK_SIZE});
+        UIBuilder::CreateLabel(lock->GetGameObject(), "Icon", "🔒", LOCK_SIZE * 0.6f)
+            ->GetGameObject()
+            .GetComponent<RectTransform>()
+            ->Stretch();
         auto* display = object.AddComponent<MatchingLevelDisplay>();
         display->SetText(label);
         display->SetLockImage(&lock->GetGameObject());

@@ -1,11 +1,199 @@
 #include "MatchingPanel.h"
 
 #include "MenuContext.h"
+#include "MenuLayout.h"
+#include "MenuNavigation.h"
 #include "MenuPanelFrame.h"
+#include "ScorePanel.h"
+
+#include "scenes/templates/MatchingBoardBuilder.h"
+#include "scenes/templates/TemplateText.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/StandardAnimations.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIStyle.h"
+#include "game/common/ObjectAnimator.h"
+#include "game/localization/SimpleLocalizedText.h"
+#include "game/matching/AccelerometerCamera.h"
+#include "game/matching/CardSpawner.h"
+#include "game/matching/MatchingLevelSelector.h"
+#include "game/matching/MatchingManager.h"
+#include "game/matching/MatchingManagerEventHooks.h"
+#include "game/memorylist/UIPanelScore.h"
+#include "game/screens/GameReturnButton.h"
+#include "game/screens/TimeManager.h"
+#include "game/screens/UIPanel.h"
+
+namespace
+{
+constexpr float TOP_ROW_Y = 24.0f;
+constexpr float TOP_BUTTON_WIDTH = 250.0f;
+constexpr float TOP_BUTTON_HEIGHT = 120.0f;
+
+Button* LocalizedButton(GameObject& ioParent, const char* inName, const char* inTextId, const Color& inBackground,
+                        const Color& inText)
+{
+    Button* button = UIBuilder::CreateButton(ioParent, inName, "", inBackground, inText);
+    TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
+    label->ShrinkToFit = true;
+    label->Style.Wrap = false;
+    label->MinimumSize = UIStyle::FONT_SMALL * 0.7f;
+    TemplateText::AddDisplay(*label, inTextId);
+    return button;
+}
+
+void PlaceTop(GameObject& ioObject, float inX, float inY, float inWidth, float inHeight)
+{
+    ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY}, {inWidth, inHeight});
+}
+
+// A dimmed cover with "Paused" and "Resume" that holds the taps, and the board, while the game is paused.
+UIPanel* BuildPausedOverlay(GameObject& ioRoot, TimeManager* inTime)
+{
+    GameObject* overlay = UIBuilder::CreateElement(ioRoot, "Paused");
+    overlay->GetComponent<RectTransform>()->Stretch();
+    auto* group = overlay->AddComponent<CanvasGroup>();
+    group->Interactable = false;
+    group->BlocksRaycasts = false;
+    auto* animator = overlay->AddComponent<Animator>();
+    animator->SetController(StandardAnimations::Fade(false));
+    animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
+    auto* panel = overlay->AddComponent<UIPanel>();
+    panel->SetUIAnimator(overlay->AddComponent<ObjectAnimator>());
+    UIBuilder::CreateImage(*overlay, "Scrim", UIStyle::SCRIM)->GetGameObject().GetComponent<RectTransform>()->Stretch();
+    Image* card = UIBuilder::CreateImage(*overlay, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
+    card->ShadowOffset = UIStyle::SHADOW_OFFSET;
+    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.4f}, {0.0f, 0.0f}, {760.0f, 420.0f});
+    TextLabel* title = UIBuilder::CreateLabel(card->GetGameObject(), "Title", "", UIStyle::FONT_TITLE,
+                                              eTextAlign::Center, UIStyle::PRIMARY);
+    title->Style.Bold = true;
+    title->ShrinkToFit = true;
+    title->GetGameObject().GetComponent<RectTransform>()->StretchWidth(0.0f, 50.0f, 120.0f, 40.0f, 40.0f);
+    TemplateText::AddDisplay(*title, "Matching_Paused");
+    Button* resume = LocalizedButton(card->GetGameObject(), "Resume", "Matching_Resume", UIStyle::PRIMARY,
+                                     UIStyle::TEXT_ON_PRIMARY);
+    resume->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -120.0f},
+                                                                 {480.0f, UIStyle::BUTTON_HEIGHT});
+    resume->OnClick.AddPersistentListener(panel, &UIPanel::Close);
+    if (inTime != nullptr)
+    {
+        resume->OnClick.AddPersistentListener(inTime, &TimeManager::ResumeGame);
+    }
+    return panel;
+}
+} // namespace
 
 UIPanel* MatchingPanel::Build(MenuContext& ioContext)
 {
     const MenuPanelFrame::Parts frame =
-        MenuPanelFrame::Create(ioContext, "Matching", "Matching_Prepare", MenuPanelFrame::eArea::Task);
+        MenuPanelFrame::Create(ioContext, NAME, "Matching_Prepare", MenuPanelFrame::eArea::Task);
+    GameObject& root = *frame.Root;
+    // The board lies in the world under the screen: the panel's ground and the menu's background make way
+    // for it while the panel is open.
+    Image* ground = root.GetComponent<Image>();
+    ground->SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
+    ground->RaycastTarget = false;
+    frame.Title->GetGameObject().SetActive(false);
+
+    Button* back = LocalizedButton(root, "Back", "Matching_Back", UIStyle::SURFACE, UIStyle::PRIMARY);
+    PlaceTop(back->GetGameObject(), MenuLayout::MARGIN, TOP_ROW_Y, TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
+    auto* returnButton = back->GetGameObject().AddComponent<GameReturnButton>();
+    returnButton->SetTexts(&AssetStore::Get<SimpleLocalizedText>("Popup_LeaveRoundTitle"),
+                           &AssetStore::Get<SimpleLocalizedText>("Popup_LeaveRoundDescription"));
+    Button* pause = LocalizedButton(root, "Pause", "Matching_Pause", UIStyle::SURFACE, UIStyle::PRIMARY);
+    PlaceTop(pause->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - TOP_BUTTON_WIDTH, TOP_ROW_Y,
+             TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
+
+    const MatchingBoard board = MatchingBoardBuilder::Build(ioContext.MenuScene, root, ioContext.LevelSelector);
+    if (ioContext.LevelSelector != nullptr)
+    {
+        ioContext.LevelSelector->SetMatchingManager(board.Manager);
+    }
+
+    UIPanel* paused = BuildPausedOverlay(root, ioContext.Time);
+    pause->OnClick.AddPersistentListener(paused, &UIPanel::Open);
+    if (ioContext.Time != nullptr)
+    {
+        pause->OnClick.AddPersistentListener(ioContext.Time, &TimeManager::PauseGame);
+    }
+
+    const Handle<MatchingManager> manager(board.Manager);
+    const Handle<CardSpawner> spawner(board.Spawner);
+    const Handle<AccelerometerCamera> tilt(board.Tilt);
+    ioContext.Navigation.OnMatchingPlay().AddListener(board.Manager, &MatchingManager::StartMatching);
+
+    const Handle<GameObject> background(ioContext.CanvasRoot.FindChild("Background"));
+    frame.Panel->OnPanelOpened.AddListener(
+        [background]
+        {
+            if (background)
+            {
+                background->SetActive(false);
+            }
+        });
+    frame.Panel->OnPanelClosed.AddListener(
+        [background]
+        {
+            if (background)
+            {
+                background->SetActive(true);
+            }
+        });
+
+    // The score panel is built after this one; it is found when a board is won. Its "Continue" in matching
+    // mode starts the next board.
+    GameObject* panels = &ioContext.PanelContainer;
+    auto continueWired = std::make_shared<bool>(false);
+    board.Hooks->OnAllCardsPairedEvent().AddPersistentListener(
+        [panels, manager, continueWired]
+        {
+            GameObject* scoreObject = panels->FindChild(ScorePanel::NAME);
+            UIPanelScore* score = scoreObject != nullptr ? scoreObject->GetComponent<UIPanelScore>() : nullptr;
+            if (score == nullptr)
+            {
+                return;
+            }
+            if (!*continueWired && manager)
+            {
+                score->OnMatchingClosed().AddPersistentListener(manager.Get(), &MatchingManager::StartMatching);
+                *continueWired = true;
+            }
+            score->SetCloseMode(true);
+            score->OnOpenedScore(false);
+        });
+
+    MenuNavigation* navigation = &ioContext.Navigation;
+    TimeManager* time = ioContext.Time;
+    const Handle<UIPanel> pausedHandle(paused);
+    returnButton->OnClick().AddPersistentListener(
+        [manager, spawner, tilt, pausedHandle, navigation, time]
+        {
+            if (manager && spawner)
+            {
+                manager->ResetRound();
+                spawner->ClearField();
+            }
+            if (tilt)
+            {
+                tilt->SetCanMove(false);
+            }
+            if (pausedHandle)
+            {
+                pausedHandle->Close();
+            }
+            if (time != nullptr)
+            {
+                time->ResumeGame();
+            }
+            navigation->ReturnHome();
+        });
     return frame.Panel;
 }

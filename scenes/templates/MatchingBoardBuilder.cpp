@@ -5,6 +5,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -36,7 +37,8 @@ constexpr float SCREEN_HEIGHT = 1920.0f;
 constexpr float TILT_RANGE_DEGREES = 3.0f;
 constexpr float TILT_SMOOTH_SPEED = 4.0f;
 constexpr float TILE_SPACING = 0.25f;
-constexpr float TURNS_WIDTH = 330.0f;
+constexpr float STATS_WIDTH = 440.0f;
+constexpr float SIDE_MARGIN = 40.0f;
 constexpr float COUNTDOWN_FROM_BOTTOM = 20.0f;
 
 const SimpleLocalizedText* Text(const char* inId)
@@ -47,10 +49,10 @@ const SimpleLocalizedText* Text(const char* inId)
 TurnsCounter* BuildTurns(GameObject& ioHud)
 {
     Image* pill = UIBuilder::CreateImage(ioHud, "Turns", UIStyle::SELECTED_ITEM,
-                                         MatchingBoardBuilder::TOP_ROW_HEIGHT * 0.42f);
+                                         MatchingBoardBuilder::STATS_ROW_HEIGHT * 0.5f);
     pill->GetGameObject().GetComponent<RectTransform>()->Place(
-        {0.5f, 0.0f}, {60.0f, MatchingBoardBuilder::TOP_ROW_Y + MatchingBoardBuilder::TOP_ROW_HEIGHT * 0.5f},
-        {TURNS_WIDTH, MatchingBoardBuilder::TOP_ROW_HEIGHT * 0.84f});
+        {0.0f, 0.0f}, {SIDE_MARGIN, MatchingBoardBuilder::STATS_ROW_Y},
+        {STATS_WIDTH, MatchingBoardBuilder::STATS_ROW_HEIGHT});
     TextLabel* label = UIBuilder::CreateLabel(pill->GetGameObject(), "Count", "", UIStyle::FONT_BODY);
     label->Style.Bold = true;
     label->ShrinkToFit = true;
@@ -96,13 +98,12 @@ MatchingBoard MatchingBoardBuilder::Build(Scene& inScene, GameObject& inHud, Mat
     board.PlayStopwatch =
         DisplayBuilder::CreateStopwatch(inHud, "Time", Text("MemoryList_Seconds"), true);
     board.PlayStopwatch->GetGameObject().GetComponent<RectTransform>()->Place(
-        {1.0f, 0.0f}, {-250.0f, TOP_ROW_Y + TOP_ROW_HEIGHT * 0.5f}, {440.0f, 110.0f});
+        {0.0f, 0.0f}, {SCREEN_WIDTH - SIDE_MARGIN - STATS_WIDTH, STATS_ROW_Y}, {STATS_WIDTH, STATS_ROW_HEIGHT});
     board.PreparationCountdown =
         DisplayBuilder::CreateCountdown(inHud, "Countdown", Text("Matching_TimeRemaining"), Text("Matching_Skip"),
                                         Text("Popup_SkipCountdownTitle"), Text("Popup_SkipCountdownDescription"));
     RectTransform* countdown = board.PreparationCountdown->GetGameObject().GetComponent<RectTransform>();
-    countdown->Place({0.5f, 1.0f}, {0.0f, -COUNTDOWN_FROM_BOTTOM - countdown->SizeDelta.y * 0.5f},
-                     countdown->SizeDelta);
+    countdown->Place({0.5f, 1.0f}, {0.0f, -COUNTDOWN_FROM_BOTTOM}, countdown->SizeDelta);
 
     GameObject* managerObject = inScene.CreateObject("Matching Manager", boardObject);
     board.Manager = managerObject->AddComponent<MatchingManager>();
@@ -122,6 +123,27 @@ MatchingBoard MatchingBoardBuilder::Build(Scene& inScene, GameObject& inHud, Mat
     // The countdown's end (or a confirmed skip) turns the board down.
     MatchingManager* manager = board.Manager;
     board.PreparationCountdown->OnCountdownFinished().AddPersistentListener(manager, &MatchingManager::PrepareCards);
+    // The countdown shows while the board waits face up.
+    GameObject* countdownObject = &board.PreparationCountdown->GetGameObject();
+    countdownObject->SetActive(false);
+    const Handle<GameObject> countdownHandle(countdownObject);
+    board.Spawner->OnCardsFinishedFading.AddListener(
+        [countdownHandle]
+        {
+            if (countdownHandle)
+            {
+                countdownHandle->SetActive(true);
+            }
+        });
+    auto hideCountdown = [countdownHandle]
+    {
+        if (countdownHandle)
+        {
+            countdownHandle->SetActive(false);
+        }
+    };
+    board.Hooks->OnMatchingStartedEvent().AddPersistentListener(hideCountdown);
+    board.Hooks->OnAllCardsPreparedEvent().AddPersistentListener(hideCountdown);
     // The tilt follows the phone during play only.
     AccelerometerCamera* tilt = board.Tilt;
     board.Hooks->OnAllCardsPreparedEvent().AddPersistentListener([tilt] { tilt->SetCanMove(true); });

@@ -39,14 +39,15 @@ public:
     static constexpr float CAMERA_HEIGHT = 10.0f;
     // Where the board may lie on the 1080 x 1920 reference screen, from its top and bottom edges: under the
     // header, the panel's title and the round's top row; above the countdown.
-    static constexpr float BOARD_TOP = 570.0f;
+    static constexpr float BOARD_TOP = 600.0f;
     static constexpr float BOARD_BOTTOM = 300.0f;
     static constexpr float BOARD_SIDE = 36.0f;
-    // The round's top row, from the top of inHud.
-    static constexpr float TOP_ROW_Y = 10.0f;
-    static constexpr float TOP_ROW_HEIGHT = 130.0f;
+    // The row of the turns and the play time, from the top of inHud (the row above it is the panel's).
+    static constexpr float STATS_ROW_Y = 170.0f;
+    static constexpr float STATS_ROW_HEIGHT = 110.0f;
 
-    // The displays are made under inHud, an element as wide as the screen that reaches its bottom; the
-    // selector gives the preparation time of the chosen level.
+    // The displays are made under inHud, an element as wide as the screen that starts under the header and
+    // reaches the bottom of the screen; the selector gives the preparation time of the chosen level. The
+    // countdown shows only while the board waits face up.
     static MatchingBoard Build(Scene& inScene, GameObject& inHud, MatchingLevelSelector* inLevelSelector);
 };

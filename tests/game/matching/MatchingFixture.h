@@ -65,7 +65,7 @@ protected:
         strip->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {40.0f, 300.0f}, {1000.0f, 360.0f});
         _selector = LevelStrip::BuildSelector(*strip, [] { return false; });
         GameObject* hud = UIBuilder::CreateElement(*canvas, "Hud");
-        hud->GetComponent<RectTransform>()->Stretch(0.0f, 410.0f, 0.0f, 0.0f);
+        hud->GetComponent<RectTransform>()->Stretch(0.0f, 300.0f, 0.0f, 0.0f);
         _board = MatchingBoardBuilder::Build(scene, *hud, _selector);
         _selector->SetMatchingManager(_board.Manager);
         PopupTemplate::Build(scene);
