@@ -35,6 +35,10 @@ void Card::Awake()
     DebugUtils::CheckAssign(_scaler, "_scaler");
     DebugUtils::CheckAssign(_collider, "_collider");
     DebugUtils::CheckAssign(_backfaceIconCanvas, "_backfaceIconCanvas");
+    if (_collider)
+    {
+        _colliderBaseSize = _collider->Size;
+    }
 }
 
 void Card::OnEnable()
@@ -94,6 +98,10 @@ void Card::SetScale(const glm::vec3& inNewScale)
     if (_scaler)
     {
         _scaler->LocalScale = inNewScale;
+    }
+    if (_collider)
+    {
+        _collider->Size = _colliderBaseSize * inNewScale;
     }
 }
 

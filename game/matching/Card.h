@@ -51,6 +51,7 @@ public:
     void SetIndex(int inColumn, int inRow, int inTotalSize);
     // Row and column counted from 1: "1x3" for row 0, column 2.
     std::string GetGridIndexInText() const;
+    // Scales the card's picture and its collider with it.
     void SetScale(const glm::vec3& inNewScale);
     // Shows the object under the scaler; none for an empty card.
     void SpawnCardObject(const std::string& inObjectToSpawn);
@@ -99,4 +100,5 @@ private:
     bool _isMatched = false;
     bool _backfaceIconRemoved = false;
     std::string _cardObject;
+    glm::vec3 _colliderBaseSize{1.0f};
 };

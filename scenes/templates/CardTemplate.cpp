@@ -85,6 +85,10 @@ Template CardTemplate::Build()
         auto* animator = root->AddComponent<Animator>();
         animator->SetController(Animations());
         root->AddComponent<ObjectAnimator>();
+        // On the card's own object, so that the card's name names what a press lands on; it follows the
+        // card's scale.
+        auto* collider = root->AddComponent<BoxCollider>();
+        collider->Size = {CARD_SIDE, CARD_SIDE, 0.05f};
         auto* sound = root->AddComponent<AudioSource>();
         sound->Clip = FlipSound();
         sound->Volume = 0.8f;
@@ -96,8 +100,6 @@ Template CardTemplate::Build()
         face->Tint = UIStyle::SURFACE;
         face->Face = eSpriteFace::Front;
         face->CornerRadius = CORNER;
-        auto* collider = scaler->AddComponent<BoxCollider>();
-        collider->Size = {CARD_SIDE, CARD_SIDE, 0.05f};
 
         AddSprite(*scaler, "Back", side, BACK_COLOR, eSpriteFace::Back);
         AddSprite(*scaler, "Inlay", side - 0.3f, INLAY_COLOR, eSpriteFace::Back)->CornerRadius = CORNER * 0.7f;
@@ -107,7 +109,7 @@ Template CardTemplate::Build()
 
         Card* card = root->AddComponent<Card>();
         card->SetParts({animator, sound, scaler, collider, &icon->GetGameObject()});
-        scaler->AddComponent<CardClickDetector>()->SetCard(card);
+        root->AddComponent<CardClickDetector>()->SetCard(card);
         return root;
     };
 }
