@@ -26,7 +26,7 @@ constexpr const char* UNSEEN = "Unseen";
 // Turned 90 degrees about x, the card's plane lies flat on the board with its face up.
 const glm::quat LYING_FLAT = glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f)));
 // The drawn card leaves a little of its cell free around it.
-constexpr float FACE_SHARE = 0.94f;
+constexpr float FACE_SHARE = 0.96f;
 constexpr float CORNER = 0.28f;
 const Color BACK_COLOR = Color::FromBytes(255, 154, 72);
 const Color INLAY_COLOR = Color::FromBytes(255, 190, 120);

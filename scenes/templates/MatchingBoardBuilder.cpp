@@ -12,6 +12,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
+#include "engine/world/WorldSprite.h"
 #include "game/displays/Countdown.h"
 #include "game/displays/DisplayBuilder.h"
 #include "game/displays/Stopwatch.h"
@@ -36,7 +37,10 @@ constexpr float SCREEN_HEIGHT = 1920.0f;
 // The tilt turns the camera by up to this many degrees per g, easing at this rate per second.
 constexpr float TILT_RANGE_DEGREES = 3.0f;
 constexpr float TILT_SMOOTH_SPEED = 4.0f;
-constexpr float TILE_SPACING = 0.25f;
+constexpr float TILE_SPACING = 0.12f;
+// The table the cards lie on reaches this far past the outer cells, in world units.
+constexpr float TABLE_MARGIN = 0.22f;
+const Color TABLE_COLOR = Color::FromBytes(221, 214, 255);
 constexpr float STATS_WIDTH = 440.0f;
 constexpr float SIDE_MARGIN = 40.0f;
 constexpr float COUNTDOWN_FROM_BOTTOM = 20.0f;
@@ -89,6 +93,29 @@ MatchingBoard MatchingBoardBuilder::Build(Scene& inScene, GameObject& inHud, Mat
     board.Grid->SetSpacingBetweenTiles(TILE_SPACING);
     board.Grid->SetPadding({BOARD_SIDE / SCREEN_WIDTH, BOARD_SIDE / SCREEN_WIDTH, BOARD_TOP / SCREEN_HEIGHT,
                             BOARD_BOTTOM / SCREEN_HEIGHT});
+    // The table under the cards, fitted to each new grid.
+    GameObject* tableObject = inScene.CreateObject("Table", boardObject);
+    tableObject->LocalRotation = glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f)));
+    WorldSprite* table = tableObject->AddComponent<WorldSprite>();
+    table->Tint = TABLE_COLOR;
+    table->Size = glm::vec2(0.0f);
+    const Handle<GridGenerator> grid(board.Grid);
+    const Handle<WorldSprite> tableHandle(table);
+    board.Grid->OnGridSetupFinished.AddListener(
+        [grid, tableHandle]
+        {
+            if (!grid || !tableHandle || grid->Grid().empty() || grid->Grid().front().empty())
+            {
+                return;
+            }
+            const glm::vec3 first = grid->Grid().front().front().Position;
+            const glm::vec3 last = grid->Grid().back().back().Position;
+            const float reach = grid->MinimumCellSize() * GridGenerator::SCALE_CUBE * 0.5f + TABLE_MARGIN;
+            // A hair below the cards, so it is drawn before them.
+            tableHandle->GetGameObject().SetWorldPosition((first + last) * 0.5f - glm::vec3(0.0f, 0.02f, 0.0f));
+            tableHandle->Size = {last.x - first.x + 2.0f * reach, last.z - first.z + 2.0f * reach};
+            tableHandle->CornerRadius = TABLE_MARGIN * 1.5f;
+        });
     board.Spawner = boardObject->AddComponent<CardSpawner>();
     board.Spawner->SetDisplaySettings(settings);
     board.Spawner->SetCardTemplate(CardTemplate::Build());

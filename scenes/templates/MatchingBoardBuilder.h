@@ -41,7 +41,7 @@ public:
     // header, the panel's title and the round's top row; above the countdown.
     static constexpr float BOARD_TOP = 600.0f;
     static constexpr float BOARD_BOTTOM = 300.0f;
-    static constexpr float BOARD_SIDE = 36.0f;
+    static constexpr float BOARD_SIDE = 56.0f;
     // The row of the turns and the play time, from the top of inHud (the row above it is the panel's).
     static constexpr float STATS_ROW_Y = 170.0f;
     static constexpr float STATS_ROW_HEIGHT = 110.0f;
