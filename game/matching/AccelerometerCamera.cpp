@@ -13,8 +13,8 @@ void AccelerometerCamera::Start()
     const GameObject& object = GetGameObject();
     _originalPosition = object.WorldPosition();
     const GameObject* parent = object.Parent();
-    _originalRotation =
-        parent != nullptr ? glm::quat_cast(parent->LocalToWorld()) * object.LocalRotation : object.LocalRotation;
+    _originalRotation = parent != nullptr ? glm::quat_cast(parent->LocalToWorld()) * object.LocalRotation
+                                          : object.LocalRotation;
     _originalLocalRotation = object.LocalRotation;
 }
 
@@ -40,8 +40,9 @@ void AccelerometerCamera::PositionStep()
     GameObject& object = GetGameObject();
     const glm::vec3 current = object.WorldPosition();
     const glm::vec3 acceleration = Input::Acceleration();
-    glm::vec3 target = _canMove ? current + glm::vec3(acceleration.x * _moveSpeed, 0.0f, acceleration.y * _moveSpeed)
-                                : _originalPosition;
+    glm::vec3 target =
+        _canMove ? current + glm::vec3(acceleration.x * _moveSpeed, 0.0f, acceleration.y * _moveSpeed)
+                 : _originalPosition;
     _clampedXPosition = std::clamp(target.x, _originalPosition.x - _range, _originalPosition.x + _range);
     _clampedZPosition = std::clamp(target.z, _originalPosition.z - _range, _originalPosition.z + _range);
     target = {_clampedXPosition, _originalPosition.y, _clampedZPosition};

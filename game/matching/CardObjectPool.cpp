@@ -20,8 +20,10 @@ void CardObjectPool::Initialize(int inMultiplier, int inObjectLimit, int inAmoun
     {
         return;
     }
-    _multipliedCardObjects.assign(static_cast<std::size_t>(std::max(inAmountOfEmptyObjects, 0)), std::string());
-    const std::vector<std::string> taken = ArrayUtils::LimitSize(ArrayUtils::Shuffle(_cardObjects), inObjectLimit);
+    _multipliedCardObjects.assign(static_cast<std::size_t>(std::max(inAmountOfEmptyObjects, 0)),
+                                  std::string());
+    const std::vector<std::string> taken =
+        ArrayUtils::LimitSize(ArrayUtils::Shuffle(_cardObjects), inObjectLimit);
     for (int copy = 0; copy < inMultiplier; ++copy)
     {
         _multipliedCardObjects.insert(_multipliedCardObjects.end(), taken.begin(), taken.end());

@@ -103,7 +103,8 @@ CardList CardUtils::GetAllRevealedNonClickableCards(const CardList& inCards, boo
 
 int CardUtils::GetNumberOfCardsWithID(const CardList& inCards, int inID)
 {
-    return static_cast<int>(Filter(inCards, [inID](const Card& inCard) { return inCard.CardID() == inID; }).size());
+    return static_cast<int>(
+        Filter(inCards, [inID](const Card& inCard) { return inCard.CardID() == inID; }).size());
 }
 
 bool CardUtils::SelectedEmptyCard(const CardList& inCards)

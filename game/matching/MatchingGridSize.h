@@ -23,7 +23,10 @@ public:
     // Set up before the object is created (template code), as the editor would. The focus query reads the
     // matching mode button's Focused.
     void SetUIAnimator(ObjectAnimator* inAnimator) { _uiAnimator = inAnimator; }
-    void SetMatchingModeFocused(std::function<bool()> inFocused) { _matchingModeFocused = std::move(inFocused); }
+    void SetMatchingModeFocused(std::function<bool()> inFocused)
+    {
+        _matchingModeFocused = std::move(inFocused);
+    }
 
 protected:
     void Awake() override;

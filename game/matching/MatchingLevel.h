@@ -6,7 +6,8 @@
 #include <string>
 
 // A board size of the matching task, made in data; a locked level is bought with diamonds:
-//   { "MatchingLevel": [ { "id": "Level_3x3", "GridSize": [3, 3], "Unlocked": false, "PreparationDuration": 5 } ] }
+//   { "MatchingLevel": [ { "id": "Level_3x3", "GridSize": [3, 3], "Unlocked": false, "PreparationDuration": 5
+//   } ] }
 class MatchingLevel : public Asset
 {
 public:

@@ -7,7 +7,8 @@
 #include <vector>
 
 // The matching levels in menu order, made in data by the ids of its levels:
-//   { "MatchingLevelContainer": [ { "id": "MatchingLevels", "MatchingLevels": ["Level_2x2", "Level_3x2"] } ] }
+//   { "MatchingLevelContainer": [ { "id": "MatchingLevels", "MatchingLevels": ["Level_2x2", "Level_3x2"] } ]
+//   }
 // A level's number is its place in the list plus 1.
 class MatchingLevelContainer : public Asset
 {
@@ -16,7 +17,10 @@ public:
 
     MatchingLevelContainer() = default;
     // A list made in code, for tests.
-    explicit MatchingLevelContainer(std::vector<MatchingLevel*> inLevels) : MatchingLevels(std::move(inLevels)) {}
+    explicit MatchingLevelContainer(std::vector<MatchingLevel*> inLevels)
+        : MatchingLevels(std::move(inLevels))
+    {
+    }
 
     std::vector<MatchingLevel*> MatchingLevels;
 

@@ -95,7 +95,8 @@ void MatchingLevelSelector::CreateLevelButtons()
     for (MatchingLevel* level : _matchingLevelContainer->MatchingLevels)
     {
         GameObject* button = GetScene().Instantiate(_levelButtonTemplate, _container.Get());
-        MatchingLevelDisplay* display = button != nullptr ? button->GetComponent<MatchingLevelDisplay>() : nullptr;
+        MatchingLevelDisplay* display =
+            button != nullptr ? button->GetComponent<MatchingLevelDisplay>() : nullptr;
         if (display == nullptr || level == nullptr)
         {
             continue;
@@ -124,15 +125,16 @@ void MatchingLevelSelector::ChooseLevel(MatchingLevel* inLevel, MatchingLevelDis
     }
     const Handle<MatchingLevelSelector> self(this);
     const Handle<MatchingLevelDisplay> display(inDisplay);
-    PopupManager::PopupConfirmation(PurchaseTitle(*inLevel), PurchaseDescription(*inLevel),
-                                    [self, inLevel, display]
-                                    {
-                                        if (self)
-                                        {
-                                            self->TryBuyLevel(inLevel, display.Get());
-                                        }
-                                    },
-                                    nullptr);
+    PopupManager::PopupConfirmation(
+        PurchaseTitle(*inLevel), PurchaseDescription(*inLevel),
+        [self, inLevel, display]
+        {
+            if (self)
+            {
+                self->TryBuyLevel(inLevel, display.Get());
+            }
+        },
+        nullptr);
 }
 
 std::string MatchingLevelSelector::PurchaseTitle(const MatchingLevel& inLevel) const
@@ -143,8 +145,8 @@ std::string MatchingLevelSelector::PurchaseTitle(const MatchingLevel& inLevel) c
 
 std::string MatchingLevelSelector::PurchaseDescription(const MatchingLevel& inLevel) const
 {
-    return Localized(_unlockingThisLevelText) + std::to_string(inLevel.MoneyToUnlock()) + Localized(_diamondsText) +
-           ", " + Localized(_doYouWishToContinueText);
+    return Localized(_unlockingThisLevelText) + std::to_string(inLevel.MoneyToUnlock()) +
+           Localized(_diamondsText) + ", " + Localized(_doYouWishToContinueText);
 }
 
 void MatchingLevelSelector::TryBuyLevel(MatchingLevel* inLevel, MatchingLevelDisplay* inDisplay)

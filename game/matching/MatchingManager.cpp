@@ -140,7 +140,8 @@ void MatchingManager::DisplayNextBoard()
         return;
     }
     const bool randomize = _displaySettings != nullptr && _displaySettings->RandomizeFirstCardPool;
-    _currentCardObjectPool = ArrayUtils::GetNextElementLoop(_cardObjectPools, _currentCardObjectPool, randomize);
+    _currentCardObjectPool =
+        ArrayUtils::GetNextElementLoop(_cardObjectPools, _currentCardObjectPool, randomize);
 
     _gridGenerator->SetUpGrid(_targetGridSize);
     const int cells = _gridGenerator->GetGridSize();
@@ -163,7 +164,8 @@ void MatchingManager::StartPreparation()
         return;
     }
     _state = eRoundState::Preparation;
-    const MatchingLevel* level = _matchingLevelSelector ? _matchingLevelSelector->CurrentMatchingLevel() : nullptr;
+    const MatchingLevel* level =
+        _matchingLevelSelector ? _matchingLevelSelector->CurrentMatchingLevel() : nullptr;
     if (_preparationCountdown)
     {
         _preparationCountdown->StartCountdown(level != nullptr ? level->PreparationDuration : 0.0f);
@@ -219,7 +221,8 @@ void MatchingManager::JudgeSelection()
     const bool match = CardUtils::AllCardsHaveSameID(_canClickRevealedCards);
     if (_turnsCounter)
     {
-        _turnsCounter->AddMatchingTurn(_canClickRevealedCards, match, _stopwatch ? _stopwatch->TimeTicked() : 0.0f);
+        _turnsCounter->AddMatchingTurn(_canClickRevealedCards, match,
+                                       _stopwatch ? _stopwatch->TimeTicked() : 0.0f);
     }
     if (match)
     {
@@ -266,7 +269,8 @@ void MatchingManager::WrongTurn()
         card->SetIsRevealed(false, false);
         card->SetCanClick(true);
     }
-    const float delay = _displaySettings != nullptr ? _displaySettings->DelayBeforeFlippingBackOnWrongMatch : 0.0f;
+    const float delay =
+        _displaySettings != nullptr ? _displaySettings->DelayBeforeFlippingBackOnWrongMatch : 0.0f;
     StartRoutine(DelayUtils::DelayedAction([this] { TurnUnmatchedCardsDown(); }, delay, false));
 }
 
@@ -305,7 +309,8 @@ void MatchingManager::CreatePacket()
     const float accuracy = _turnsCounter ? _turnsCounter->GetMatchingAccuracy() : 0.0f;
     const int numOfTurns = _turnsCounter ? _turnsCounter->NumOfTurns() : 0;
     PacketData::CreatePacket(gridSize, timeSpent, accuracy, numOfTurns, _numOfCardsToMatch, std::move(turns),
-                             _currentCardObjectPool != nullptr ? _currentCardObjectPool->Theme() : std::string());
+                             _currentCardObjectPool != nullptr ? _currentCardObjectPool->Theme()
+                                                               : std::string());
     GameData::AddMatchingAccuracy(accuracy);
     GameData::AddMatchingTiming(timeSpent);
 }
@@ -316,7 +321,8 @@ void MatchingManager::RewardPlayer()
     const glm::ivec2 dimensions = _gridGenerator ? _gridGenerator->GridDimensions() : glm::ivec2(0);
     const int experience = dimensions.x * dimensions.y * 10;
     // A round without records has no accuracy (NaN) and earns no diamonds.
-    const int diamonds = std::isnan(accuracy) ? 0 : static_cast<int>(static_cast<float>(experience) * accuracy);
+    const int diamonds =
+        std::isnan(accuracy) ? 0 : static_cast<int>(static_cast<float>(experience) * accuracy);
     GameData::IncreaseXP(experience);
     GameData::AddMoney(diamonds);
     GameData::SetMoneyToAdd(diamonds);

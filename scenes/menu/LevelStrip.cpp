@@ -39,7 +39,8 @@ Template LevelButtonTemplate()
     return [](Scene& ioScene, GameObject* inParent) -> GameObject*
     {
         ioScene.BeginBuild();
-        Button* button = UIBuilder::CreateButton(*inParent, "Level", "", UIStyle::SURFACE, UIStyle::TEXT_ON_PRIMARY);
+        Button* button =
+            UIBuilder::CreateButton(*inParent, "Level", "", UIStyle::SURFACE, UIStyle::TEXT_ON_PRIMARY);
         GameObject& object = button->GetGameObject();
         object.GetComponent<RectTransform>()->SizeDelta = {BUTTON_SIZE, BUTTON_SIZE};
         object.GetComponent<Image>()->CornerRadius = 28.0f;
@@ -62,7 +63,7 @@ Template LevelButtonTemplate()
         lock->ShadowOffset = UIStyle::SHADOW_OFFSET * 0.5f;
         lock->RaycastTarget = false;
         lock->GetGameObject().GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {14.0f, -14.0f},
-                                                                  {LOCK_SIZE, LOCK_SIZE});
+                                                                   {LOCK_SIZE, LOCK_SIZE});
         UIBuilder::CreateLabel(lock->GetGameObject(), "Icon", "🔒", LOCK_SIZE * 0.6f)
             ->GetGameObject()
             .GetComponent<RectTransform>()
@@ -77,12 +78,13 @@ Template LevelButtonTemplate()
 }
 } // namespace
 
-MatchingLevelSelector* LevelStrip::BuildSelector(GameObject& ioArea, std::function<bool()> inMatchingModeFocused)
+MatchingLevelSelector* LevelStrip::BuildSelector(GameObject& ioArea,
+                                                 std::function<bool()> inMatchingModeFocused)
 {
     Scene& scene = ioArea.GetScene();
     scene.BeginBuild();
-    TextLabel* size = UIBuilder::CreateLabel(ioArea, GRID_SIZE, "", UIStyle::FONT_TITLE * 1.2f, eTextAlign::Center,
-                                             UIStyle::PRIMARY);
+    TextLabel* size = UIBuilder::CreateLabel(ioArea, GRID_SIZE, "", UIStyle::FONT_TITLE * 1.2f,
+                                             eTextAlign::Center, UIStyle::PRIMARY);
     size->Style.Bold = true;
     size->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, LABEL_HEIGHT * 0.5f},
                                                                {WIDTH * 0.5f, LABEL_HEIGHT});

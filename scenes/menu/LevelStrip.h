@@ -21,5 +21,6 @@ public:
     static void Build(MenuContext& ioContext, GameObject& ioArea);
     // The strip alone: inMatchingModeFocused tells whether the card matching button is focused (the size
     // label swells on a new choice only then). The selector's manager is set by the caller.
-    static MatchingLevelSelector* BuildSelector(GameObject& ioArea, std::function<bool()> inMatchingModeFocused);
+    static MatchingLevelSelector* BuildSelector(GameObject& ioArea,
+                                                std::function<bool()> inMatchingModeFocused);
 };

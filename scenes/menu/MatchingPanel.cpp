@@ -38,8 +38,8 @@ constexpr float TOP_ROW_Y = 24.0f;
 constexpr float TOP_BUTTON_WIDTH = 250.0f;
 constexpr float TOP_BUTTON_HEIGHT = 120.0f;
 
-Button* LocalizedButton(GameObject& ioParent, const char* inName, const char* inTextId, const Color& inBackground,
-                        const Color& inText)
+Button* LocalizedButton(GameObject& ioParent, const char* inName, const char* inTextId,
+                        const Color& inBackground, const Color& inText)
 {
     Button* button = UIBuilder::CreateButton(ioParent, inName, "", inBackground, inText);
     TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
@@ -68,7 +68,10 @@ UIPanel* BuildPausedOverlay(GameObject& ioRoot, TimeManager* inTime)
     animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
     auto* panel = overlay->AddComponent<UIPanel>();
     panel->SetUIAnimator(overlay->AddComponent<ObjectAnimator>());
-    UIBuilder::CreateImage(*overlay, "Scrim", UIStyle::SCRIM)->GetGameObject().GetComponent<RectTransform>()->Stretch();
+    UIBuilder::CreateImage(*overlay, "Scrim", UIStyle::SCRIM)
+        ->GetGameObject()
+        .GetComponent<RectTransform>()
+        ->Stretch();
     Image* card = UIBuilder::CreateImage(*overlay, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
     card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.4f}, {0.0f, 0.0f}, {760.0f, 420.0f});
@@ -109,10 +112,11 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
     returnButton->SetTexts(&AssetStore::Get<SimpleLocalizedText>("Popup_LeaveRoundTitle"),
                            &AssetStore::Get<SimpleLocalizedText>("Popup_LeaveRoundDescription"));
     Button* pause = LocalizedButton(root, "Pause", "Matching_Pause", UIStyle::SURFACE, UIStyle::PRIMARY);
-    PlaceTop(pause->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - TOP_BUTTON_WIDTH, TOP_ROW_Y,
-             TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
+    PlaceTop(pause->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - TOP_BUTTON_WIDTH,
+             TOP_ROW_Y, TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
 
-    const MatchingBoard board = MatchingBoardBuilder::Build(ioContext.MenuScene, root, ioContext.LevelSelector);
+    const MatchingBoard board =
+        MatchingBoardBuilder::Build(ioContext.MenuScene, root, ioContext.LevelSelector);
     if (ioContext.LevelSelector != nullptr)
     {
         ioContext.LevelSelector->SetMatchingManager(board.Manager);
@@ -156,14 +160,16 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
         [panels, manager, continueWired]
         {
             GameObject* scoreObject = panels->FindChild(ScorePanel::NAME);
-            UIPanelScore* score = scoreObject != nullptr ? scoreObject->GetComponent<UIPanelScore>() : nullptr;
+            UIPanelScore* score =
+                scoreObject != nullptr ? scoreObject->GetComponent<UIPanelScore>() : nullptr;
             if (score == nullptr)
             {
                 return;
             }
             if (!*continueWired && manager)
             {
-                score->OnMatchingClosed().AddPersistentListener(manager.Get(), &MatchingManager::StartMatching);
+                score->OnMatchingClosed().AddPersistentListener(manager.Get(),
+                                                                &MatchingManager::StartMatching);
                 *continueWired = true;
             }
             score->SetCloseMode(true);

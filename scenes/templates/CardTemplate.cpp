@@ -102,7 +102,8 @@ Template CardTemplate::Build()
         face->CornerRadius = CORNER;
 
         AddSprite(*scaler, "Back", side, BACK_COLOR, eSpriteFace::Back);
-        AddSprite(*scaler, "Inlay", side - 0.3f, INLAY_COLOR, eSpriteFace::Back)->CornerRadius = CORNER * 0.7f;
+        AddSprite(*scaler, "Inlay", side - 0.3f, INLAY_COLOR, eSpriteFace::Back)->CornerRadius =
+            CORNER * 0.7f;
         WorldSprite* icon = AddSprite(*scaler, "BackIcon", side, Color{}, eSpriteFace::Back);
         icon->Glyph = "⭐";
         icon->GlyphScale = 0.4f;

@@ -10,8 +10,8 @@ class AudioClip;
 // The card of the matching board: a square card lying flat under a camera that looks down, 2.5 world units
 // a side at scale 1 (the grid scales it to its cell). Its front is white and shows the picture its card
 // spawns; its back is orange with a star that goes at the first press. It turns about its vertical axis
-// ("Show", "Hide"), fades in and out ("FadeIn", "FadeOut") and plays the flip sound. It waits unseen until its
-// fade-in comes and then rests face up.
+// ("Show", "Hide"), fades in and out ("FadeIn", "FadeOut") and plays the flip sound. It waits unseen until
+// its fade-in comes and then rests face up.
 class CardTemplate
 {
 public:

@@ -12,7 +12,6 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
-#include "engine/world/WorldSprite.h"
 #include "game/displays/Countdown.h"
 #include "game/displays/DisplayBuilder.h"
 #include "game/displays/Stopwatch.h"
@@ -38,9 +37,6 @@ constexpr float SCREEN_HEIGHT = 1920.0f;
 constexpr float TILT_RANGE_DEGREES = 3.0f;
 constexpr float TILT_SMOOTH_SPEED = 4.0f;
 constexpr float TILE_SPACING = 0.12f;
-// The table the cards lie on reaches this far past the outer cells, in world units.
-constexpr float TABLE_MARGIN = 0.22f;
-const Color TABLE_COLOR = Color::FromBytes(221, 214, 255);
 constexpr float STATS_WIDTH = 440.0f;
 constexpr float SIDE_MARGIN = 40.0f;
 constexpr float COUNTDOWN_FROM_BOTTOM = 20.0f;
@@ -69,7 +65,8 @@ TurnsCounter* BuildTurns(GameObject& ioHud)
 }
 } // namespace
 
-MatchingBoard MatchingBoardBuilder::Build(Scene& inScene, GameObject& inHud, MatchingLevelSelector* inLevelSelector)
+MatchingBoard MatchingBoardBuilder::Build(Scene& inScene, GameObject& inHud,
+                                          MatchingLevelSelector* inLevelSelector)
 {
     inScene.BeginBuild();
     MatchingBoard board;
@@ -93,42 +90,19 @@ MatchingBoard MatchingBoardBuilder::Build(Scene& inScene, GameObject& inHud, Mat
     board.Grid->SetSpacingBetweenTiles(TILE_SPACING);
     board.Grid->SetPadding({BOARD_SIDE / SCREEN_WIDTH, BOARD_SIDE / SCREEN_WIDTH, BOARD_TOP / SCREEN_HEIGHT,
                             BOARD_BOTTOM / SCREEN_HEIGHT});
-    // The table under the cards, fitted to each new grid.
-    GameObject* tableObject = inScene.CreateObject("Table", boardObject);
-    tableObject->LocalRotation = glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f)));
-    WorldSprite* table = tableObject->AddComponent<WorldSprite>();
-    table->Tint = TABLE_COLOR;
-    table->Size = glm::vec2(0.0f);
-    const Handle<GridGenerator> grid(board.Grid);
-    const Handle<WorldSprite> tableHandle(table);
-    board.Grid->OnGridSetupFinished.AddListener(
-        [grid, tableHandle]
-        {
-            if (!grid || !tableHandle || grid->Grid().empty() || grid->Grid().front().empty())
-            {
-                return;
-            }
-            const glm::vec3 first = grid->Grid().front().front().Position;
-            const glm::vec3 last = grid->Grid().back().back().Position;
-            const float reach = grid->MinimumCellSize() * GridGenerator::SCALE_CUBE * 0.5f + TABLE_MARGIN;
-            // A hair below the cards, so it is drawn before them.
-            tableHandle->GetGameObject().SetWorldPosition((first + last) * 0.5f - glm::vec3(0.0f, 0.02f, 0.0f));
-            tableHandle->Size = {last.x - first.x + 2.0f * reach, last.z - first.z + 2.0f * reach};
-            tableHandle->CornerRadius = TABLE_MARGIN * 1.5f;
-        });
     board.Spawner = boardObject->AddComponent<CardSpawner>();
     board.Spawner->SetDisplaySettings(settings);
     board.Spawner->SetCardTemplate(CardTemplate::Build());
     board.Spawner->SetContainer(boardObject);
 
     board.Turns = BuildTurns(inHud);
-    board.PlayStopwatch =
-        DisplayBuilder::CreateStopwatch(inHud, "Time", Text("MemoryList_Seconds"), true);
+    board.PlayStopwatch = DisplayBuilder::CreateStopwatch(inHud, "Time", Text("MemoryList_Seconds"), true);
     board.PlayStopwatch->GetGameObject().GetComponent<RectTransform>()->Place(
-        {0.0f, 0.0f}, {SCREEN_WIDTH - SIDE_MARGIN - STATS_WIDTH, STATS_ROW_Y}, {STATS_WIDTH, STATS_ROW_HEIGHT});
-    board.PreparationCountdown =
-        DisplayBuilder::CreateCountdown(inHud, "Countdown", Text("Matching_TimeRemaining"), Text("Matching_Skip"),
-                                        Text("Popup_SkipCountdownTitle"), Text("Popup_SkipCountdownDescription"));
+        {0.0f, 0.0f}, {SCREEN_WIDTH - SIDE_MARGIN - STATS_WIDTH, STATS_ROW_Y},
+        {STATS_WIDTH, STATS_ROW_HEIGHT});
+    board.PreparationCountdown = DisplayBuilder::CreateCountdown(
+        inHud, "Countdown", Text("Matching_TimeRemaining"), Text("Matching_Skip"),
+        Text("Popup_SkipCountdownTitle"), Text("Popup_SkipCountdownDescription"));
     RectTransform* countdown = board.PreparationCountdown->GetGameObject().GetComponent<RectTransform>();
     countdown->Place({0.5f, 1.0f}, {0.0f, -COUNTDOWN_FROM_BOTTOM}, countdown->SizeDelta);
 
@@ -149,7 +123,8 @@ MatchingBoard MatchingBoardBuilder::Build(Scene& inScene, GameObject& inHud, Mat
 
     // The countdown's end (or a confirmed skip) turns the board down.
     MatchingManager* manager = board.Manager;
-    board.PreparationCountdown->OnCountdownFinished().AddPersistentListener(manager, &MatchingManager::PrepareCards);
+    board.PreparationCountdown->OnCountdownFinished().AddPersistentListener(manager,
+                                                                            &MatchingManager::PrepareCards);
     // The countdown shows while the board waits face up.
     GameObject* countdownObject = &board.PreparationCountdown->GetGameObject();
     countdownObject->SetActive(false);

@@ -147,7 +147,8 @@ TEST_P(MatchingLook, TheStripTheBoardFaceUpFaceDownMidTurnAndWonStayClearOfTheHe
         const float top = camera->WorldToScreenPoint(centre + glm::vec3(0.0f, 0.0f, half)).y;
         const float bottom = camera->WorldToScreenPoint(centre - glm::vec3(0.0f, 0.0f, half)).y;
         EXPECT_GE(top, MatchingBoardBuilder::BOARD_TOP - 1.0f) << card->GetGameObject().Name();
-        EXPECT_LE(bottom, 1920.0f - MatchingBoardBuilder::BOARD_BOTTOM + 1.0f) << card->GetGameObject().Name();
+        EXPECT_LE(bottom, 1920.0f - MatchingBoardBuilder::BOARD_BOTTOM + 1.0f)
+            << card->GetGameObject().Name();
     }
     (void)scale;
 
@@ -195,5 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{{540, 960}, eLanguage::Malay}, LookCase{{540, 960}, eLanguage::Tamil},
                       LookCase{{1080, 1920}, eLanguage::English}, LookCase{{1080, 1920}, eLanguage::Tamil}),
     [](const auto& inInfo)
-    { return std::to_string(inInfo.param.Screen.x) + "_" + std::to_string(static_cast<int>(inInfo.param.Language)); });
+    {
+        return std::to_string(inInfo.param.Screen.x) + "_" +
+               std::to_string(static_cast<int>(inInfo.param.Language));
+    });
 } // namespace

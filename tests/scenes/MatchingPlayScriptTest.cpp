@@ -15,12 +15,15 @@ namespace fs = std::filesystem;
 // its own; the record file it leaves is then read as the research team would read it.
 TEST(MatchingPlayScript, AWonTwoByTwoBoardLeavesOneRecordWithEveryTurnInOrder)
 {
-    const fs::path folder = fs::temp_directory_path() / ("solvenne_matching_play_" + std::to_string(getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("solvenne_matching_play_" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "data");
-    const std::string command = "cd '" + folder.string() + "' && SDL_AUDIODRIVER=dummy '" SOLVENNE_PROGRAM
-                                "' --headless --data-dir data --seed 7 --scene Menu --script '" SOLVENNE_SOURCE_DIR
-                                "/tests/scenes/scripts/matching_play.txt' 2>&1";
+    const std::string command =
+        "cd '" + folder.string() +
+        "' && SDL_AUDIODRIVER=dummy '" SOLVENNE_PROGRAM
+        "' --headless --data-dir data --seed 7 --scene Menu --script '" SOLVENNE_SOURCE_DIR
+        "/tests/scenes/scripts/matching_play.txt' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -30,7 +33,8 @@ TEST(MatchingPlayScript, AWonTwoByTwoBoardLeavesOneRecordWithEveryTurnInOrder)
         output += buffer;
     }
     const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
 
     std::ifstream file(folder / "data" / "MatchingPacketData.json");
     ASSERT_TRUE(file.good());

@@ -93,7 +93,8 @@ TEST_F(CardBoardTest, ATwoByTwoBoardIsSpawnedFromTheTopRowDownWithItsNamesAndInd
     }
     // The upper row lies higher on the screen.
     const glm::vec3 top = Board().BoardCamera->WorldToScreenPoint(cards[0]->GetGameObject().WorldPosition());
-    const glm::vec3 bottom = Board().BoardCamera->WorldToScreenPoint(cards[2]->GetGameObject().WorldPosition());
+    const glm::vec3 bottom =
+        Board().BoardCamera->WorldToScreenPoint(cards[2]->GetGameObject().WorldPosition());
     EXPECT_LT(top.y, bottom.y);
 }
 

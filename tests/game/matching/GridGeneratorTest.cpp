@@ -30,7 +30,10 @@ protected:
         TheScene().EndBuild();
     }
 
-    glm::vec3 ViewportPoint(float inX, float inY) const { return _camera->ViewportToWorldPoint({inX, inY, 10.0f}); }
+    glm::vec3 ViewportPoint(float inX, float inY) const
+    {
+        return _camera->ViewportToWorldPoint({inX, inY, 10.0f});
+    }
 
     Camera* _camera = nullptr;
     GridGenerator* _grid = nullptr;
@@ -90,8 +93,9 @@ TEST_F(GridGeneratorTest, TheBoardDepthMayEqualAClipDistanceButNotLieOutsideThem
     _grid->SetDistanceFromCamera(_camera->FarClipPlane * 1.001f);
     _grid->SetUpGrid({3, 3});
     EXPECT_EQ(finished, 2);
-    EXPECT_TRUE(log.Contains(eLogLevel::Error,
-                             "Z Distance is not in range of near and far clipping planes of Camera named:Board Camera!"));
+    EXPECT_TRUE(log.Contains(
+        eLogLevel::Error,
+        "Z Distance is not in range of near and far clipping planes of Camera named:Board Camera!"));
     // The request is kept; the grid of the last good setup stays.
     EXPECT_EQ(_grid->GridDimensions(), glm::ivec2(3, 3));
     EXPECT_EQ(_grid->Grid().size(), 2u);

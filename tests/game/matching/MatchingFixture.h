@@ -4,14 +4,14 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Camera.h"
-#include "game/displays/Countdown.h"
-#include "game/matching/MatchingLevelDisplay.h"
 #include "engine/core/Random.h"
 #include "engine/world/WorldPressRouter.h"
+#include "game/displays/Countdown.h"
 #include "game/matching/Card.h"
 #include "game/matching/CardSpawner.h"
 #include "game/matching/MatchingLevel.h"
 #include "game/matching/MatchingLevelContainer.h"
+#include "game/matching/MatchingLevelDisplay.h"
 #include "game/matching/MatchingLevelSelector.h"
 #include "game/matching/MatchingManager.h"
 #include "game/matching/TurnsCounter.h"
@@ -135,7 +135,8 @@ protected:
     // A finger on the card as the camera shows it: down this frame, up the next.
     void Press(const Card& inCard)
     {
-        const glm::vec3 screen = _board.BoardCamera->WorldToScreenPoint(inCard.GetGameObject().WorldPosition());
+        const glm::vec3 screen =
+            _board.BoardCamera->WorldToScreenPoint(inCard.GetGameObject().WorldPosition());
         Tap({screen.x, screen.y});
     }
 

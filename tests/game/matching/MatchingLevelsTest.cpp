@@ -1,7 +1,7 @@
 #include "MatchingFixture.h"
 
-#include "game/matching/MatchingLevelDisplay.h"
 #include "game/common/Constants.h"
+#include "game/matching/MatchingLevelDisplay.h"
 #include "game/profile/DataManager.h"
 #include "scenes/templates/BarMessageTemplate.h"
 
@@ -109,14 +109,15 @@ TEST_F(PurchaseTest, APurchaseIsOneWriteOfTheProgressFileAndSurvivesARestart)
     // still locked.
     std::vector<std::pair<int, bool>> seenOnDisk;
     auto look = [this, &seenOnDisk]
+    {
+        const std::optional<Data::Game> stored = StoredProgress();
+        if (stored)
         {
-            const std::optional<Data::Game> stored = StoredProgress();
-            if (stored)
-            {
-                const bool unlocked = stored->MatchingLevelsUnlocked.size() > 3 && stored->MatchingLevelsUnlocked[3];
-                seenOnDisk.emplace_back(stored->Money, unlocked);
-            }
-        };
+            const bool unlocked =
+                stored->MatchingLevelsUnlocked.size() > 3 && stored->MatchingLevelsUnlocked[3];
+            seenOnDisk.emplace_back(stored->Money, unlocked);
+        }
+    };
     const ListenerToken money = GameData::OnMoneyChanged.AddListener(look);
     Selector().OnLevelSelected().AddListener(look);
     Selector().OnLevelUnlocked().AddListener(look);

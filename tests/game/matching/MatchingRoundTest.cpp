@@ -70,7 +70,8 @@ TEST_P(MatchingRoundTable, EveryTurnOfAWonBoardIsRecordedInOrderWithItsPlayTime)
     StartRound(board.Size.x, board.Size.y);
     _playStart = Time::TimeSinceStart();
     // The time of the frame in which a press lands, where its card is judged.
-    const ListenerToken judged = Card::OnCardFlipped.AddListener([this] { _judgedAt = Time::TimeSinceStart(); });
+    const ListenerToken judged =
+        Card::OnCardFlipped.AddListener([this] { _judgedAt = Time::TimeSinceStart(); });
 
     const int cells = board.Size.x * board.Size.y;
     int turns = 0;
@@ -78,7 +79,8 @@ TEST_P(MatchingRoundTable, EveryTurnOfAWonBoardIsRecordedInOrderWithItsPlayTime)
     Card* empty = nullptr;
     for (const auto& card : Cards())
     {
-        (card->CardID() == CardObjectPool::EMPTY_OBJECT_ID ? empty : pictures.emplace_back(card.Get())) = card.Get();
+        (card->CardID() == CardObjectPool::EMPTY_OBJECT_ID ? empty : pictures.emplace_back(card.Get())) =
+            card.Get();
     }
     ASSERT_EQ(empty != nullptr, cells % 2 == 1);
 
@@ -143,9 +145,9 @@ TEST_P(MatchingRoundTable, EveryTurnOfAWonBoardIsRecordedInOrderWithItsPlayTime)
 INSTANTIATE_TEST_SUITE_P(Boards, MatchingRoundTable,
                          ::testing::Values(PlayedBoard{{2, 2}, 1, false}, PlayedBoard{{3, 3}, 1, true},
                                            PlayedBoard{{4, 4}, 2, false}),
-                         [](const auto& inInfo)
-                         {
-                             return std::to_string(inInfo.param.Size.x) + "x" + std::to_string(inInfo.param.Size.y);
+                         [](const auto& inInfo) {
+                             return std::to_string(inInfo.param.Size.x) + "x" +
+                                    std::to_string(inInfo.param.Size.y);
                          });
 
 TEST_F(MatchingTest, AFourByFourBoardWithEightCorrectOfTenRecordsPays160ExperienceAnd128Diamonds)
