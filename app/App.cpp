@@ -157,18 +157,21 @@ void RunScript(const AppOptions& inOptions, Renderer& ioRenderer)
 {
     const std::vector<ScriptAction> actions = ScriptParser::ParseFile(inOptions.ScriptFile);
     FramePacer pacer(inOptions.Headless ? 0 : Time::TargetFrameRate());
+    // One frame length for the whole script, so that its waits last what they say even when a scene sets
+    // another frame rate (the splash asks for 120).
+    const float frameSeconds = FrameSeconds();
     ScriptRunner runner(
         inOptions.ScriptFile, ioRenderer,
-        [&pacer]
+        [&pacer, frameSeconds]
         {
             if (Application::QuitRequested())
             {
                 throw RunError("the game quit, or its window was closed, before the script ended");
             }
             pacer.WaitForNextFrame();
-            Engine::StepFrame(FrameSeconds());
+            Engine::StepFrame(frameSeconds);
         },
-        FrameSeconds());
+        frameSeconds);
     runner.Run(actions);
 }
 

@@ -2,6 +2,7 @@
 
 #include "gallery/GalleryScene.h"
 #include "menu/MenuScene.h"
+#include "splash/SplashScene.h"
 
 #include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/core/AssetStore.h"
@@ -42,9 +43,9 @@ void RegisterGameAssetTypes()
 struct StartupState
 {
     std::vector<GameStartup::Registration> Steps{&RegisterGameAssetTypes, &GalleryScene::Register,
-                                                 &MenuScene::Register};
+                                                 &MenuScene::Register, &SplashScene::Register};
     std::size_t StepsRun = 0;
-    std::string FirstScene = GameStartup::GALLERY_SCENE;
+    std::string FirstScene = SplashScene::NAME;
     std::string AssetFolder;
 };
 

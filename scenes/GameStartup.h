@@ -5,8 +5,8 @@
 
 // What the program sets up before its first frame. Registration steps register asset types with the asset
 // store and scenes with the scene manager; each runs once, in the order added, before the asset files load.
-// The asset types of the game and the gallery scene are built in; the game's scenes add their own steps and
-// may name another first scene.
+// The asset types of the game and its scenes (the splash, which runs first, the menu and the control gallery)
+// are built in; tests and tools may add steps and name another first scene.
 class GameStartup
 {
 public:

@@ -5,8 +5,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 step() { echo "== $*"; }
 fail() { echo "test.sh: step failed: $1" >&2; exit 1; }
 
-# ctest pads every result line to its longest test name. This prints each result as "count status time name",
-# so that a line fits 100 columns unless its name alone is longer; the start lines go, all else stays.
+# ctest pads every result line to its longest test name. This prints each result as "count status time name"
+# in at most 100 columns, a passed test's long name cut short (a failed one's stays whole, and ctest lists the
+# failed ones again at the end); the start lines go, all else stays.
 brief() {
   awk '
     /^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: / {
@@ -21,7 +22,9 @@ brief() {
       seconds = outcome
       sub(/^.* /, "", seconds)
       sub(/ +[^ ]*$/, "", outcome)
-      printf "%7s %-6s %7s %s\n", count, outcome, seconds, name
+      line = sprintf("%7s %-6s %7s %s", count, outcome, seconds, name)
+      if (outcome == "Passed" && length(line) > 100) line = substr(line, 1, 97) "..."
+      print line
       fflush()
       next
     }

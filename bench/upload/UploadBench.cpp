@@ -1,5 +1,6 @@
-// Uploads to the research database stand-in, which answers every statement 5 ms late as a distant server
-// would. The goal: one login per upload, and a time close to the statements' count times the delay.
+// Uploads to the research database stand-in, which answers every statement late by a network's round trip:
+// 5 ms as on a good link, 50 ms as on a mobile one. The goal: one login and a few round trips per upload
+// whatever the number of records, and a time close to the round trips' count times the delay.
 #include "ResearchDbProcess.h"
 #include "game/research/DataSender.h"
 
@@ -12,7 +13,8 @@
 
 namespace
 {
-constexpr int DELAY_MS = 5;
+// The pre-login and the login message each wait for their answer; the stand-in delays neither.
+constexpr int ROUND_TRIPS_PER_LOGIN = 2;
 
 size_t Count(const std::string& inText, const std::string& inPart)
 {
@@ -38,7 +40,8 @@ DeploymentSettings SettingsFor(const ResearchDbProcess& inServer)
     return DeploymentSettings::Load(path);
 }
 
-// Records the size of real ones: a pool of 20 words, a board of 12 turns.
+// Records the size of real ones: a pool of 20 words, a board of 12 turns. Like real rounds, no two take the
+// same time.
 std::vector<MemoryListPacket> MemoryListRecords(int inCount)
 {
     MemoryListPacket packet;
@@ -57,7 +60,12 @@ std::vector<MemoryListPacket> MemoryListRecords(int inCount)
     packet.AverageAccuracy = 0.8f;
     packet.AverageResponseTime = 15.1f;
     packet.WordDisplayRate = 1.0f;
-    return std::vector<MemoryListPacket>(static_cast<size_t>(inCount), packet);
+    std::vector<MemoryListPacket> packets(static_cast<size_t>(inCount), packet);
+    for (size_t i = 0; i < packets.size(); ++i)
+    {
+        packets[i].ResponseTime += 0.01f * static_cast<float>(i);
+    }
+    return packets;
 }
 
 std::vector<MatchingPacket> MatchingRecords(int inCount)
@@ -77,13 +85,19 @@ std::vector<MatchingPacket> MatchingRecords(int inCount)
         packet.Turns.push_back(
             {"1x" + std::to_string(i % 3 + 1) + ", 2x1", i % 2 == 0, 2.5f * static_cast<float>(i)});
     }
-    return std::vector<MatchingPacket>(static_cast<size_t>(inCount), packet);
+    std::vector<MatchingPacket> packets(static_cast<size_t>(inCount), packet);
+    for (size_t i = 0; i < packets.size(); ++i)
+    {
+        packets[i].TimeSpent += 0.01f * static_cast<float>(i);
+    }
+    return packets;
 }
 
 void BM_Upload(benchmark::State& ioState)
 {
     const int count = static_cast<int>(ioState.range(0));
-    ResearchDbProcess server({"--delay-ms", std::to_string(DELAY_MS)});
+    const int delayMs = static_cast<int>(ioState.range(1));
+    ResearchDbProcess server({"--delay-ms", std::to_string(delayMs)});
     const DeploymentSettings settings = SettingsFor(server);
     const std::vector<MemoryListPacket> memoryList = MemoryListRecords(count);
     const std::vector<MatchingPacket> matching = MatchingRecords(count);
@@ -101,10 +115,19 @@ void BM_Upload(benchmark::State& ioState)
     const double uploads = static_cast<double>(ioState.iterations());
     const double requests = static_cast<double>(Count(log, ": batch: ") + Count(log, ": rpc: ") +
                                                 Count(log, "transaction manager"));
-    ioState.counters["logins_per_upload"] = static_cast<double>(Count(log, "accepted (TDS")) / uploads;
+    const double logins = static_cast<double>(Count(log, "accepted (TDS"));
+    ioState.counters["logins_per_upload"] = logins / uploads;
     ioState.counters["requests_per_upload"] = requests / uploads;
-    ioState.counters["delay_floor_s"] = requests / uploads * DELAY_MS / 1000.0;
+    ioState.counters["round_trips_per_upload"] = (requests + logins * ROUND_TRIPS_PER_LOGIN) / uploads;
+    ioState.counters["delay_floor_s"] = requests / uploads * delayMs / 1000.0;
 }
 } // namespace
 
-BENCHMARK(BM_Upload)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
+// 1,000 records of each task; without a delay, the time is what client and stand-in spend working.
+BENCHMARK(BM_Upload)
+    ->ArgNames({"records", "delay_ms"})
+    ->Args({1000, 0})
+    ->Args({1000, 5})
+    ->Args({1000, 50})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

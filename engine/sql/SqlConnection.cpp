@@ -9,6 +9,8 @@
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
@@ -128,31 +130,39 @@ SqlResult Failure(std::string inError)
 }
 
 // T-SQL names compare without regard to case.
-bool SameName(const std::string& inLeft, const std::string& inRight)
+std::string FoldedName(const std::string& inName)
 {
-    return std::equal(inLeft.begin(), inLeft.end(), inRight.begin(), inRight.end(),
-                      [](char inA, char inB) { return std::tolower(inA) == std::tolower(inB); });
+    std::string folded = inName;
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char inCharacter) { return static_cast<char>(std::tolower(inCharacter)); });
+    return folded;
 }
 
-// Names in the text and the parameters given must match one to one.
-std::string CheckNames(const SqlParameterMarkers& inMarkers, const std::vector<SqlParameter>& inParameters)
+// The parameter given for each name in the text, in the text's order. Names in the text and the parameters
+// given must match one to one; a statement may carry thousands, so they are looked up, not searched.
+std::string MatchNames(const SqlParameterMarkers& inMarkers, const std::vector<SqlParameter>& inParameters,
+                       std::vector<const SqlParameter*>& outBound)
 {
+    std::unordered_map<std::string, const SqlParameter*> given;
+    for (const SqlParameter& parameter : inParameters)
+    {
+        given.emplace(FoldedName(parameter.GetName()), &parameter);
+    }
+    std::unordered_set<std::string> used;
     for (const std::string& name : inMarkers.Names)
     {
-        bool given = std::any_of(inParameters.begin(), inParameters.end(),
-                                 [&](const SqlParameter& inParameter)
-                                 { return SameName(inParameter.GetName(), name); });
-        if (!given)
+        std::string folded = FoldedName(name);
+        auto parameter = given.find(folded);
+        if (parameter == given.end())
         {
             return "no value given for parameter " + name;
         }
+        outBound.push_back(parameter->second);
+        used.insert(std::move(folded));
     }
     for (const SqlParameter& parameter : inParameters)
     {
-        bool used =
-            std::any_of(inMarkers.Names.begin(), inMarkers.Names.end(),
-                        [&](const std::string& inName) { return SameName(parameter.GetName(), inName); });
-        if (!used)
+        if (!used.contains(FoldedName(parameter.GetName())))
         {
             return "parameter " + parameter.GetName() + " does not appear in the statement";
         }
@@ -413,7 +423,8 @@ SqlResult SqlConnection::Run(std::string_view inSql, const std::vector<SqlParame
         return Failure("not connected");
     }
     SqlParameterMarkers markers = SqlParameterMarkers::FromNamed(inSql);
-    if (std::string problem = CheckNames(markers, inParameters); !problem.empty())
+    std::vector<const SqlParameter*> parameters;
+    if (std::string problem = MatchNames(markers, inParameters, parameters); !problem.empty())
     {
         return Failure(problem);
     }
@@ -429,12 +440,9 @@ SqlResult SqlConnection::Run(std::string_view inSql, const std::vector<SqlParame
     std::deque<BoundValue> values;
     std::string state;
     bool bound = true;
-    for (size_t i = 0; i < markers.Names.size() && bound; ++i)
+    for (size_t i = 0; i < parameters.size() && bound; ++i)
     {
-        auto parameter = std::find_if(inParameters.begin(), inParameters.end(),
-                                      [&](const SqlParameter& inParameter)
-                                      { return SameName(inParameter.GetName(), markers.Names[i]); });
-        bound = Ok(Bind(statement, static_cast<SQLUSMALLINT>(i + 1), *parameter, values.emplace_back()));
+        bound = Ok(Bind(statement, static_cast<SQLUSMALLINT>(i + 1), *parameters[i], values.emplace_back()));
     }
     std::u16string text = Utf16Text::FromUtf8(markers.Text);
     SQLRETURN outcome =

@@ -25,22 +25,24 @@ void PlayerInputField::Start()
     {
         return;
     }
-    _inputField->OnEndEdit.AddListener([self = Handle<PlayerInputField>(this)](const std::string&)
-                                       {
-                                           if (self)
-                                           {
-                                               self->SaveInput();
-                                           }
-                                       });
+    _inputField->OnEndEdit.AddListener(
+        [self = Handle<PlayerInputField>(this)](const std::string&)
+        {
+            if (self)
+            {
+                self->SaveInput();
+            }
+        });
     if (_inputMode == eInputMode::ParticipantID)
     {
-        _inputField->OnValueChanged.AddListener([self = Handle<PlayerInputField>(this)](const std::string&)
-                                                {
-                                                    if (self)
-                                                    {
-                                                        self->KeepWithinColumn();
-                                                    }
-                                                });
+        _inputField->OnValueChanged.AddListener(
+            [self = Handle<PlayerInputField>(this)](const std::string&)
+            {
+                if (self)
+                {
+                    self->KeepWithinColumn();
+                }
+            });
     }
     UpdateInputDisplay();
 }
@@ -64,7 +66,9 @@ void PlayerInputField::UpdateInputDisplay()
         _inputField->SetTextWithoutNotify(profile.Country);
         break;
     case eInputMode::ParticipantID:
-        _inputField->SetTextWithoutNotify(profile.ParticipantID);
+        // The profile's placeholder for "no ID yet" is no ID to show: the field stays empty with its hint.
+        _inputField->SetTextWithoutNotify(
+            profile.ParticipantID == Data::Player().ParticipantID ? std::string() : profile.ParticipantID);
         break;
     }
 }

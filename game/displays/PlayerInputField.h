@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/InputField.h"
+#include "game/research/ResearchColumns.h"
 
 #include <string>
 
@@ -22,7 +23,8 @@ public:
 
     // The width of the research tables' ParticipantID column, in UTF-16 code units as NVARCHAR counts them,
     // so that a typed ID always fits the database.
-    static constexpr int PARTICIPANT_ID_MAX_LENGTH = 256;
+    static constexpr int PARTICIPANT_ID_MAX_LENGTH =
+        static_cast<int>(ResearchColumns::PARTICIPANT_ID_MAX_LENGTH);
 
     // Also called when editing ends.
     void SaveInput();

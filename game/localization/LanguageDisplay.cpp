@@ -3,7 +3,6 @@
 #include "engine/sql/Utf16Text.h"
 #include "game/common/DebugUtils.h"
 
-
 void LanguageDisplay::SetParts(TextLabel* inLanguageName, TextLabel* inLanguageChar, Image* inLanguageImage)
 {
     _languageName = inLanguageName;

@@ -18,14 +18,14 @@ void LanguageDropdown::Start()
     {
         return;
     }
-    _dropdown->OnValueChanged.AddListener([self = Handle<LanguageDropdown>(this)](int)
-                                          {
-                                              if (self && self->_dropdown)
-                                              {
-                                                  self->SelectLanguage(
-                                                      static_cast<eLanguage>(self->_dropdown->Value()));
-                                              }
-                                          });
+    _dropdown->OnValueChanged.AddListener(
+        [self = Handle<LanguageDropdown>(this)](int)
+        {
+            if (self && self->_dropdown)
+            {
+                self->SelectLanguage(static_cast<eLanguage>(self->_dropdown->Value()));
+            }
+        });
     PopulateDropdown();
     UpdateLanguageDisplay();
     PlayerData::OnDisplayLanguageChanged.AddListener(this, &LanguageDropdown::PopulateDropdown);
@@ -56,8 +56,9 @@ void LanguageDropdown::PopulateDropdown()
             continue;
         }
         const SimpleLocalizedText* localized = language->LocalizedLanguageName();
-        _dropdown->AddOption(_useLocalizedLanguageName && localized != nullptr ? localized->GetLocalizedString()
-                                                                               : language->LanguageName());
+        _dropdown->AddOption(_useLocalizedLanguageName && localized != nullptr
+                                 ? localized->GetLocalizedString()
+                                 : language->LanguageName());
     }
     _dropdown->RefreshShownValue();
 }
@@ -65,7 +66,7 @@ void LanguageDropdown::PopulateDropdown()
 void LanguageDropdown::UpdateLanguageDisplay()
 {
     const eLanguage language = _languageMode == eLanguageMode::Game ? PlayerData::CurrentData.GameLanguage
-                                                                     : PlayerData::CurrentData.DisplayLanguage;
+                                                                    : PlayerData::CurrentData.DisplayLanguage;
     _dropdown->SetValueWithoutNotify(static_cast<int>(language));
 }
 

@@ -76,6 +76,6 @@ void LanguageSpawner::SpawnLanguageOptions()
         }
         _spawnedLanguages.push_back(newLanguage);
     }
-    StartRoutine(
-        AnimationUtils::FadeObjectsOneByOne(_spawnedLanguages, true, Constants::SEQUENTIAL_FADE_DELAY, nullptr));
+    StartRoutine(AnimationUtils::FadeObjectsOneByOne(_spawnedLanguages, true,
+                                                     Constants::SEQUENTIAL_FADE_DELAY, nullptr));
 }

@@ -29,13 +29,14 @@ void SettingModifierDisplayInput::Subscribe()
 {
     if (_inputField)
     {
-        _inputField->OnEndEdit.AddListener([self = Handle<SettingModifierDisplayInput>(this)](const std::string&)
-                                           {
-                                               if (self)
-                                               {
-                                                   self->ModifyData();
-                                               }
-                                           });
+        _inputField->OnEndEdit.AddListener(
+            [self = Handle<SettingModifierDisplayInput>(this)](const std::string&)
+            {
+                if (self)
+                {
+                    self->ModifyData();
+                }
+            });
     }
 }
 

@@ -1,68 +1,31 @@
 #include "DataSender.h"
 
+#include "ResearchRow.h"
 #include "engine/core/Log.h"
 #include "engine/sql/SqlConnection.h"
-#include "game/common/ArrayUtils.h"
+#include "game/common/Constants.h"
 
+#include <algorithm>
 #include <exception>
-#include <unordered_set>
+
+struct DataSender::TableRows
+{
+    const char* Table;
+    const char* FileName;
+    std::vector<ResearchRow> Rows;
+};
 
 namespace
 {
-constexpr const char* INSERT_WORDMEMORY =
-    "INSERT INTO WordMemoryData VALUES (@GUID,@ParticipantID,@Language,@WordPool,@WordsShown,@SelectedWords,"
-    "@FalseMemoryWords,@Accuracy,@ResponseTime,@AverageAccuracy,@AverageResponseTime,@WordDisplayRate,"
-    "@Cheats)";
-constexpr const char* INSERT_CARDMATCHING =
-    "INSERT INTO CardMatchingData VALUES (@GUID,@ParticipantID,@Language,@GridSize,@TimeSpent,@Accuracy,"
-    "@NumOfTurns,@NumOfCardsToMatch,@Theme,@Turns)";
-
-// Every identifier of the list once, in the order of first appearance. Lists hold more than one when the
-// profile was reset and a new installation identifier made; each one's earlier rows must go.
-template <class Packet> std::vector<std::string> DistinctGUIDs(const std::vector<Packet>& inPackets)
+template <class Packet> std::vector<ResearchRow> RowsOf(const std::vector<Packet>& inPackets)
 {
-    std::vector<std::string> guids;
-    std::unordered_set<std::string> seen;
-    for (const Packet& packet : inPackets)
+    std::vector<ResearchRow> rows;
+    rows.reserve(inPackets.size());
+    for (size_t i = 0; i < inPackets.size(); ++i)
     {
-        if (seen.insert(packet.GUID).second)
-        {
-            guids.push_back(packet.GUID);
-        }
+        rows.emplace_back(inPackets[i], i);
     }
-    return guids;
-}
-
-// NaN averages (no history yet) become NULL in SqlParameter::Float.
-std::vector<SqlParameter> InsertParameters(const MemoryListPacket& inPacket)
-{
-    return {SqlParameter::Text("@GUID", inPacket.GUID),
-            SqlParameter::Text("@ParticipantID", inPacket.ParticipantID),
-            SqlParameter::Text("@Language", inPacket.Language),
-            SqlParameter::Text("@WordPool", ArrayUtils::ConvertToString(inPacket.WordPool)),
-            SqlParameter::Text("@WordsShown", ArrayUtils::ConvertToString(inPacket.WordsShown)),
-            SqlParameter::Text("@SelectedWords", ArrayUtils::ConvertToString(inPacket.SelectedWords)),
-            SqlParameter::Text("@FalseMemoryWords", ArrayUtils::ConvertToString(inPacket.FalseMemoryWords)),
-            SqlParameter::Float("@Accuracy", inPacket.Accuracy),
-            SqlParameter::Float("@ResponseTime", inPacket.ResponseTime),
-            SqlParameter::Float("@AverageAccuracy", inPacket.AverageAccuracy),
-            SqlParameter::Float("@AverageResponseTime", inPacket.AverageResponseTime),
-            SqlParameter::Float("@WordDisplayRate", inPacket.WordDisplayRate),
-            SqlParameter::Bool("@Cheats", inPacket.Cheats)};
-}
-
-std::vector<SqlParameter> InsertParameters(const MatchingPacket& inPacket)
-{
-    return {SqlParameter::Text("@GUID", inPacket.GUID),
-            SqlParameter::Text("@ParticipantID", inPacket.ParticipantID),
-            SqlParameter::Text("@Language", inPacket.Language),
-            SqlParameter::Text("@GridSize", inPacket.GridSize),
-            SqlParameter::Float("@TimeSpent", inPacket.TimeSpent),
-            SqlParameter::Float("@Accuracy", inPacket.Accuracy),
-            SqlParameter::Int("@NumOfTurns", inPacket.NumOfTurns),
-            SqlParameter::Int("@NumOfCardsToMatch", inPacket.NumOfCardsToMatch),
-            SqlParameter::Text("@Theme", inPacket.Theme),
-            SqlParameter::Text("@Turns", inPacket.ConvertTurnsToString())};
+    return rows;
 }
 } // namespace
 
@@ -74,7 +37,10 @@ bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
     FailedToSendData = false;
     try
     {
-        outError = Send(inSettings, inMemoryListPackets, inMatchingPackets);
+        const std::vector<TableRows> tables = {
+            {TABLE_NAME_WORDMEMORY, Constants::FILE_NAME_MEMORYLISTPACKET, RowsOf(inMemoryListPackets)},
+            {TABLE_NAME_CARDMATCHING, Constants::FILE_NAME_MATCHINGPACKET, RowsOf(inMatchingPackets)}};
+        outError = Send(inSettings, tables);
     }
     catch (const std::exception& error)
     {
@@ -92,13 +58,24 @@ bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
     return false;
 }
 
-std::string DataSender::Send(const DeploymentSettings& inSettings,
-                             const std::vector<MemoryListPacket>& inMemoryListPackets,
-                             const std::vector<MatchingPacket>& inMatchingPackets)
+std::string DataSender::Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables)
 {
-    if (inMemoryListPackets.empty() && inMatchingPackets.empty())
+    if (std::all_of(inTables.begin(), inTables.end(),
+                    [](const TableRows& inTable) { return inTable.Rows.empty(); }))
     {
         return "";
+    }
+    // The server would refuse the whole statement, and with it every upload of these files, naming only
+    // the column.
+    for (const TableRows& table : inTables)
+    {
+        for (const ResearchRow& row : table.Rows)
+        {
+            if (std::string problem = row.FindTooLongField(table.FileName); !problem.empty())
+            {
+                return problem;
+            }
+        }
     }
     if (!inSettings.IsUsable())
     {
@@ -112,7 +89,7 @@ std::string DataSender::Send(const DeploymentSettings& inSettings,
     {
         return error;
     }
-    error = WriteRows(connection, inMemoryListPackets, inMatchingPackets);
+    error = WriteRows(connection, inTables);
     if (!error.empty() && connection.IsOpen())
     {
         // Should the rollback not get through, closing the connection makes the server roll back.
@@ -121,48 +98,20 @@ std::string DataSender::Send(const DeploymentSettings& inSettings,
     return error;
 }
 
-std::string DataSender::WriteRows(SqlConnection& ioConnection,
-                                  const std::vector<MemoryListPacket>& inMemoryListPackets,
-                                  const std::vector<MatchingPacket>& inMatchingPackets)
+std::string DataSender::WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables)
 {
     // With XACT_ABORT the server itself ends the transaction on an error, whatever reaches the client.
-    for (const char* setUp : {"SET XACT_ABORT ON", "BEGIN TRANSACTION"})
+    if (std::string error = Run(ioConnection, "SET XACT_ABORT ON; BEGIN TRANSACTION"); !error.empty())
     {
-        if (std::string error = Run(ioConnection, setUp); !error.empty())
+        return error;
+    }
+    for (const TableRows& table : inTables)
+    {
+        if (std::string error = RemovePreviousData(ioConnection, table); !error.empty())
         {
             return error;
         }
-    }
-    for (const std::string& guid : DistinctGUIDs(inMemoryListPackets))
-    {
-        if (std::string error =
-                RemovePreviousData(ioConnection, TABLE_NAME_WORDMEMORY, COLUM_TO_COMPARE, guid);
-            !error.empty())
-        {
-            return error;
-        }
-    }
-    for (const std::string& guid : DistinctGUIDs(inMatchingPackets))
-    {
-        if (std::string error =
-                RemovePreviousData(ioConnection, TABLE_NAME_CARDMATCHING, COLUM_TO_COMPARE, guid);
-            !error.empty())
-        {
-            return error;
-        }
-    }
-    for (const MemoryListPacket& packet : inMemoryListPackets)
-    {
-        if (std::string error = Run(ioConnection, INSERT_WORDMEMORY, InsertParameters(packet));
-            !error.empty())
-        {
-            return error;
-        }
-    }
-    for (const MatchingPacket& packet : inMatchingPackets)
-    {
-        if (std::string error = Run(ioConnection, INSERT_CARDMATCHING, InsertParameters(packet));
-            !error.empty())
+        if (std::string error = InsertRows(ioConnection, table); !error.empty())
         {
             return error;
         }
@@ -170,14 +119,29 @@ std::string DataSender::WriteRows(SqlConnection& ioConnection,
     return Run(ioConnection, "COMMIT TRANSACTION");
 }
 
-std::string DataSender::RemovePreviousData(SqlConnection& ioConnection, const std::string& inTableName,
-                                           const std::string& inColumnName,
-                                           const std::string& inDataToCompare)
+std::string DataSender::RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable)
 {
-    // The names are this class's constants; the value is bound, never pasted into the text.
-    const std::string parameter = "@" + inColumnName;
-    return Run(ioConnection, "DELETE FROM " + inTableName + " WHERE " + inColumnName + " = " + parameter,
-               {SqlParameter::Text(parameter, inDataToCompare)});
+    // All removals come before the inserts: a later removal would otherwise also match a row just inserted
+    // for an equal record earlier in the file.
+    return RunAll(ioConnection, UploadStatements::Removals(inTable.Table, inTable.Rows));
+}
+
+std::string DataSender::InsertRows(SqlConnection& ioConnection, const TableRows& inTable)
+{
+    return RunAll(ioConnection, UploadStatements::Inserts(inTable.Table, inTable.Rows));
+}
+
+std::string DataSender::RunAll(SqlConnection& ioConnection,
+                               const std::vector<UploadStatements::Statement>& inStatements)
+{
+    for (const UploadStatements::Statement& statement : inStatements)
+    {
+        if (std::string error = Run(ioConnection, statement.Sql, statement.Parameters); !error.empty())
+        {
+            return error;
+        }
+    }
+    return "";
 }
 
 std::string DataSender::Run(SqlConnection& ioConnection, std::string_view inSql,
@@ -188,7 +152,7 @@ std::string DataSender::Run(SqlConnection& ioConnection, std::string_view inSql,
     {
         return "";
     }
-    // The statement's text names no values, since they are all bound.
+    // The statement's opening words; its text names no values, since they are all bound.
     const std::string statement(inSql.substr(0, inSql.find(" (")));
     if (result.TimedOut)
     {

@@ -3,6 +3,7 @@
 #include "DeploymentSettings.h"
 #include "MatchingPacket.h"
 #include "MemoryListPacket.h"
+#include "UploadStatements.h"
 
 #include <atomic>
 #include <string>
@@ -12,13 +13,16 @@
 class SqlConnection;
 class SqlParameter;
 
-// Sends the research records to the research database, replacing the installation's rows with one row per
-// record.
+// Sends the research records to the research database. The installation's rows end as the union of the
+// rows the database held and the phone's records: the rows that are the same records as the phone's are
+// replaced by them, in file order, and every other row stays, so an upload from a damaged list or an older
+// copy of the files removes nothing that it does not put back.
 class DataSender
 {
 public:
     static constexpr const char* TABLE_NAME_WORDMEMORY = "WordMemoryData";
     static constexpr const char* TABLE_NAME_CARDMATCHING = "CardMatchingData";
+    // The column of the installation identifier in both tables.
     static constexpr const char* COLUM_TO_COMPARE = "GUID";
     // Time limit of every statement, in seconds.
     static constexpr int COMMAND_TIMEOUT = 2;
@@ -27,27 +31,26 @@ public:
     // read by the main thread once the thread has ended.
     static inline std::atomic<bool> FailedToSendData{false};
 
-    // The whole upload, blocking; it runs on the upload's worker thread. One login, and one transaction
-    // around all statements that is rolled back on any failure, so a failed upload leaves the rows as they
-    // were. The rows of every GUID found in a list are removed before its records are inserted. With no
-    // records nothing is sent and no login is made. Logs the outcome; false, with the reason in outError,
-    // when it failed.
+    // The whole upload, blocking; it runs on the upload's worker thread. Every field is checked against its
+    // column before anything is sent. Then one login, and one transaction around all statements that is
+    // rolled back on any failure, so a failed upload leaves the rows as they were. Each statement carries
+    // the rows of many records. With no records nothing is sent and no login is made. Logs the outcome;
+    // false, with the reason in outError, when it failed.
     static bool SendDataToDatabase(const DeploymentSettings& inSettings,
                                    const std::vector<MemoryListPacket>& inMemoryListPackets,
                                    const std::vector<MatchingPacket>& inMatchingPackets,
                                    std::string& outError);
 
 private:
+    struct TableRows;
+
     // Each returns the reason of a failure, or the empty string.
-    static std::string Send(const DeploymentSettings& inSettings,
-                            const std::vector<MemoryListPacket>& inMemoryListPackets,
-                            const std::vector<MatchingPacket>& inMatchingPackets);
-    static std::string WriteRows(SqlConnection& ioConnection,
-                                 const std::vector<MemoryListPacket>& inMemoryListPackets,
-                                 const std::vector<MatchingPacket>& inMatchingPackets);
-    static std::string RemovePreviousData(SqlConnection& ioConnection, const std::string& inTableName,
-                                          const std::string& inColumnName,
-                                          const std::string& inDataToCompare);
+    static std::string Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables);
+    static std::string WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables);
+    static std::string RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable);
+    static std::string InsertRows(SqlConnection& ioConnection, const TableRows& inTable);
+    static std::string RunAll(SqlConnection& ioConnection,
+                              const std::vector<UploadStatements::Statement>& inStatements);
     static std::string Run(SqlConnection& ioConnection, std::string_view inSql,
                            const std::vector<SqlParameter>& inParameters = {});
 };

@@ -13,7 +13,8 @@ void ExitGame::SetParts(const Parts& inParts)
     _menuPanel = inParts.MenuPanel;
     _titleText = inParts.TitleText;
     _descriptionText = inParts.DescriptionText;
-    _gameModeSelectorButtons.assign(inParts.GameModeSelectorButtons.begin(), inParts.GameModeSelectorButtons.end());
+    _gameModeSelectorButtons.assign(inParts.GameModeSelectorButtons.begin(),
+                                    inParts.GameModeSelectorButtons.end());
 }
 
 void ExitGame::Awake()
@@ -52,7 +53,8 @@ bool ExitGame::AnyModeFocused() const
 
 void ExitGame::TryExitGame()
 {
-    PopupManager::PopupConfirmation(_titleText != nullptr ? _titleText->GetLocalizedString() : "",
-                                    _descriptionText != nullptr ? _descriptionText->GetLocalizedString() : "",
-                                    [] { Application::Quit(); }, nullptr);
+    PopupManager::PopupConfirmation(
+        _titleText != nullptr ? _titleText->GetLocalizedString() : "",
+        _descriptionText != nullptr ? _descriptionText->GetLocalizedString() : "",
+        [] { Application::Quit(); }, nullptr);
 }

@@ -65,8 +65,8 @@ void GameModeSelectorButton::Focus(bool inFocus)
     StopAllRoutines();
     if (_rectTransform)
     {
-        StartRoutine(UIUtils::LerpPosition(_rectTransform, inFocus ? _focusedAnchoredPosition : _originalAnchoredPosition,
-                                           ANIMATION_SPEED));
+        StartRoutine(UIUtils::LerpPosition(
+            _rectTransform, inFocus ? _focusedAnchoredPosition : _originalAnchoredPosition, ANIMATION_SPEED));
     }
     if (_ringAnimator)
     {
@@ -74,7 +74,8 @@ void GameModeSelectorButton::Focus(bool inFocus)
     }
     if (_gameModeTextDisplay)
     {
-        _gameModeTextDisplay->SetDisplayedText(inFocus ? _beginText : _gameModeTextDisplay->OriginalLocalizedText());
+        _gameModeTextDisplay->SetDisplayedText(inFocus ? _beginText
+                                                       : _gameModeTextDisplay->OriginalLocalizedText());
     }
     _focused = inFocus;
 }

@@ -6,7 +6,8 @@
 #include "game/common/DebugUtils.h"
 #include "game/localization/SimpleLocalizedText.h"
 
-void GameReturnButton::SetTexts(const SimpleLocalizedText* inTitleText, const SimpleLocalizedText* inDescriptionText)
+void GameReturnButton::SetTexts(const SimpleLocalizedText* inTitleText,
+                                const SimpleLocalizedText* inDescriptionText)
 {
     _titleText = inTitleText;
     _descriptionText = inDescriptionText;
@@ -29,14 +30,15 @@ void GameReturnButton::Start()
 
 void GameReturnButton::AskToReturn()
 {
-    PopupManager::PopupConfirmation(_titleText != nullptr ? _titleText->GetLocalizedString() : "",
-                                    _descriptionText != nullptr ? _descriptionText->GetLocalizedString() : "",
-                                    [self = Handle<GameReturnButton>(this)]
-                                    {
-                                        if (self)
-                                        {
-                                            self->_onClick.Invoke();
-                                        }
-                                    },
-                                    nullptr);
+    PopupManager::PopupConfirmation(
+        _titleText != nullptr ? _titleText->GetLocalizedString() : "",
+        _descriptionText != nullptr ? _descriptionText->GetLocalizedString() : "",
+        [self = Handle<GameReturnButton>(this)]
+        {
+            if (self)
+            {
+                self->_onClick.Invoke();
+            }
+        },
+        nullptr);
 }

@@ -89,16 +89,17 @@ void SplashManager::PromptParticipantID()
 void SplashManager::PromptVerifyParticipantID()
 {
     Handle<SplashManager> self = this;
-    PopupManager::PopupConfirmation(Localized(_confirmDetailsText),
-                                    Localized(_participantID) + ": " + PlayerData::CurrentData.ParticipantID,
-                                    [self]
-                                    {
-                                        if (self)
-                                        {
-                                            self->HandleEndOfUIPanels();
-                                        }
-                                    },
-                                    nullptr);
+    PopupManager::PopupConfirmation(
+        Localized(_confirmDetailsText),
+        Localized(_participantID) + ": " + PlayerData::CurrentData.ParticipantID,
+        [self]
+        {
+            if (self)
+            {
+                self->HandleEndOfUIPanels();
+            }
+        },
+        nullptr);
 }
 
 void SplashManager::HandleEndOfUIPanels()

@@ -8,26 +8,83 @@
 
 #include "scenes/templates/TemplateText.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/StandardAnimations.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIGradient.h"
 #include "engine/ui/UIStyle.h"
+#include "game/common/ObjectAnimator.h"
+#include "game/localization/SimpleLocalizedText.h"
+#include "game/screens/ExitGame.h"
+#include "game/screens/GameModeSelectorButton.h"
 
 namespace
 {
-constexpr float MODE_BUTTON_HEIGHT = 220.0f;
+constexpr float MODE_HEIGHT = 220.0f;
+constexpr float RING_MARGIN = 14.0f;
+// A focused button lifts this far, as its ring starts to breathe.
+constexpr float FOCUS_LIFT = 24.0f;
+constexpr float MEMORY_LIST_TOP = 40.0f;
+constexpr float MATCHING_TOP = MEMORY_LIST_TOP + MODE_HEIGHT + 70.0f;
+constexpr float STRIP_TOP = MATCHING_TOP + MODE_HEIGHT + 40.0f;
+const Color RING_COLOR = Color::FromBytes(62, 190, 150, 110);
 
-Button* ModeButton(GameObject& ioContent, const char* inName, const char* inTextId, float inY)
+struct ModeColors
 {
-    Button* button = UIBuilder::CreateButton(ioContent, inName, "");
-    button->GetGameObject().GetComponent<RectTransform>()->Place(
-        {0.0f, 0.0f}, {MenuLayout::MARGIN, inY}, {MenuLayout::CARD_WIDTH, MODE_BUTTON_HEIGHT});
-    TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
+    Color Left;
+    Color Right;
+};
+
+// The mode button's object slides as a whole: its ring, its face and its label.
+GameModeSelectorButton* ModeButton(GameObject& ioContent, const char* inName, const char* inEmoji,
+                                   const char* inTextId, float inY, const ModeColors& inColors)
+{
+    const float width = MenuLayout::CARD_WIDTH - 2.0f * RING_MARGIN;
+    Image* hit = UIBuilder::CreateImage(ioContent, inName, Color{0.0f, 0.0f, 0.0f, 0.0f});
+    GameObject& object = hit->GetGameObject();
+    object.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, inY}, {width, MODE_HEIGHT});
+
+    Image* ring = UIBuilder::CreateImage(object, "Ring", RING_COLOR, UIStyle::CORNER_RADIUS + RING_MARGIN);
+    ring->GetGameObject().GetComponent<RectTransform>()->Stretch(-RING_MARGIN, -RING_MARGIN, -RING_MARGIN,
+                                                                 -RING_MARGIN);
+    ring->GetGameObject().AddComponent<Animator>()->SetController(StandardAnimations::Ring());
+    auto* ringAnimator = ring->GetGameObject().AddComponent<ObjectAnimator>();
+
+    Image* face = UIBuilder::CreateImage(object, "Face", Color{}, UIStyle::CORNER_RADIUS);
+    face->ShadowOffset = UIStyle::SHADOW_OFFSET;
+    face->GetGameObject().GetComponent<RectTransform>()->Stretch();
+    auto* gradient = face->GetGameObject().AddComponent<UIGradient>();
+    gradient->FirstColor = inColors.Left;
+    gradient->SecondColor = inColors.Right;
+
+    TextLabel* emoji = UIBuilder::CreateLabel(object, "Picture", inEmoji, 100.0f);
+    emoji->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.5f}, {40.0f, 0.0f},
+                                                                {140.0f, 140.0f});
+    TextLabel* label = UIBuilder::CreateLabel(object, "Label", "", UIStyle::FONT_TITLE * 0.8f, eTextAlign::Left,
+                                              UIStyle::TEXT_ON_PRIMARY);
+    label->Style.Bold = true;
+    label->Style.VerticalAlign = eTextVerticalAlign::Middle;
     label->ShrinkToFit = true;
-    TemplateText::AddDisplay(*label, inTextId);
-    return button;
+    label->MinimumSize = UIStyle::FONT_SMALL;
+    label->GetGameObject().GetComponent<RectTransform>()->Stretch(210.0f, 20.0f, 40.0f, 20.0f);
+
+    auto* button = object.AddComponent<Button>();
+    button->TargetGraphic = face;
+    auto* mode = object.AddComponent<GameModeSelectorButton>();
+    GameModeSelectorButton::Parts parts;
+    parts.GameModeTextDisplay = TemplateText::AddDisplay(*label, inTextId);
+    parts.BeginText = AssetStore::Find<SimpleLocalizedText>("Home_Play");
+    parts.RingAnimator = ringAnimator;
+    parts.Ring = ring;
+    parts.FocusedAnchoredPosition = {0.0f, inY - FOCUS_LIFT};
+    mode->SetParts(parts);
+    return mode;
 }
 } // namespace
 
@@ -38,20 +95,50 @@ UIPanel* HomePanel::Build(MenuContext& ioContext)
     GameObject& content = *frame.Content;
     MenuNavigation* navigation = &ioContext.Navigation;
 
-    Button* memoryList = ModeButton(content, "MemoryList", "Home_MemoryList", 40.0f);
-    memoryList->OnClick.AddPersistentListener(navigation, &MenuNavigation::PlayMemoryList);
-    Button* matching = ModeButton(content, "CardMatching", "Home_CardMatching", 300.0f);
-    matching->OnClick.AddPersistentListener(navigation, &MenuNavigation::PlayMatching);
+    GameModeSelectorButton* memoryList =
+        ModeButton(content, "MemoryList", "📝", "Home_MemoryList", MEMORY_LIST_TOP,
+                   {Color::FromBytes(94, 76, 222), Color::FromBytes(143, 124, 255)});
+    GameModeSelectorButton* matching =
+        ModeButton(content, "CardMatching", "🃏", "Home_CardMatching", MATCHING_TOP,
+                   {Color::FromBytes(236, 96, 170), Color::FromBytes(255, 154, 72)});
+    memoryList->OnPlay().AddPersistentListener(navigation, &MenuNavigation::PlayMemoryList);
+    matching->OnPlay().AddPersistentListener(navigation, &MenuNavigation::PlayMatching);
+    // One mode is chosen at a time.
+    memoryList->OnFocused().AddPersistentListener(matching, &GameModeSelectorButton::Defocus);
+    matching->OnFocused().AddPersistentListener(memoryList, &GameModeSelectorButton::Defocus);
+    // A mode left through its return button is not still focused back Home.
+    frame.Panel->OnPanelClosed.AddListener(
+        [memory = Handle<GameModeSelectorButton>(memoryList), cards = Handle<GameModeSelectorButton>(matching)]
+        {
+            for (const Handle<GameModeSelectorButton>& mode : {memory, cards})
+            {
+                if (mode && mode->Focused())
+                {
+                    mode->Defocus();
+                }
+            }
+        });
 
     GameObject* strip = UIBuilder::CreateElement(content, "LevelStrip");
-    strip->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {MenuLayout::MARGIN, 540.0f},
+    strip->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {MenuLayout::MARGIN, STRIP_TOP},
                                                 {MenuLayout::CARD_WIDTH, LevelStrip::HEIGHT});
     LevelStrip::Build(ioContext, *strip);
 
     Button* exit = UIBuilder::CreateButton(content, "Exit", "", UIStyle::SELECTED_ITEM, UIStyle::PRIMARY);
     exit->GetGameObject().GetComponent<RectTransform>()->Place(
         {0.5f, 1.0f}, {0.0f, -40.0f}, {MenuLayout::CARD_WIDTH * 0.5f, UIStyle::BUTTON_HEIGHT});
-    TemplateText::AddDisplay(*exit->GetGameObject().FindChild("Label")->GetComponent<TextLabel>(),
-                             "Home_Exit");
+    TextLabel* exitLabel = exit->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
+    exitLabel->ShrinkToFit = true;
+    exitLabel->MinimumSize = UIStyle::FONT_SMALL;
+    TemplateText::AddDisplay(*exitLabel, "Home_Exit");
+
+    auto* exitGame = exit->GetGameObject().AddComponent<ExitGame>();
+    ExitGame::Parts exitParts;
+    exitParts.ExitGameButton = exit;
+    exitParts.MenuPanel = frame.Panel;
+    exitParts.TitleText = AssetStore::Find<SimpleLocalizedText>("Popup_ExitTitle");
+    exitParts.DescriptionText = AssetStore::Find<SimpleLocalizedText>("Popup_ExitDescription");
+    exitParts.GameModeSelectorButtons = {memoryList, matching};
+    exitGame->SetParts(exitParts);
     return frame.Panel;
 }

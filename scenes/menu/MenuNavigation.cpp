@@ -40,3 +40,27 @@ void MenuNavigation::PlayTask(UIPanel* inPanel, Event<>& inStartEvent)
     ShowBottomBar(false);
     inStartEvent.Invoke();
 }
+
+void MenuNavigation::Pause()
+{
+    if (_timeManager)
+    {
+        _timeManager->PauseGame();
+    }
+    if (_pausedPanel)
+    {
+        _pausedPanel->Open();
+    }
+}
+
+void MenuNavigation::Resume()
+{
+    if (_pausedPanel)
+    {
+        _pausedPanel->Close();
+    }
+    if (_timeManager)
+    {
+        _timeManager->ResumeGame();
+    }
+}

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/screens/TimeManager.h"
 #include "game/screens/UIPanel.h"
 
 #include <vector>
@@ -22,6 +23,11 @@ public:
     void PlayMemoryList();
     void PlayMatching();
 
+    // Game time stops (TimeManager) and the paused panel opens over the task; Resume closes it and lets game
+    // time run again. The pause buttons of the task panels call Pause.
+    void Pause();
+    void Resume();
+
     // Raised by PlayMemoryList and PlayMatching once the task's panel shows; the task panels start their
     // rounds from here.
     Event<>& OnMemoryListPlay() { return _onMemoryListPlay; }
@@ -38,6 +44,8 @@ public:
     void SetMemoryListPanel(UIPanel* inPanel) { _memoryListPanel = inPanel; }
     void SetMatchingPanel(UIPanel* inPanel) { _matchingPanel = inPanel; }
     void SetBottomBar(GameObject* inBottomBar) { _bottomBar = inBottomBar; }
+    void SetPausedPanel(UIPanel* inPanel) { _pausedPanel = inPanel; }
+    void SetTimeManager(TimeManager* inTimeManager) { _timeManager = inTimeManager; }
 
 private:
     void PlayTask(UIPanel* inPanel, Event<>& inStartEvent);
@@ -47,6 +55,8 @@ private:
     Handle<UIPanel> _memoryListPanel;
     Handle<UIPanel> _matchingPanel;
     Handle<GameObject> _bottomBar;
+    Handle<UIPanel> _pausedPanel;
+    Handle<TimeManager> _timeManager;
     Event<> _onMemoryListPlay;
     Event<> _onMatchingPlay;
 };

@@ -7,13 +7,16 @@
 #include "MenuHeader.h"
 #include "MenuLayout.h"
 #include "MenuNavigation.h"
+#include "PausedPanel.h"
 #include "ProfilePanel.h"
 #include "ScorePanel.h"
 #include "SettingsPanel.h"
 #include "StatisticsPanel.h"
 
+#include "scenes/templates/LoadingScreenTemplate.h"
 #include "scenes/templates/NotificationTemplate.h"
 #include "scenes/templates/PopupTemplate.h"
+#include "scenes/templates/SaveProblemTemplate.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/core/GameObject.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIGradient.h"
 #include "engine/ui/UIStyle.h"
+#include "game/profile/DataLoader.h"
 #include "game/screens/NotificationManager.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/TimeManager.h"
@@ -99,6 +103,9 @@ void MenuScene::Register()
 void MenuScene::Build(Scene& inScene)
 {
     inScene.BeginBuild();
+    // The splash has loaded the stores already; this loader only reads them when the menu is the first scene
+    // of the process (a test, a script with --scene Menu).
+    inScene.CreateObject("DataLoader")->AddComponent<DataLoader>();
     // The services come first so that every panel builder can reach them; their canvases are moved above
     // the menu's at the end.
     GameObject* popup = PopupTemplate::Build(inScene);
@@ -139,12 +146,17 @@ void MenuScene::Build(Scene& inScene)
 
     context.BottomBar = BuildBottomBar(context, home, profile, statistics, settings);
     navigation->SetBottomBar(context.BottomBar);
+    navigation->SetPausedPanel(PausedPanel::Build(context));
+    navigation->SetTimeManager(timeManager);
 
     // Home is the panel the menu opens on.
     auto* initializer = canvas->AddComponent<UIPanelInitializer>();
     initializer->SetPanels({home});
 
+    SaveProblemTemplate::Build(inScene);
     popup->SetAsLastSibling();
     notifications->SetAsLastSibling();
+    // Opens shown and fades out, carrying on the splash's loading screen across the switch.
+    LoadingScreenTemplate::Build(inScene, true);
     inScene.EndBuild();
 }

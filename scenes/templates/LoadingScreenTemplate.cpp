@@ -60,8 +60,8 @@ GameObject* LoadingScreenTemplate::Build(Scene& inScene, bool inShownAtStart)
 
     Image* track = UIBuilder::CreateImage(canvas, "Bar", TRACK, BAR_HEIGHT / 2.0f);
     PlaceCentred(track->GetGameObject(), 0.0f, BAR_WIDTH, BAR_HEIGHT);
-    Image* fill = UIBuilder::CreateImage(track->GetGameObject(), "Fill", UIStyle::TEXT_ON_PRIMARY,
-                                         BAR_HEIGHT / 2.0f);
+    Image* fill =
+        UIBuilder::CreateImage(track->GetGameObject(), "Fill", UIStyle::TEXT_ON_PRIMARY, BAR_HEIGHT / 2.0f);
     fill->GetGameObject().GetComponent<RectTransform>()->Stretch();
     fill->Fill.Method = eFillMethod::Horizontal;
     fill->Fill.Origin = eFillOrigin::Left;

@@ -73,7 +73,7 @@ TEST_F(ProgramTest, AHeadlessScriptRunPlaysTheGalleryAndSavesTheScreenshot)
                       "expect-text \"Gallery/Controls/Tap Count\" \"Taps: 1\"\n"
                       "screenshot during.png\n"
                       "wait 0.5\n");
-    const Outcome outcome = Run("--headless --script play.txt --screenshot after.png");
+    const Outcome outcome = Run("--headless --scene Gallery --script play.txt --screenshot after.png");
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
     EXPECT_TRUE(fs::exists(Folder() / "during.png"));
     EXPECT_TRUE(fs::exists(Folder() / "after.png"));
@@ -83,14 +83,14 @@ TEST_F(ProgramTest, AHeadlessScriptRunPlaysTheGalleryAndSavesTheScreenshot)
 TEST_F(ProgramTest, AFailingScriptEndsTheRunWithTheLineAndANonZeroExit)
 {
     Write("play.txt", "# taps first\ntap \"Gallery/Controls/Tap Button\"\njump now\n");
-    Outcome outcome = Run("--headless --script play.txt");
+    Outcome outcome = Run("--headless --scene Gallery --script play.txt");
     EXPECT_EQ(outcome.ExitCode, 1);
     EXPECT_NE(outcome.Output.find("solvenne: script failed: play.txt:3: jump now: unknown action 'jump'"),
               std::string::npos)
         << outcome.Output;
 
     Write("play.txt", "expect-text \"Gallery/Controls/Tap Count\" \"Taps: 3\"\n");
-    outcome = Run("--headless --script play.txt --screenshot never.png");
+    outcome = Run("--headless --scene Gallery --script play.txt --screenshot never.png");
     EXPECT_EQ(outcome.ExitCode, 1);
     EXPECT_NE(outcome.Output.find("play.txt:1:"), std::string::npos) << outcome.Output;
     EXPECT_NE(outcome.Output.find("the text is \"Taps: 0\""), std::string::npos) << outcome.Output;
@@ -144,11 +144,11 @@ TEST_F(ProgramTest, AScriptSavedByAWindowsEditorPlaysAndABinaryOneIsRefusedWhere
 {
     Write("play.txt", "\xEF\xBB\xBFtap-text \"Tap me 👆\"\r\n"
                       "expect-text \"Gallery/Controls/Tap Count\" \"Taps: 1\"\r\n");
-    Outcome outcome = Run("--headless --script play.txt");
+    Outcome outcome = Run("--headless --scene Gallery --script play.txt");
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
 
     Write("play.txt", std::string("wait 0\ntap\0 Menu\n", 17));
-    outcome = Run("--headless --script play.txt");
+    outcome = Run("--headless --scene Gallery --script play.txt");
     EXPECT_EQ(outcome.ExitCode, 1);
     EXPECT_NE(outcome.Output.find("play.txt:2: tap\\x00 Menu: a control character (NUL, 0x00) at column 4"),
               std::string::npos)

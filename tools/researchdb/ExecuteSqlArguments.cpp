@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace
@@ -223,6 +224,12 @@ ExecuteSqlArguments ExecuteSqlArguments::Bind(const std::vector<RpcParameter>& i
     std::string declarationText = textArgument(1, "@params", false);
     std::vector<ParameterDeclaration> declarations = ParameterDeclarations::Parse(declarationText);
 
+    // Looked up rather than searched: a statement may carry thousands of parameters.
+    std::map<std::string, const ParameterDeclaration*> declarationsByName;
+    for (const ParameterDeclaration& declaration : declarations)
+    {
+        declarationsByName.emplace(AsciiText::Upper(declaration.Name), &declaration);
+    }
     std::set<std::string> supplied;
     for (size_t i = 2; i < inArguments.size(); ++i)
     {
@@ -232,15 +239,10 @@ ExecuteSqlArguments ExecuteSqlArguments::Bind(const std::vector<RpcParameter>& i
         {
             declaration = i - 2 < declarations.size() ? &declarations[i - 2] : nullptr;
         }
-        else
+        else if (auto found = declarationsByName.find(AsciiText::Upper(argument.Name));
+                 found != declarationsByName.end())
         {
-            for (const ParameterDeclaration& candidate : declarations)
-            {
-                if (AsciiText::EqualsIgnoreCase(candidate.Name, argument.Name))
-                {
-                    declaration = &candidate;
-                }
-            }
+            declaration = found->second;
         }
         if (!declaration)
         {

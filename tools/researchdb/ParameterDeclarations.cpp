@@ -4,10 +4,13 @@
 #include "SqlError.h"
 #include "SqlLexer.h"
 
+#include <set>
+
 std::vector<ParameterDeclaration> ParameterDeclarations::Parse(std::string_view inText)
 {
     std::vector<SqlToken> tokens = SqlLexer::Tokenize(inText);
     std::vector<ParameterDeclaration> declarations;
+    std::set<std::string> declared;
     size_t position = 0;
     auto syntaxError = [&]
     {
@@ -54,16 +57,13 @@ std::vector<ParameterDeclaration> ParameterDeclarations::Parse(std::string_view 
             }
             ++position;
         }
-        for (const ParameterDeclaration& earlier : declarations)
+        // A set, not a search of the earlier names: a statement may declare thousands.
+        if (!declared.insert(AsciiText::Upper(declaration.Name)).second)
         {
-            if (AsciiText::EqualsIgnoreCase(earlier.Name, declaration.Name))
-            {
-                throw SqlError(
-                    134, 15,
-                    "The variable name '" + declaration.Name +
-                        "' has already been declared. Variable names must be unique within a query "
-                        "batch or stored procedure.");
-            }
+            throw SqlError(134, 15,
+                           "The variable name '" + declaration.Name +
+                               "' has already been declared. Variable names must be unique within a query "
+                               "batch or stored procedure.");
         }
         declarations.push_back(std::move(declaration));
         if (position < tokens.size())

@@ -68,15 +68,16 @@ private:
         _command.Sql += inText;
     }
 
+    // Plain "?" markers take the numbers 1, 2, ... in the order they appear, which is the order of the
+    // bindings, since every marker is emitted as it is bound. SQLite looks up a numbered marker ("?12") in a
+    // list at each use, so statements of thousands of parameters would take time that grows with its square.
     // Text takes the server's collation, so that comparing two values follows it as comparing with a
     // column does.
     std::string Bind(SqlValue inValue)
     {
         bool text = std::holds_alternative<std::string>(inValue.Data);
         _command.Bindings.push_back(std::move(inValue));
-        std::string marker(1, '?');
-        marker += std::to_string(_command.Bindings.size());
-        return text ? marker + " COLLATE " + TextCollation::NAME : marker;
+        return text ? std::string("? COLLATE ") + TextCollation::NAME : std::string("?");
     }
 
     SqlValue Lookup(const std::map<std::string, SqlValue>& inMap, const std::string& inKey, int inError)

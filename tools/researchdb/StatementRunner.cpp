@@ -31,6 +31,8 @@ constexpr uint16_t COMMAND_UPDATE = 0xC5;
 constexpr uint16_t TM_BEGIN = 5;
 constexpr uint16_t TM_COMMIT = 7;
 constexpr uint16_t TM_ROLLBACK = 8;
+// Of one procedure call; for sp_executesql the statement's text and its declarations count too.
+constexpr size_t MAX_PROCEDURE_PARAMETERS = 2100;
 
 SqlError Unsupported(const std::string& inWhat)
 {
@@ -391,6 +393,13 @@ void StatementRunner::ExecuteSql(const std::vector<RpcParameter>& inArguments, R
 {
     try
     {
+        if (inArguments.size() > MAX_PROCEDURE_PARAMETERS)
+        {
+            throw SqlError(8003, 16,
+                           "The incoming request has too many parameters. The server supports a maximum of " +
+                               std::to_string(MAX_PROCEDURE_PARAMETERS) +
+                               " parameters. Reduce the number of parameters and resend the request.");
+        }
         ExecuteSqlArguments bound = ExecuteSqlArguments::Bind(inArguments);
         RunStatements(SqlStatementSplitter::Split(SqlLexer::Tokenize(bound.Statement)), bound.Variables, true,
                       ioWriter);

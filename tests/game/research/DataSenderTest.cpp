@@ -102,23 +102,23 @@ TEST_F(DataSenderTest, RemovesTheRowsOfEveryGUIDOfAFileAndNoOther)
     EXPECT_EQ(matchingKeys, (Keys{{"other", "Sea"}, {"new", "Fruit"}, {"old", "Toys"}}));
 }
 
-TEST_F(DataSenderTest, OnlyAMatchingFileReplacesOnlyTheMatchingRows)
+TEST_F(DataSenderTest, OnlyAMatchingFileTouchesOnlyTheMatchingRows)
 {
     ResearchDbProcess server;
     const DeploymentSettings settings = SettingsFor(server);
     ASSERT_TRUE(Send(settings, {MemoryRecord("g1", "apple")}, {MatchingRecord("g1", "Fruit")})) << _error;
     const std::vector<DbRow> memoryRows = TableRows(server, WORDMEMORY);
 
-    ASSERT_TRUE(Send(settings, {}, {MatchingRecord("g1", "Toys"), MatchingRecord("g1", "Sea")})) << _error;
+    ASSERT_TRUE(Send(settings, {}, {MatchingRecord("g1", "Fruit"), MatchingRecord("g1", "Toys")})) << _error;
 
     EXPECT_EQ(TableRows(server, WORDMEMORY), memoryRows);
     const std::vector<DbRow> matchingRows = TableRows(server, CARDMATCHING);
     ASSERT_EQ(matchingRows.size(), 2u);
-    EXPECT_EQ(matchingRows[0][8], "Toys");
-    EXPECT_EQ(matchingRows[1][8], "Sea");
+    EXPECT_EQ(matchingRows[0][8], "Fruit");
+    EXPECT_EQ(matchingRows[1][8], "Toys");
 }
 
-TEST_F(DataSenderTest, StoresEveryValueVerbatimAndNaNAsNull)
+TEST_F(DataSenderTest, StoresEveryValueVerbatimAndNaNAsNullOnce)
 {
     ResearchDbProcess server;
     MemoryListPacket memory = MemoryRecord("gU", "苹果");
@@ -133,10 +133,14 @@ TEST_F(DataSenderTest, StoresEveryValueVerbatimAndNaNAsNull)
     MatchingPacket matching = MatchingRecord("gU", "பழங்கள் 水果");
     matching.ParticipantID = "";
 
-    ASSERT_TRUE(Send(SettingsFor(server), {memory}, {matching})) << _error;
+    const DeploymentSettings settings = SettingsFor(server);
+    ASSERT_TRUE(Send(settings, {memory}, {matching})) << _error;
+    // A second upload finds the NULL averages the same as the NaN ones, also beside a record that has them.
+    ASSERT_TRUE(Send(settings, {memory, MemoryRecord("gU", "pear")}, {matching})) << _error;
 
     const std::vector<DbRow> memoryRows = TableRows(server, WORDMEMORY);
-    ASSERT_EQ(memoryRows.size(), 1u);
+    ASSERT_EQ(memoryRows.size(), 2u);
+    EXPECT_EQ(memoryRows[1][4], "pear, river");
     EXPECT_EQ(memoryRows[0],
               (DbRow{"gU", "P-gU", "Chinese", "苹果, ஆப்பிள், it's; DROP TABLE WordMemoryData; --", "苹果",
                      "it's; DROP TABLE WordMemoryData; --", "", "0.5", "3.25", std::nullopt, std::nullopt,
@@ -151,20 +155,24 @@ TEST_F(DataSenderTest, StoresEveryValueVerbatimAndNaNAsNull)
 TEST_F(DataSenderTest, AFailureInTheMiddleLeavesTheRowsAsTheyWereUntilTheNextUpload)
 {
     ResearchDbProcess first;
-    ASSERT_TRUE(Send(SettingsFor(first), {MemoryRecord("g1", "apple")}, {MatchingRecord("g1", "Fruit")}))
+    ASSERT_TRUE(Send(SettingsFor(first), {MemoryRecord("g1", "word0")}, {MatchingRecord("g1", "Fruit")}))
         << _error;
     const std::vector<DbRow> memoryRows = TableRows(first, WORDMEMORY);
     const std::vector<DbRow> matchingRows = TableRows(first, CARDMATCHING);
     first.Stop();
-    const std::vector<MemoryListPacket> memoryList = {MemoryRecord("g1", "apple"), MemoryRecord("g1", "pear"),
-                                                      MemoryRecord("g1", "plum"), MemoryRecord("g1", "fig"),
-                                                      MemoryRecord("g1", "kiwi")};
+    // Two INSERT statements' worth of memory list records.
+    std::vector<MemoryListPacket> memoryList;
+    for (int i = 0; i < 170; ++i)
+    {
+        memoryList.push_back(MemoryRecord("g1", "word" + std::to_string(i)));
+    }
     const std::vector<MatchingPacket> matching = {MatchingRecord("g1", "Fruit"),
                                                   MatchingRecord("g1", "Toys")};
 
     {
-        // The same database file behind a server that drops the connection among the memory list inserts.
-        ResearchDbProcess dropping({"--db", first.DatabaseFile(), "--drop-after", "6"});
+        // The same database file behind a server that drops the connection at the second memory list
+        // insert, after the transaction's start, two removals and the first insert.
+        ResearchDbProcess dropping({"--db", first.DatabaseFile(), "--drop-after", "4"});
         EXPECT_FALSE(Send(SettingsFor(dropping), memoryList, matching));
         EXPECT_TRUE(DataSender::FailedToSendData);
         EXPECT_TRUE(_log.Contains(eLogLevel::Info, RETRY_LATER));

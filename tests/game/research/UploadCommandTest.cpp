@@ -63,15 +63,73 @@ TEST_F(UploadCommandTest, AFailedUploadPrintsWhyAndExitsWithOne)
 
 TEST_F(UploadCommandTest, AnUnreadableRecordFileIsReportedAndLeftInPlace)
 {
+    ResearchDbProcess server;
     const std::string folder = CopiedFolder();
     const std::string file = folder + Constants::FILE_NAME_MEMORYLISTPACKET;
     TextFile::WriteAtomically(file, "{ not json");
 
-    EXPECT_EQ(Run({"--data-dir", folder, "--db-config", folder + "/none.json"}), 1);
+    EXPECT_EQ(Run({"--data-dir", folder, "--db-config", WriteSettingsFile(server)}), 1);
 
     EXPECT_NE(_errors.str().find("is not a list of records"), std::string::npos) << _errors.str();
     EXPECT_EQ(TextFile::Read(file), "{ not json");
 }
+
+TEST_F(UploadCommandTest, AFolderThatDoesNotExistIsReported)
+{
+    ResearchDbProcess server;
+
+    EXPECT_EQ(Run({"--data-dir", "/no/such/folder", "--db-config", WriteSettingsFile(server)}), 1);
+
+    EXPECT_NE(_errors.str().find("/no/such/folder is not a folder"), std::string::npos) << _errors.str();
+}
+
+TEST_F(UploadCommandTest, HelpPrintsTheUsageAndExitsWithZero)
+{
+    EXPECT_EQ(Run({"--help"}), 0);
+
+    EXPECT_EQ(_output.str().rfind("usage: solvenne upload --data-dir DIR --db-config FILE\n", 0), 0u)
+        << _output.str();
+    EXPECT_NE(_output.str().find("Exit status"), std::string::npos);
+    EXPECT_EQ(_errors.str(), "");
+}
+
+struct SettingsCase
+{
+    const char* Name;
+    std::string Text; // empty: a folder stands where the file should be
+    std::string Expected;
+};
+
+class UploadCommandSettingsTest : public UploadCommandTest, public ::testing::WithParamInterface<SettingsCase>
+{
+};
+
+// Settings that cannot serve stop the command before it looks at the folder, which here does not even exist.
+TEST_P(UploadCommandSettingsTest, SettingsThatCannotServeExitWithTwo)
+{
+    const std::string file = Folder() + "/settings.json";
+    if (GetParam().Text.empty())
+    {
+        std::filesystem::create_directory(file);
+    }
+    else
+    {
+        std::ofstream(file) << GetParam().Text;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    }
+
+    EXPECT_EQ(Run({"--data-dir", "/no/such/folder", "--db-config", file}), 2);
+
+    EXPECT_NE(_errors.str().find(GetParam().Expected), std::string::npos) << _errors.str();
+    EXPECT_EQ(_output.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UploadCommandSettingsTest,
+                         ::testing::Values(SettingsCase{"Unreadable", "", "the settings file cannot be read"},
+                                           SettingsCase{"NotJson", "server=db", "is not a JSON object"},
+                                           SettingsCase{"Incomplete", R"({"server": "db", "login": "x"})",
+                                                        "\"password\""}),
+                         [](const auto& inInfo) { return std::string(inInfo.param.Name); });
 
 struct ArgumentCase
 {
@@ -84,21 +142,19 @@ class UploadCommandArgumentTest : public UploadCommandTest, public ::testing::Wi
 {
 };
 
-TEST_P(UploadCommandArgumentTest, BadArgumentsExitWithOne)
+TEST_P(UploadCommandArgumentTest, BadArgumentsExitWithTwo)
 {
-    EXPECT_EQ(Run(GetParam().Arguments), 1);
+    EXPECT_EQ(Run(GetParam().Arguments), 2);
     EXPECT_NE(_errors.str().find(GetParam().Expected), std::string::npos) << _errors.str();
     EXPECT_EQ(_output.str(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UploadCommandArgumentTest,
-    ::testing::Values(ArgumentCase{"None", {}, "--data-dir and --db-config are required"},
-                      ArgumentCase{
-                          "NoConfig", {"--data-dir", "/tmp"}, "--data-dir and --db-config are required"},
-                      ArgumentCase{"NoValue", {"--data-dir"}, "--data-dir needs a value"},
-                      ArgumentCase{"Unknown", {"--data", "/tmp"}, "unknown option --data"},
-                      ArgumentCase{"NoFolder",
-                                   {"--data-dir", "/no/such/folder", "--db-config", "x.json"},
-                                   "/no/such/folder is not a folder"}),
+    ::testing::Values(
+        ArgumentCase{"None", {}, "--data-dir and --db-config are required"},
+        ArgumentCase{"NoConfig", {"--data-dir", "/tmp"}, "--data-dir and --db-config are required"},
+        ArgumentCase{"NoValue", {"--data-dir"}, "--data-dir needs a value"},
+        ArgumentCase{"Unknown", {"--data", "/tmp"}, "unknown option --data"},
+        ArgumentCase{"HelpAmongOthers", {"--data-dir", "/tmp", "--help"}, "unknown option --help"}),
     [](const auto& inInfo) { return std::string(inInfo.param.Name); });

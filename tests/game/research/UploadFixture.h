@@ -19,6 +19,42 @@
 // deployment settings and the rows of uploads to the stand-in.
 class UploadFixture : public RecordFilesFixture
 {
+public:
+    // Public, so that tables of cases can be built from them.
+    static MemoryListPacket MemoryRecord(const std::string& inGUID, const std::string& inShownWord)
+    {
+        MemoryListPacket packet;
+        packet.GUID = inGUID;
+        packet.ParticipantID = "P-" + inGUID;
+        packet.Language = "English";
+        packet.WordPool = {inShownWord, "river", "stone"};
+        packet.WordsShown = {inShownWord, "river"};
+        packet.SelectedWords = {inShownWord, "stone"};
+        packet.FalseMemoryWords = {"stone"};
+        packet.Accuracy = 0.5f;
+        packet.ResponseTime = 3.25f;
+        packet.AverageAccuracy = 0.75f;
+        packet.AverageResponseTime = 4.5f;
+        packet.WordDisplayRate = 1.0f;
+        return packet;
+    }
+
+    static MatchingPacket MatchingRecord(const std::string& inGUID, const std::string& inTheme)
+    {
+        MatchingPacket packet;
+        packet.GUID = inGUID;
+        packet.ParticipantID = "P-" + inGUID;
+        packet.Language = "Malay";
+        packet.GridSize = "2x3";
+        packet.TimeSpent = 12.5f;
+        packet.Accuracy = 0.5f;
+        packet.NumOfTurns = 2;
+        packet.NumOfCardsToMatch = 2;
+        packet.Theme = inTheme;
+        packet.Turns = {{"1x1, 1x2", false, 1.5f}, {"1x1, 2x1", true, 2.5f}};
+        return packet;
+    }
+
 protected:
     void SetUp() override
     {
@@ -52,40 +88,6 @@ protected:
                                           const std::string& inPassword = ResearchDbProcess::PASSWORD)
     {
         return DeploymentSettings::Load(WriteSettingsFile(inServer, inPassword));
-    }
-
-    static MemoryListPacket MemoryRecord(const std::string& inGUID, const std::string& inShownWord)
-    {
-        MemoryListPacket packet;
-        packet.GUID = inGUID;
-        packet.ParticipantID = "P-" + inGUID;
-        packet.Language = "English";
-        packet.WordPool = {inShownWord, "river", "stone"};
-        packet.WordsShown = {inShownWord, "river"};
-        packet.SelectedWords = {inShownWord, "stone"};
-        packet.FalseMemoryWords = {"stone"};
-        packet.Accuracy = 0.5f;
-        packet.ResponseTime = 3.25f;
-        packet.AverageAccuracy = 0.75f;
-        packet.AverageResponseTime = 4.5f;
-        packet.WordDisplayRate = 1.0f;
-        return packet;
-    }
-
-    static MatchingPacket MatchingRecord(const std::string& inGUID, const std::string& inTheme)
-    {
-        MatchingPacket packet;
-        packet.GUID = inGUID;
-        packet.ParticipantID = "P-" + inGUID;
-        packet.Language = "Malay";
-        packet.GridSize = "2x3";
-        packet.TimeSpent = 12.5f;
-        packet.Accuracy = 0.5f;
-        packet.NumOfTurns = 2;
-        packet.NumOfCardsToMatch = 2;
-        packet.Theme = inTheme;
-        packet.Turns = {{"1x1, 1x2", false, 1.5f}, {"1x1, 2x1", true, 2.5f}};
-        return packet;
     }
 
     // Every row of a table in the order stored; the values are the test's own, so pasting them is harmless.

@@ -104,7 +104,7 @@ TEST_F(UploadTest, TheRoutineWaitsFramesUntilTheWorkerEnds)
     _upload->SetDeploymentSettingsFile(WriteSettingsFile(slow));
 
     _upload->ShareData(true);
-    // Seven statements of 300 ms each: the first frames see the worker still running.
+    // Six statements of 300 ms each: the first frames see the worker still running.
     HeadlessDriver::Step(0.016f);
     EXPECT_TRUE(_outcomes.empty());
     EXPECT_EQ(_upload->RunningRoutineCount(), 1u);

@@ -24,8 +24,8 @@ TEST(SqliteTranslatorTest, LiteralsAndParametersAreBoundNeverPasted)
         Translate("INSERT INTO WordMemoryData (GUID, WordPool) VALUES (@GUID, N'a''); DROP TABLE x; --')",
                   {{"@GUID", SqlValue::Text("g'1")}});
 
-    EXPECT_EQ(command.Sql, "INSERT INTO WordMemoryData ( GUID , WordPool ) VALUES ( ?1 COLLATE " + COLLATION +
-                               " , ?2 COLLATE " + COLLATION + " )");
+    EXPECT_EQ(command.Sql, "INSERT INTO WordMemoryData ( GUID , WordPool ) VALUES ( ? COLLATE " + COLLATION +
+                               " , ? COLLATE " + COLLATION + " )");
     ASSERT_EQ(command.Bindings.size(), 2u);
     EXPECT_EQ(std::get<std::string>(command.Bindings[0].Data), "g'1");
     EXPECT_EQ(std::get<std::string>(command.Bindings[1].Data), "a'); DROP TABLE x; --");
@@ -36,7 +36,7 @@ TEST(SqliteTranslatorTest, ServerValuesAndVarcharLiteralsBecomeValues)
     SqliteCommand command = Translate("SELECT @@TRANCOUNT, DB_NAME(), 'café 水'");
 
     // Text compares as SQL Server's default collation does, numbers need no collation.
-    EXPECT_EQ(command.Sql, "SELECT ?1 , ?2 COLLATE " + COLLATION + " , ?3 COLLATE " + COLLATION);
+    EXPECT_EQ(command.Sql, "SELECT ? , ? COLLATE " + COLLATION + " , ? COLLATE " + COLLATION);
     EXPECT_EQ(std::get<int64_t>(command.Bindings[0].Data), 1);
     EXPECT_EQ(std::get<std::string>(command.Bindings[1].Data), "DravikPsychGames");
     EXPECT_EQ(std::get<std::string>(command.Bindings[2].Data), "café ?");
@@ -54,7 +54,7 @@ TEST(SqliteTranslatorTest, NamesOfOurDatabaseLoseTheirPrefixes)
         {"DELETE FROM [DravikPsychGames].[dbo].[CardMatchingData]", "DELETE FROM \"CardMatchingData\""},
         {"DELETE FROM DravikPsychGames..CardMatchingData", "DELETE FROM \"CardMatchingData\""},
         {"SELECT c.GUID FROM CardMatchingData c", "SELECT \"c\".\"GUID\" FROM CardMatchingData c"},
-        {"SELECT TOP 5 GUID FROM [Card\"Data]", "SELECT GUID FROM \"Card\"\"Data\" LIMIT ?1"},
+        {"SELECT TOP 5 GUID FROM [Card\"Data]", "SELECT GUID FROM \"Card\"\"Data\" LIMIT ?"},
         {"SELECT LEN(Theme) FROM CardMatchingData", "SELECT length ( Theme ) FROM CardMatchingData"},
     };
     for (const Case& item : cases)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The widths of the research tables' text columns, in UTF-16 code units as NVARCHAR counts them: a character
+// outside the Basic Multilingual Plane (most emoji) takes two. The other columns are NVARCHAR(MAX) or
+// numbers. Both tables give a column of the same name the same width.
+class ResearchColumns
+{
+public:
+    static constexpr size_t GUID_MAX_LENGTH = 64;
+    // Also the limit of the participant-ID input field, so that a typed ID always reaches the database.
+    static constexpr size_t PARTICIPANT_ID_MAX_LENGTH = 256;
+    static constexpr size_t LANGUAGE_MAX_LENGTH = 32;
+    static constexpr size_t GRID_SIZE_MAX_LENGTH = 32;
+    static constexpr size_t THEME_MAX_LENGTH = 128;
+
+    // 0 for a column without a width.
+    static constexpr size_t MaxLength(std::string_view inColumn)
+    {
+        return inColumn == "GUID"            ? GUID_MAX_LENGTH
+               : inColumn == "ParticipantID" ? PARTICIPANT_ID_MAX_LENGTH
+               : inColumn == "Language"      ? LANGUAGE_MAX_LENGTH
+               : inColumn == "GridSize"      ? GRID_SIZE_MAX_LENGTH
+               : inColumn == "Theme"         ? THEME_MAX_LENGTH
+                                             : 0;
+    }
+};

@@ -1,0 +1,68 @@
+#include "ResearchRow.h"
+
+#include "ResearchColumns.h"
+#include "engine/sql/Utf16Text.h"
+#include "game/common/ArrayUtils.h"
+
+ResearchRow::ResearchRow(const MemoryListPacket& inPacket, size_t inPosition) : _position(inPosition)
+{
+    Add("GUID", &SqlParameter::Text, inPacket.GUID);
+    Add("ParticipantID", &SqlParameter::Text, inPacket.ParticipantID);
+    Add("Language", &SqlParameter::Text, inPacket.Language);
+    Add("WordPool", &SqlParameter::Text, ArrayUtils::ConvertToString(inPacket.WordPool));
+    Add("WordsShown", &SqlParameter::Text, ArrayUtils::ConvertToString(inPacket.WordsShown));
+    Add("SelectedWords", &SqlParameter::Text, ArrayUtils::ConvertToString(inPacket.SelectedWords));
+    Add("FalseMemoryWords", &SqlParameter::Text, ArrayUtils::ConvertToString(inPacket.FalseMemoryWords));
+    // NaN averages (no history yet) become NULL in SqlParameter::Float.
+    Add("Accuracy", &SqlParameter::Float, inPacket.Accuracy);
+    Add("ResponseTime", &SqlParameter::Float, inPacket.ResponseTime);
+    Add("AverageAccuracy", &SqlParameter::Float, inPacket.AverageAccuracy);
+    Add("AverageResponseTime", &SqlParameter::Float, inPacket.AverageResponseTime);
+    Add("WordDisplayRate", &SqlParameter::Float, inPacket.WordDisplayRate);
+    Add("Cheats", &SqlParameter::Bool, inPacket.Cheats);
+}
+
+ResearchRow::ResearchRow(const MatchingPacket& inPacket, size_t inPosition) : _position(inPosition)
+{
+    Add("GUID", &SqlParameter::Text, inPacket.GUID);
+    Add("ParticipantID", &SqlParameter::Text, inPacket.ParticipantID);
+    Add("Language", &SqlParameter::Text, inPacket.Language);
+    Add("GridSize", &SqlParameter::Text, inPacket.GridSize);
+    Add("TimeSpent", &SqlParameter::Float, inPacket.TimeSpent);
+    Add("Accuracy", &SqlParameter::Float, inPacket.Accuracy);
+    Add("NumOfTurns", &SqlParameter::Int, inPacket.NumOfTurns);
+    Add("NumOfCardsToMatch", &SqlParameter::Int, inPacket.NumOfCardsToMatch);
+    Add("Theme", &SqlParameter::Text, inPacket.Theme);
+    Add("Turns", &SqlParameter::Text, inPacket.ConvertTurnsToString());
+}
+
+std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
+{
+    for (size_t i = 0; i < _values.size(); ++i)
+    {
+        const size_t maxLength = ResearchColumns::MaxLength(_columns[i]);
+        if (maxLength == 0 || _values[i].GetType() != eSqlType::NVarChar || _values[i].IsNull())
+        {
+            continue;
+        }
+        const size_t length = Utf16Text::FromUtf8(_values[i].GetText()).size();
+        if (length > maxLength)
+        {
+            // The file's name without the leading "/" of Constants' names.
+            const std::string_view file = inFileName.starts_with('/') ? inFileName.substr(1) : inFileName;
+            return "record " + std::to_string(_position + 1) + " of " + std::string(file) + ": " +
+                   std::string(_columns[i]) + " is " + std::to_string(length) +
+                   " characters (UTF-16 units) long, but its database column holds at most " +
+                   std::to_string(maxLength);
+        }
+    }
+    return "";
+}
+
+std::string ResearchRow::NameOf(std::string_view inColumn) const
+{
+    std::string name = "@";
+    name.append(inColumn);
+    name.append(std::to_string(_position));
+    return name;
+}

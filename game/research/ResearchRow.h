@@ -1,0 +1,42 @@
+#pragma once
+
+#include "MatchingPacket.h"
+#include "MemoryListPacket.h"
+#include "engine/sql/SqlParameter.h"
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+// One record as a row of its research table: a value for every column, in column order. Each value is a
+// parameter named after its column and the record's position in its file ("@GUID0", "@GUID1", ...), so that
+// the rows of many records can share one statement.
+class ResearchRow
+{
+public:
+    ResearchRow(const MemoryListPacket& inPacket, size_t inPosition);
+    ResearchRow(const MatchingPacket& inPacket, size_t inPosition);
+
+    const std::vector<std::string_view>& Columns() const { return _columns; }
+    const std::vector<SqlParameter>& Values() const { return _values; }
+
+    // The first text longer than its column, as a message naming the file, the record's position (counted
+    // from 1) and the field; empty when every value fits.
+    std::string FindTooLongField(std::string_view inFileName) const;
+
+private:
+    // inMake is one of SqlParameter's typed makers.
+    template <class Value>
+    void Add(std::string_view inColumn, SqlParameter (*inMake)(std::string, Value),
+             std::type_identity_t<Value> inValue)
+    {
+        _columns.push_back(inColumn);
+        _values.push_back(inMake(NameOf(inColumn), std::move(inValue)));
+    }
+    std::string NameOf(std::string_view inColumn) const;
+
+    size_t _position;
+    std::vector<std::string_view> _columns;
+    std::vector<SqlParameter> _values;
+};

@@ -1,0 +1,71 @@
+#include "PausedPanel.h"
+
+#include "MenuContext.h"
+#include "MenuLayout.h"
+#include "MenuNavigation.h"
+
+#include "scenes/templates/TemplateText.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/StandardAnimations.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIStyle.h"
+#include "game/common/ObjectAnimator.h"
+#include "game/screens/UIPanel.h"
+
+namespace
+{
+constexpr float CARD_WIDTH = 760.0f;
+constexpr float CARD_HEIGHT = 560.0f;
+constexpr float PADDING = 56.0f;
+} // namespace
+
+UIPanel* PausedPanel::Build(MenuContext& ioContext)
+{
+    GameObject* root = UIBuilder::CreateElement(ioContext.CanvasRoot, "Paused");
+    root->GetComponent<RectTransform>()->Stretch();
+    auto* group = root->AddComponent<CanvasGroup>();
+    group->Interactable = false;
+    group->BlocksRaycasts = false;
+    auto* animator = root->AddComponent<Animator>();
+    animator->SetController(StandardAnimations::Fade(false));
+    animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
+    auto* objectAnimator = root->AddComponent<ObjectAnimator>();
+    auto* panel = root->AddComponent<UIPanel>();
+    panel->SetUIAnimator(objectAnimator);
+
+    UIBuilder::CreateImage(*root, "Scrim", UIStyle::SCRIM)->GetGameObject().GetComponent<RectTransform>()->Stretch();
+    Image* card = UIBuilder::CreateImage(*root, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
+    card->ShadowOffset = UIStyle::SHADOW_OFFSET * 2.0f;
+    GameObject& cardObject = card->GetGameObject();
+    cardObject.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {CARD_WIDTH, CARD_HEIGHT});
+
+    TextLabel* icon = UIBuilder::CreateLabel(cardObject, "Icon", "⏸️", 110.0f);
+    icon->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {PADDING, 50.0f},
+                                                               {CARD_WIDTH - 2.0f * PADDING, 140.0f});
+    TextLabel* title =
+        UIBuilder::CreateLabel(cardObject, "Title", "", UIStyle::FONT_TITLE, eTextAlign::Center, UIStyle::PRIMARY);
+    title->Style.Bold = true;
+    title->ShrinkToFit = true;
+    title->MinimumSize = UIStyle::FONT_BODY;
+    title->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {PADDING, 210.0f},
+                                                                {CARD_WIDTH - 2.0f * PADDING, 100.0f});
+    TemplateText::AddDisplay(*title, "MemoryList_Paused");
+
+    Button* resume = UIBuilder::CreateButton(cardObject, "Resume", "");
+    resume->GetGameObject().GetComponent<RectTransform>()->Place(
+        {0.0f, 0.0f}, {PADDING, CARD_HEIGHT - PADDING - UIStyle::BUTTON_HEIGHT},
+        {CARD_WIDTH - 2.0f * PADDING, UIStyle::BUTTON_HEIGHT});
+    TextLabel* label = resume->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
+    label->ShrinkToFit = true;
+    label->MinimumSize = UIStyle::FONT_SMALL;
+    TemplateText::AddDisplay(*label, "MemoryList_Resume");
+    resume->OnClick.AddPersistentListener(&ioContext.Navigation, &MenuNavigation::Resume);
+    return panel;
+}

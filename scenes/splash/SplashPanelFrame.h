@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+class Button;
+class GameObject;
+class TextLabel;
+class UIPanelSplash;
+
+// The frame of a splash panel: the whole screen, a gradient header with a picture, the game's name and the
+// panel's localized title, an empty "Content" area, and the panel's button at the bottom. A panel starts
+// closed and invisible.
+class SplashPanelFrame
+{
+public:
+    struct Parts
+    {
+        UIPanelSplash* Panel = nullptr;
+        GameObject* Content = nullptr;
+        Button* MainButton = nullptr;
+    };
+
+    static Parts Create(GameObject& ioContainer, const std::string& inName, const char* inEmoji,
+                        const char* inTitleTextId, const char* inButtonTextId);
+
+    // A wrapping label that shrinks to fit its box, at (inX, inY) of its parent.
+    static TextLabel* Paragraph(GameObject& ioParent, const std::string& inName, const char* inTextId,
+                                float inX, float inY, float inWidth, float inHeight, float inSize);
+    // A white card with a soft shadow at (inX, inY) of its parent.
+    static GameObject& Card(GameObject& ioParent, const std::string& inName, float inX, float inY,
+                            float inWidth, float inHeight);
+};
