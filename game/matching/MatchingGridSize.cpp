@@ -7,7 +7,7 @@ void MatchingGridSize::Awake()
 {
     TextDisplay::Awake();
     DebugUtils::CheckAssign(_uiAnimator, "_uiAnimator");
-    DebugUtils::CheckAssign(static_cast<bool>(_matchingModeFocused), "_matchingGameModeSelectorButton");
+    DebugUtils::CheckAssign(_matchingGameModeSelectorButton, "_matchingGameModeSelectorButton");
 }
 
 void MatchingGridSize::SetDisplayedText(glm::ivec2 inGridSize)
@@ -18,7 +18,7 @@ void MatchingGridSize::SetDisplayedText(glm::ivec2 inGridSize)
 void MatchingGridSize::SetDisplayedText(const std::string& inNewText)
 {
     TextDisplay::SetDisplayedText(inNewText);
-    if (_uiAnimator && _matchingModeFocused && _matchingModeFocused())
+    if (_uiAnimator && _matchingGameModeSelectorButton && _matchingGameModeSelectorButton->Focused())
     {
         _uiAnimator->PlayAnimation(ANIMATOR_ZOOM);
     }

@@ -4,11 +4,11 @@
 
 #include "engine/core/Handle.h"
 
-#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 
 #include "game/common/ObjectAnimator.h"
+#include "game/screens/GameModeSelectorButton.h"
 
 // Shows the chosen board size ("4x3") and swells it once ("Zoom") when it changes while the card matching
 // mode button is focused.
@@ -20,12 +20,11 @@ public:
     void SetDisplayedText(glm::ivec2 inGridSize);
     void SetDisplayedText(const std::string& inNewText) override;
 
-    // Set up before the object is created (template code), as the editor would. The focus query reads the
-    // matching mode button's Focused.
+    // Set up before the object is created (template code), as the editor would.
     void SetUIAnimator(ObjectAnimator* inAnimator) { _uiAnimator = inAnimator; }
-    void SetMatchingModeFocused(std::function<bool()> inFocused)
+    void SetMatchingGameModeSelectorButton(GameModeSelectorButton* inButton)
     {
-        _matchingModeFocused = std::move(inFocused);
+        _matchingGameModeSelectorButton = inButton;
     }
 
 protected:
@@ -33,5 +32,5 @@ protected:
 
 private:
     Handle<ObjectAnimator> _uiAnimator;
-    std::function<bool()> _matchingModeFocused;
+    Handle<GameModeSelectorButton> _matchingGameModeSelectorButton;
 };

@@ -23,6 +23,7 @@
 #include "game/matching/MatchingLevelContainer.h"
 #include "game/matching/MatchingLevelDisplay.h"
 #include "game/matching/MatchingLevelSelector.h"
+#include "game/screens/GameModeSelectorButton.h"
 #include "game/screens/NotificationMessage.h"
 
 namespace
@@ -78,8 +79,7 @@ Template LevelButtonTemplate()
 }
 } // namespace
 
-MatchingLevelSelector* LevelStrip::BuildSelector(GameObject& ioArea,
-                                                 std::function<bool()> inMatchingModeFocused)
+MatchingLevelSelector* LevelStrip::BuildSelector(GameObject& ioArea, GameModeSelectorButton* inMatchingMode)
 {
     Scene& scene = ioArea.GetScene();
     scene.BeginBuild();
@@ -93,7 +93,7 @@ MatchingLevelSelector* LevelStrip::BuildSelector(GameObject& ioArea,
     auto* gridSize = size->GetGameObject().AddComponent<MatchingGridSize>();
     gridSize->SetText(size);
     gridSize->SetUIAnimator(zoom);
-    gridSize->SetMatchingModeFocused(std::move(inMatchingModeFocused));
+    gridSize->SetMatchingGameModeSelectorButton(inMatchingMode);
 
     GameObject* row = UIBuilder::CreateElement(ioArea, LEVELS);
     row->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, LABEL_HEIGHT + 20.0f + BUTTON_SIZE * 0.5f},
@@ -121,5 +121,9 @@ MatchingLevelSelector* LevelStrip::BuildSelector(GameObject& ioArea,
 
 void LevelStrip::Build(MenuContext& ioContext, GameObject& ioArea)
 {
-    ioContext.LevelSelector = BuildSelector(ioArea, [] { return false; });
+    // Home builds its mode buttons before the strip, beside it.
+    GameObject* mode =
+        ioArea.Parent() != nullptr ? ioArea.Parent()->FindChild(MATCHING_MODE_BUTTON) : nullptr;
+    ioContext.LevelSelector =
+        BuildSelector(ioArea, mode != nullptr ? mode->GetComponent<GameModeSelectorButton>() : nullptr);
 }

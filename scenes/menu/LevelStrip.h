@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+class GameModeSelectorButton;
 class GameObject;
 class MatchingLevelSelector;
 struct MenuContext;
@@ -19,8 +18,10 @@ public:
     // Builds the strip and leaves its selector in the context for the matching panel, which hands it the
     // matching manager.
     static void Build(MenuContext& ioContext, GameObject& ioArea);
-    // The strip alone: inMatchingModeFocused tells whether the card matching button is focused (the size
-    // label swells on a new choice only then). The selector's manager is set by the caller.
-    static MatchingLevelSelector* BuildSelector(GameObject& ioArea,
-                                                std::function<bool()> inMatchingModeFocused);
+    // Home's card matching mode button, beside the area, by its name.
+    static constexpr const char* MATCHING_MODE_BUTTON = "CardMatching";
+
+    // The strip alone; the size label swells on a new choice only while inMatchingMode is focused. The
+    // selector's manager is set by the caller.
+    static MatchingLevelSelector* BuildSelector(GameObject& ioArea, GameModeSelectorButton* inMatchingMode);
 };

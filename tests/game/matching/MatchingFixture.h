@@ -63,7 +63,7 @@ protected:
         GameObject* canvas = UIBuilder::CreateCanvas(scene, "Round");
         GameObject* strip = UIBuilder::CreateElement(*canvas, "Strip");
         strip->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {40.0f, 300.0f}, {1000.0f, 360.0f});
-        _selector = LevelStrip::BuildSelector(*strip, [] { return false; });
+        _selector = LevelStrip::BuildSelector(*strip, nullptr);
         GameObject* hud = UIBuilder::CreateElement(*canvas, "Hud");
         hud->GetComponent<RectTransform>()->Stretch(0.0f, 300.0f, 0.0f, 0.0f);
         _board = MatchingBoardBuilder::Build(scene, *hud, _selector);
