@@ -9,18 +9,14 @@
 #include "scenes/templates/MatchingBoardBuilder.h"
 #include "scenes/templates/TemplateText.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/StandardAnimations.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
-#include "game/common/ObjectAnimator.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/matching/AccelerometerCamera.h"
 #include "game/matching/CardSpawner.h"
@@ -29,7 +25,6 @@
 #include "game/matching/MatchingManagerEventHooks.h"
 #include "game/memorylist/UIPanelScore.h"
 #include "game/screens/GameReturnButton.h"
-#include "game/screens/TimeManager.h"
 #include "game/screens/UIPanel.h"
 
 namespace
@@ -55,43 +50,6 @@ void PlaceTop(GameObject& ioObject, float inX, float inY, float inWidth, float i
     ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY}, {inWidth, inHeight});
 }
 
-// A dimmed cover with "Paused" and "Resume" that holds the taps, and the board, while the game is paused.
-UIPanel* BuildPausedOverlay(GameObject& ioRoot, TimeManager* inTime)
-{
-    GameObject* overlay = UIBuilder::CreateElement(ioRoot, "Paused");
-    overlay->GetComponent<RectTransform>()->Stretch();
-    auto* group = overlay->AddComponent<CanvasGroup>();
-    group->Interactable = false;
-    group->BlocksRaycasts = false;
-    auto* animator = overlay->AddComponent<Animator>();
-    animator->SetController(StandardAnimations::Fade(false));
-    animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
-    auto* panel = overlay->AddComponent<UIPanel>();
-    panel->SetUIAnimator(overlay->AddComponent<ObjectAnimator>());
-    UIBuilder::CreateImage(*overlay, "Scrim", UIStyle::SCRIM)
-        ->GetGameObject()
-        .GetComponent<RectTransform>()
-        ->Stretch();
-    Image* card = UIBuilder::CreateImage(*overlay, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
-    card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    card->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.4f}, {0.0f, 0.0f}, {760.0f, 420.0f});
-    TextLabel* title = UIBuilder::CreateLabel(card->GetGameObject(), "Title", "", UIStyle::FONT_TITLE,
-                                              eTextAlign::Center, UIStyle::PRIMARY);
-    title->Style.Bold = true;
-    title->ShrinkToFit = true;
-    title->GetGameObject().GetComponent<RectTransform>()->StretchWidth(0.0f, 50.0f, 120.0f, 40.0f, 40.0f);
-    TemplateText::AddDisplay(*title, "Matching_Paused");
-    Button* resume = LocalizedButton(card->GetGameObject(), "Resume", "Matching_Resume", UIStyle::PRIMARY,
-                                     UIStyle::TEXT_ON_PRIMARY);
-    resume->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -120.0f},
-                                                                 {480.0f, UIStyle::BUTTON_HEIGHT});
-    resume->OnClick.AddPersistentListener(panel, &UIPanel::Close);
-    if (inTime != nullptr)
-    {
-        resume->OnClick.AddPersistentListener(inTime, &TimeManager::ResumeGame);
-    }
-    return panel;
-}
 } // namespace
 
 UIPanel* MatchingPanel::Build(MenuContext& ioContext)
@@ -104,7 +62,15 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
     Image* ground = root.GetComponent<Image>();
     ground->SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
     ground->RaycastTarget = false;
-    frame.Title->GetGameObject().SetActive(false);
+    // The instruction sits in the top row, between the return and pause buttons.
+    frame.Title->Style.Wrap = true;
+    frame.Title->Style.Align = eTextAlign::Center;
+    frame.Title->Style.VerticalAlign = eTextVerticalAlign::Middle;
+    frame.Title->Style.Size = UIStyle::FONT_SMALL * 1.15f;
+    frame.Title->MinimumSize = UIStyle::FONT_SMALL * 0.6f;
+    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN * 2.0f + TOP_BUTTON_WIDTH, TOP_ROW_Y,
+             MenuLayout::SCREEN_WIDTH - 4.0f * MenuLayout::MARGIN - 2.0f * TOP_BUTTON_WIDTH,
+             TOP_BUTTON_HEIGHT);
 
     Button* back = LocalizedButton(root, "Back", "Matching_Back", UIStyle::SURFACE, UIStyle::PRIMARY);
     PlaceTop(back->GetGameObject(), MenuLayout::MARGIN, TOP_ROW_Y, TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
@@ -122,12 +88,7 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
         ioContext.LevelSelector->SetMatchingManager(board.Manager);
     }
 
-    UIPanel* paused = BuildPausedOverlay(root, ioContext.Time);
-    pause->OnClick.AddPersistentListener(paused, &UIPanel::Open);
-    if (ioContext.Time != nullptr)
-    {
-        pause->OnClick.AddPersistentListener(ioContext.Time, &TimeManager::PauseGame);
-    }
+    pause->OnClick.AddPersistentListener(&ioContext.Navigation, &MenuNavigation::Pause);
 
     const Handle<MatchingManager> manager(board.Manager);
     const Handle<CardSpawner> spawner(board.Spawner);
@@ -177,10 +138,8 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
         });
 
     MenuNavigation* navigation = &ioContext.Navigation;
-    TimeManager* time = ioContext.Time;
-    const Handle<UIPanel> pausedHandle(paused);
     returnButton->OnClick().AddPersistentListener(
-        [manager, spawner, tilt, pausedHandle, navigation, time]
+        [manager, spawner, tilt, navigation]
         {
             if (manager && spawner)
             {
@@ -191,14 +150,7 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
             {
                 tilt->SetCanMove(false);
             }
-            if (pausedHandle)
-            {
-                pausedHandle->Close();
-            }
-            if (time != nullptr)
-            {
-                time->ResumeGame();
-            }
+            navigation->Resume();
             navigation->ReturnHome();
         });
     return frame.Panel;

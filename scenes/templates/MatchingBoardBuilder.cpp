@@ -1,6 +1,9 @@
 #include "MatchingBoardBuilder.h"
 
 #include "CardTemplate.h"
+#include "TurnSounds.h"
+
+#include "engine/audio/AudioSource.h"
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Camera.h"
@@ -120,6 +123,16 @@ MatchingBoard MatchingBoardBuilder::Build(Scene& inScene, GameObject& inHud,
     parts.CardObjectPools = AssetStore::All<CardObjectPool>();
     board.Manager->SetParts(parts);
     board.Hooks = managerObject->AddComponent<MatchingManagerEventHooks>();
+
+    // A short sound for every judged turn.
+    auto* correctSound = managerObject->AddComponent<AudioSource>();
+    correctSound->Clip = TurnSounds::Correct();
+    GameObject* wrongObject = inScene.CreateObject("Wrong Turn Sound", managerObject);
+    auto* wrongSound = wrongObject->AddComponent<AudioSource>();
+    wrongSound->Clip = TurnSounds::Wrong();
+    board.Hooks->OnCardsPairedEvent().AddPersistentListener(correctSound, &AudioSource::Play);
+    board.Hooks->OnAllCardsPairedEvent().AddPersistentListener(correctSound, &AudioSource::Play);
+    board.Hooks->OnWrongCardsPairedEvent().AddPersistentListener(wrongSound, &AudioSource::Play);
 
     // The countdown's end (or a confirmed skip) turns the board down.
     MatchingManager* manager = board.Manager;

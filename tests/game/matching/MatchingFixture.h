@@ -2,6 +2,8 @@
 
 #include "tests/game/screens/ScreensFixture.h"
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Random.h"
@@ -51,6 +53,7 @@ protected:
         Time::SetTimeScale(1.0f);
         Random::Seed(7);
         WorldPressRouter::Install();
+        AudioSource::SetOutput(&_mixer);
         BuildRound();
         Frame();
     }
@@ -76,6 +79,7 @@ protected:
     void TearDown() override
     {
         WorldPressRouter::Uninstall();
+        AudioSource::ClearOutput();
         Time::SetTimeScale(1.0f);
         ScreensTest::TearDown();
         Card::OnCardFlipped.RemoveAllListeners();
@@ -194,6 +198,7 @@ private:
         return nullptr;
     }
 
+    AudioMixer _mixer{48000, 2};
     MatchingLevelSelector* _selector = nullptr;
     MatchingBoard _board;
 };

@@ -197,6 +197,20 @@ TEST_F(MatchingTest, APauseStopsThePlayTimeAndPressesWhileItLasts)
     EXPECT_LT(Board().Turns->Turns()[0].Timing, 0.5f + 6.0f * FRAME);
 }
 
+TEST_F(MatchingTest, AWrongTurnSoundsItsToneAndNoFlipForItsSecondCard)
+{
+    StartRound(3, 2);
+    Card* first = Cards()[0].Get();
+    Card* other = Cards()[1].Get() == PartnerOf(*first) ? Cards()[2].Get() : Cards()[1].Get();
+    Press(*first);
+    const AudioSource* firstSound = first->GetGameObject().GetComponent<AudioSource>();
+    EXPECT_TRUE(firstSound->IsPlaying());
+    EXPECT_FLOAT_EQ(firstSound->Pitch, Card::FlipPitch(first->GridIndex(), 6));
+    Press(*other);
+    EXPECT_FALSE(other->GetGameObject().GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_TRUE(FindByName(TheScene(), "Wrong Turn Sound")->GetComponent<AudioSource>()->IsPlaying());
+}
+
 TEST_F(MatchingTest, PressingTheSameCardTwiceClosesTheTurnWithoutARecord)
 {
     StartRound(2, 2);
