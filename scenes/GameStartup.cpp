@@ -13,6 +13,9 @@
 #include "game/localization/LanguagePack.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/localization/TextAndImage.h"
+#include "game/matching/CardObjectPool.h"
+#include "game/matching/MatchingLevel.h"
+#include "game/matching/MatchingLevelContainer.h"
 #include "game/memorylist/DisplaySettings.h"
 #include "game/memorylist/WordPool.h"
 #include "game/screens/NotificationMessage.h"
@@ -34,6 +37,9 @@ void RegisterGameAssetTypes()
     AssetStore::RegisterType<TextAndImage>();
     AssetStore::RegisterType<NotificationMessage>();
     AssetStore::RegisterType<PlatformIcon>();
+    AssetStore::RegisterType<CardObjectPool>();
+    AssetStore::RegisterType<MatchingLevel>();
+    AssetStore::RegisterType<MatchingLevelContainer>();
 }
 
 struct StartupState

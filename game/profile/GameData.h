@@ -4,6 +4,7 @@
 #include "SaveBatch.h"
 #include "engine/core/Event.h"
 
+#include <utility>
 #include <vector>
 
 // The live progress record. Every operation bounds its value, raises its event and saves the whole record,
@@ -59,6 +60,13 @@ public:
     // Deletes the progress file and puts the progress back to its defaults (level 1, no diamonds, empty
     // histories), raising every event so that the screens show it; nothing is written until the next change.
     static void Reset();
+
+    // Runs several saving operations with a single write of the file at the end, so that a change made of
+    // two parts (a purchase: the diamonds paid and the level unlocked) is stored whole or not at all.
+    template <class Apply> static void SaveOnce(Apply&& inApply)
+    {
+        _loading.Run(std::forward<Apply>(inApply), [] { Save(); });
+    }
     // Applies the stored progress through the operations, so that existing listeners hear of every value; the
     // file is written once at the end. No stored progress leaves everything as it is.
     static void Load();

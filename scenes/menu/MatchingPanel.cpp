@@ -1,11 +1,157 @@
 #include "MatchingPanel.h"
 
 #include "MenuContext.h"
+#include "MenuLayout.h"
+#include "MenuNavigation.h"
 #include "MenuPanelFrame.h"
+#include "ScorePanel.h"
+
+#include "scenes/templates/MatchingBoardBuilder.h"
+#include "scenes/templates/TemplateText.h"
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIStyle.h"
+#include "game/localization/SimpleLocalizedText.h"
+#include "game/matching/AccelerometerCamera.h"
+#include "game/matching/CardSpawner.h"
+#include "game/matching/MatchingLevelSelector.h"
+#include "game/matching/MatchingManager.h"
+#include "game/matching/MatchingManagerEventHooks.h"
+#include "game/memorylist/UIPanelScore.h"
+#include "game/screens/GameReturnButton.h"
+#include "game/screens/UIPanel.h"
+
+namespace
+{
+constexpr float TOP_ROW_Y = 24.0f;
+constexpr float TOP_BUTTON_WIDTH = 250.0f;
+constexpr float TOP_BUTTON_HEIGHT = 120.0f;
+
+Button* LocalizedButton(GameObject& ioParent, const char* inName, const char* inTextId,
+                        const Color& inBackground, const Color& inText)
+{
+    Button* button = UIBuilder::CreateButton(ioParent, inName, "", inBackground, inText);
+    TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
+    label->ShrinkToFit = true;
+    label->Style.Wrap = false;
+    label->MinimumSize = UIStyle::FONT_SMALL * 0.7f;
+    TemplateText::AddDisplay(*label, inTextId);
+    return button;
+}
+
+void PlaceTop(GameObject& ioObject, float inX, float inY, float inWidth, float inHeight)
+{
+    ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY}, {inWidth, inHeight});
+}
+
+} // namespace
 
 UIPanel* MatchingPanel::Build(MenuContext& ioContext)
 {
     const MenuPanelFrame::Parts frame =
-        MenuPanelFrame::Create(ioContext, "Matching", "Matching_Prepare", MenuPanelFrame::eArea::Task);
+        MenuPanelFrame::Create(ioContext, NAME, "Matching_Prepare", MenuPanelFrame::eArea::Task);
+    GameObject& root = *frame.Root;
+    // The board lies in the world under the screen: the panel's ground and the menu's background make way
+    // for it while the panel is open.
+    Image* ground = root.GetComponent<Image>();
+    ground->SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
+    ground->RaycastTarget = false;
+    // The instruction sits in the top row, between the return and pause buttons.
+    frame.Title->Style.Wrap = true;
+    frame.Title->Style.Align = eTextAlign::Center;
+    frame.Title->Style.VerticalAlign = eTextVerticalAlign::Middle;
+    frame.Title->Style.Size = UIStyle::FONT_SMALL * 1.15f;
+    frame.Title->MinimumSize = UIStyle::FONT_SMALL * 0.6f;
+    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN * 2.0f + TOP_BUTTON_WIDTH, TOP_ROW_Y,
+             MenuLayout::SCREEN_WIDTH - 4.0f * MenuLayout::MARGIN - 2.0f * TOP_BUTTON_WIDTH,
+             TOP_BUTTON_HEIGHT);
+
+    Button* back = LocalizedButton(root, "Back", "Matching_Back", UIStyle::SURFACE, UIStyle::PRIMARY);
+    PlaceTop(back->GetGameObject(), MenuLayout::MARGIN, TOP_ROW_Y, TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
+    auto* returnButton = back->GetGameObject().AddComponent<GameReturnButton>();
+    returnButton->SetTexts(&AssetStore::Get<SimpleLocalizedText>("Popup_LeaveRoundTitle"),
+                           &AssetStore::Get<SimpleLocalizedText>("Popup_LeaveRoundDescription"));
+    Button* pause = LocalizedButton(root, "Pause", "Matching_Pause", UIStyle::SURFACE, UIStyle::PRIMARY);
+    PlaceTop(pause->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - TOP_BUTTON_WIDTH,
+             TOP_ROW_Y, TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
+
+    const MatchingBoard board =
+        MatchingBoardBuilder::Build(ioContext.MenuScene, root, ioContext.LevelSelector);
+    if (ioContext.LevelSelector != nullptr)
+    {
+        ioContext.LevelSelector->SetMatchingManager(board.Manager);
+    }
+
+    pause->OnClick.AddPersistentListener(&ioContext.Navigation, &MenuNavigation::Pause);
+
+    const Handle<MatchingManager> manager(board.Manager);
+    const Handle<CardSpawner> spawner(board.Spawner);
+    const Handle<AccelerometerCamera> tilt(board.Tilt);
+    ioContext.Navigation.OnMatchingPlay().AddListener(board.Manager, &MatchingManager::StartMatching);
+
+    const Handle<GameObject> background(ioContext.CanvasRoot.FindChild("Background"));
+    frame.Panel->OnPanelOpened.AddListener(
+        [background]
+        {
+            if (background)
+            {
+                background->SetActive(false);
+            }
+        });
+    frame.Panel->OnPanelClosed.AddListener(
+        [background]
+        {
+            if (background)
+            {
+                background->SetActive(true);
+            }
+        });
+
+    // The score panel is built after this one; it is found when a board is won. Its "Continue" in matching
+    // mode starts the next board.
+    GameObject* panels = &ioContext.PanelContainer;
+    auto continueWired = std::make_shared<bool>(false);
+    board.Hooks->OnAllCardsPairedEvent().AddPersistentListener(
+        [panels, manager, continueWired]
+        {
+            GameObject* scoreObject = panels->FindChild(ScorePanel::NAME);
+            UIPanelScore* score =
+                scoreObject != nullptr ? scoreObject->GetComponent<UIPanelScore>() : nullptr;
+            if (score == nullptr)
+            {
+                return;
+            }
+            if (!*continueWired && manager)
+            {
+                score->OnMatchingClosed().AddPersistentListener(manager.Get(),
+                                                                &MatchingManager::StartMatching);
+                *continueWired = true;
+            }
+            score->SetCloseMode(true);
+            score->OnOpenedScore(false);
+        });
+
+    MenuNavigation* navigation = &ioContext.Navigation;
+    returnButton->OnClick().AddPersistentListener(
+        [manager, spawner, tilt, navigation]
+        {
+            if (manager && spawner)
+            {
+                manager->ResetRound();
+                spawner->ClearField();
+            }
+            if (tilt)
+            {
+                tilt->SetCanMove(false);
+            }
+            navigation->Resume();
+            navigation->ReturnHome();
+        });
     return frame.Panel;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 class GameObject;
+class MatchingLevelSelector;
 class MenuNavigation;
 class NotificationManager;
 class PopupManager;
@@ -38,4 +39,6 @@ struct MenuContext
     // Set once built.
     UIPanel* HomePanel = nullptr;
     GameObject* BottomBar = nullptr;
+    // The level strip's selector, built with Home; the matching panel gives it the round.
+    MatchingLevelSelector* LevelSelector = nullptr;
 };
