@@ -104,8 +104,10 @@ const nlohmann::json& RecordList(const nlohmann::json& inFile)
 
 TEST_F(MemoryListPlayTest, OneListPlayedFromTheMenuLeavesARecordOfWhatWasShownAndPicked)
 {
+    // The script picks words of the furniture list, which this seed deals first; when the game draws its random
+    // numbers in another order, the script's failure lists the words shown, and another seed is chosen.
     const nlohmann::json file =
-        Play(SOLVENNE_SOURCE_DIR "/tests/game/memorylist/play-one-list.txt", 5, "run");
+        Play(SOLVENNE_SOURCE_DIR "/tests/game/memorylist/play-one-list.txt", 13, "run");
     const nlohmann::json& records = RecordList(file);
     ASSERT_EQ(records.size(), 1u) << file.dump(2);
     const nlohmann::json& record = records[0];
