@@ -12,6 +12,7 @@
 #include "engine/core/AssetError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -108,6 +109,13 @@ std::unique_ptr<Renderer> OpenScreen(const AppOptions& inOptions)
     {
         Application::SetHeadlessScreen(inOptions.Width, inOptions.Height);
         Input::BeginHeadless();
+        // A link tapped without a screen (a script, a machine running tests) must open no browser.
+        Application::SetURLOpener(
+            [](const std::string& inUrl)
+            {
+                Log::Info("Headless: not opening the link \"" + inUrl + "\"");
+                return true;
+            });
     }
     else
     {
@@ -195,6 +203,7 @@ void Play(const AppOptions& inOptions)
             AudioSource::ClearOutput();
             WorldPressRouter::Uninstall();
             Input::SetWindowToLogical(nullptr);
+            Application::SetURLOpener(nullptr);
         }
     } teardown;
 

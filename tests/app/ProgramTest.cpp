@@ -163,3 +163,13 @@ TEST_F(ProgramTest, AWrongCommandLineShowsTheUsage)
     EXPECT_NE(outcome.Output.find("usage: solvenne"), std::string::npos) << outcome.Output;
 }
 } // namespace
+
+TEST_F(ProgramTest, ALinkTappedInAHeadlessRunIsOnlyLoggedNeverOpened)
+{
+    Write("data/PlayerData.json", R"({"FirstStart": false, "DisplayLanguage": 0})");
+    Write("play.txt", "wait 3\ntap Menu/BottomBar/Profile\nwait 0.5\ntap-name AboutTheStudy\nwait 0.2\n");
+    const Outcome outcome = Run("--headless --script play.txt");
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
+    EXPECT_NE(outcome.Output.find("Headless: not opening the link"), std::string::npos) << outcome.Output;
+    EXPECT_EQ(outcome.Output.find("Could not open the link"), std::string::npos) << outcome.Output;
+}
