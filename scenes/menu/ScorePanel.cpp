@@ -19,7 +19,10 @@
 #include "game/common/ObjectAnimator.h"
 #include "game/displays/DisplayBuilder.h"
 #include "game/displays/PlayerHighscore.h"
+#include "game/displays/PlayerLevel.h"
 #include "game/displays/PlayerMoneyToAdd.h"
+#include "game/displays/PlayerXPProgress.h"
+#include "game/displays/ProgressBarLevelUp.h"
 #include "game/displays/SlidingNumber.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/memorylist/DisplaySettings.h"
@@ -96,9 +99,19 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
     highscore->GetGameObject().AddComponent<PlayerHighscore>()->SetHighscoreText(
         &AssetStore::Get<SimpleLocalizedText>("Score_Highscore"));
 
+    // The level bar shows the round's experience arriving; the header's bar performs the level-up itself.
+    Label(content, "Level", nullptr, UIStyle::FONT_BODY, UIStyle::PRIMARY, 670.0f, 70.0f)
+        ->GetGameObject()
+        .AddComponent<PlayerLevel>()
+        ->SetLevelText(&AssetStore::Get<SimpleLocalizedText>("Menu_Level"));
+    auto* levelBar = DisplayBuilder::CreateProgressBar<ProgressBarLevelUp>(content, "LevelBar");
+    levelBar->GetGameObject().Parent()->GetComponent<RectTransform>()->Place(
+        {0.5f, 0.0f}, {0.0f, 750.0f}, {INNER_WIDTH, DisplayBuilder::BAR_HEIGHT});
+    levelBar->GetGameObject().AddComponent<PlayerXPProgress>();
+
     // The false words fade in with the panel's "FadeFalseWordsIn".
     GameObject* falseWords = UIBuilder::CreateElement(content, "False Words");
-    falseWords->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 700.0f}, {INNER_WIDTH, 550.0f});
+    falseWords->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 830.0f}, {INNER_WIDTH, 440.0f});
     auto* falseWordsAnimator = falseWords->AddComponent<Animator>();
     falseWordsAnimator->SetController(StandardAnimations::FalseWords());
     falseWordsAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
