@@ -9,6 +9,7 @@ void MatchingLevelDisplay::Awake()
 {
     DebugUtils::CheckAssign(_text, "_text");
     DebugUtils::CheckAssign(_lockImage, "_lockImage");
+    DebugUtils::CheckAssign(_selectionMark, "_selectionMark");
     DebugUtils::CheckAssign(_uiGradientDisplay, "_uiGradientDisplay");
     _button = GetGameObject().GetComponent<Button>();
 }
@@ -33,4 +34,17 @@ void MatchingLevelDisplay::Lock(bool inLock)
 bool MatchingLevelDisplay::LockShown() const
 {
     return _lockImage && _lockImage->ActiveSelf();
+}
+
+void MatchingLevelDisplay::ShowSelected(bool inSelected)
+{
+    if (_selectionMark)
+    {
+        _selectionMark->SetActive(inSelected);
+    }
+}
+
+bool MatchingLevelDisplay::SelectedShown() const
+{
+    return _selectionMark && _selectionMark->ActiveSelf();
 }

@@ -10,7 +10,7 @@ class MatchingLevel;
 #include "game/common/UIGradientColorDisplay.h"
 
 // A level button of the matching menu: the board size on a two-colour ground, with a lock while the level
-// is locked.
+// is locked and a mark while it is the level chosen.
 class MatchingLevelDisplay : public Component
 {
 public:
@@ -22,10 +22,13 @@ public:
     void SetMatchingLevel(MatchingLevel* inMatchingLevel);
     void Lock(bool inLock);
     bool LockShown() const;
+    void ShowSelected(bool inSelected);
+    bool SelectedShown() const;
 
     // Set up before the object is created (template code), as the editor would.
     void SetText(TextLabel* inText) { _text = inText; }
     void SetLockImage(GameObject* inLockImage) { _lockImage = inLockImage; }
+    void SetSelectionMark(GameObject* inSelectionMark) { _selectionMark = inSelectionMark; }
     void SetGradientDisplay(UIGradientColorDisplay* inDisplay) { _uiGradientDisplay = inDisplay; }
 
 protected:
@@ -36,5 +39,6 @@ private:
     Handle<Button> _button;
     Handle<TextLabel> _text;
     Handle<GameObject> _lockImage;
+    Handle<GameObject> _selectionMark;
     Handle<UIGradientColorDisplay> _uiGradientDisplay;
 };

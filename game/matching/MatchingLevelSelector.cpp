@@ -202,6 +202,13 @@ void MatchingLevelSelector::ReportShortage()
 void MatchingLevelSelector::SelectLevel(MatchingLevel* inLevel)
 {
     _currentMatchingLevel = inLevel;
+    for (const auto& display : _levelDisplays)
+    {
+        if (display)
+        {
+            display->ShowSelected(display->GetMatchingLevel() == inLevel);
+        }
+    }
     if (_matchingManager)
     {
         _matchingManager->SetTargetGridSize(inLevel->GridSize, inLevel->NumOfCardsToMatch());

@@ -33,6 +33,7 @@ constexpr float LABEL_HEIGHT = 150.0f;
 constexpr float BUTTON_SIZE = 128.0f;
 constexpr float BUTTON_SPACING = 16.0f;
 constexpr float LOCK_SIZE = 56.0f;
+constexpr float SELECTION_MARK_HEIGHT = 12.0f;
 constexpr const char* GRADIENTS = "LevelButtons";
 
 Template LevelButtonTemplate()
@@ -69,8 +70,15 @@ Template LevelButtonTemplate()
             ->GetGameObject()
             .GetComponent<RectTransform>()
             ->Stretch();
+        // A bar under the button marks the level chosen.
+        Image* mark = UIBuilder::CreateImage(object, "Selected", UIStyle::PRIMARY, SELECTION_MARK_HEIGHT * 0.5f);
+        mark->RaycastTarget = false;
+        mark->GetGameObject().GetComponent<RectTransform>()->Place(
+            {0.5f, 1.0f}, {0.0f, 14.0f + SELECTION_MARK_HEIGHT * 0.5f}, {BUTTON_SIZE * 0.6f, SELECTION_MARK_HEIGHT});
+        mark->GetGameObject().SetActive(false);
         auto* display = object.AddComponent<MatchingLevelDisplay>();
         display->SetText(label);
+        display->SetSelectionMark(&mark->GetGameObject());
         display->SetLockImage(&lock->GetGameObject());
         display->SetGradientDisplay(gradient);
         ioScene.EndBuild();

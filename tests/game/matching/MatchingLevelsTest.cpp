@@ -75,6 +75,8 @@ TEST_F(PurchaseTest, ExactlyThePriceBuysTheLevelLeavesNothingAndSelectsIt)
 {
     GameData::SetMoney(90);
     MatchingLevel* level = Level(3, 3);
+    EXPECT_TRUE(DisplayOf(Level(2, 2))->SelectedShown());
+    EXPECT_FALSE(DisplayOf(level)->SelectedShown());
     int unlocked = 0;
     Selector().OnLevelUnlocked().AddListener([&unlocked] { ++unlocked; });
     Buy(level);
@@ -82,6 +84,9 @@ TEST_F(PurchaseTest, ExactlyThePriceBuysTheLevelLeavesNothingAndSelectsIt)
     EXPECT_TRUE(level->Unlocked);
     EXPECT_FALSE(DisplayOf(level)->LockShown());
     EXPECT_EQ(Selector().CurrentMatchingLevel(), level);
+    // The mark moves to the level bought: one level is marked at a time.
+    EXPECT_TRUE(DisplayOf(level)->SelectedShown());
+    EXPECT_FALSE(DisplayOf(Level(2, 2))->SelectedShown());
     EXPECT_EQ(Manager().TargetGridSize(), glm::ivec2(3, 3));
     EXPECT_EQ(unlocked, 1);
 }
