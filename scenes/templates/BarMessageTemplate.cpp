@@ -44,7 +44,7 @@ GameObject* BarMessageTemplate::Build(Scene& inScene, GameObject* inParent)
                                                                   {PICTURE_SIZE, PICTURE_SIZE});
     TextLabel* text = UIBuilder::CreateLabel(object, "Text", "", UIStyle::FONT_BODY, eTextAlign::Left);
     text->ShrinkToFit = true;
-    text->MinimumSize = UIStyle::FONT_SMALL * 0.75f;
+    text->MinimumSize = UIStyle::FONT_SMALL;
     text->GetGameObject().GetComponent<RectTransform>()->Stretch(PADDING * 2.0f + PICTURE_SIZE, 20.0f,
                                                                  PADDING, 20.0f);
 

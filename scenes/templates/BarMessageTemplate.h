@@ -11,7 +11,7 @@ class BarMessageTemplate
 {
 public:
     static constexpr const char* ROOT = "Bar Message";
-    static constexpr float HEIGHT = 240.0f;
+    static constexpr float HEIGHT = 300.0f;
 
     static GameObject* Build(Scene& inScene, GameObject* inParent);
 };
