@@ -1,10 +1,10 @@
 #include "app/FrameDrawer.h"
+#include "bench/common/BenchGame.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
@@ -15,12 +15,9 @@
 #include "game/localization/SimpleLocalizedTextDisplay.h"
 #include "game/memorylist/WordPool.h"
 #include "game/profile/PlayerData.h"
-#include "scenes/GameStartup.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,28 +58,12 @@ void BuildScreen(Scene& ioScene)
     ioScene.EndBuild();
 }
 
-// The game's assets, and a data folder of its own for the profile that each change saves; once per process.
-void StartGame()
-{
-    static const bool started = []
-    {
-        const std::filesystem::path data =
-            std::filesystem::temp_directory_path() / ("solvenne-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data);
-        DataFolder::SetOverride(data.string());
-        std::atexit([] { std::filesystem::remove_all(DataFolder::Path()); });
-        GameStartup::Start(SOLVENNE_ASSET_DIR);
-        return true;
-    }();
-    (void)started;
-}
-
 // Changing the display language on that screen, up to the next drawn frame: the profile is saved and every
 // label refreshed in the change, then one frame is drawn. The languages take turns, so every change shows
 // texts that the text cache no longer holds (300 labels in four languages exceed it).
 void BM_LanguageSwitch(benchmark::State& ioState)
 {
-    StartGame();
+    BenchGame::Start();
     Engine::Shutdown();
     Input::BeginHeadless();
     auto renderer = Renderer::CreateHeadless(540, 960);

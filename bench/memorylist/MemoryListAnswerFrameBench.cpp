@@ -1,10 +1,10 @@
 #include "app/FrameDrawer.h"
+#include "bench/common/BenchGame.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -13,14 +13,11 @@
 #include "game/memorylist/OptionSpawner.h"
 #include "game/memorylist/WordPool.h"
 #include "game/profile/PlayerData.h"
-#include "scenes/GameStartup.h"
 #include "scenes/menu/MenuNavigation.h"
 #include "scenes/menu/MenuScene.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,21 +28,6 @@ constexpr float FRAME = 1.0f / 60.0f;
 constexpr int OPTIONS = 20;
 // A pick every few frames keeps a pick's colour blend running in every measured frame.
 constexpr int FRAMES_PER_PICK = 4;
-
-void StartGame()
-{
-    static const bool started = []
-    {
-        const std::filesystem::path data =
-            std::filesystem::temp_directory_path() / ("solvenne-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data);
-        DataFolder::SetOverride(data.string());
-        std::atexit([] { std::filesystem::remove_all(DataFolder::Path()); });
-        GameStartup::Start(SOLVENNE_ASSET_DIR);
-        return true;
-    }();
-    (void)started;
-}
 
 void Step(int inFrames)
 {
@@ -72,7 +54,7 @@ std::vector<std::string> LongWords()
 // into its picked (or unpicked) colour, drawn at 540 x 960.
 void BM_MemoryListAnswerFrame(benchmark::State& ioState)
 {
-    StartGame();
+    BenchGame::Start();
     Engine::Shutdown();
     Input::BeginHeadless();
     auto renderer = Renderer::CreateHeadless(540, 960);

@@ -1,4 +1,5 @@
 #include "app/FrameDrawer.h"
+#include "bench/common/BenchGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
@@ -22,12 +23,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -38,11 +36,7 @@ constexpr int RECORDS = 1000;
 // records of each task in their files.
 void WriteDataFolder()
 {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("solvenne-bench-start-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    DataFolder::SetOverride(data.string());
-    std::atexit([] { std::filesystem::remove_all(DataFolder::Path()); });
+    BenchGame::UseDataFolder("solvenne-bench-start-");
 
     Data::Player player;
     player.ParticipantID = "P-0042";

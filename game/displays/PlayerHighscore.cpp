@@ -4,20 +4,12 @@
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/profile/GameData.h"
 
-#include "engine/core/GameObject.h"
-
 #include <string>
 
 void PlayerHighscore::Awake()
 {
-    AbstractPlayerDataText::Awake();
-    _slidingNumber = GetGameObject().GetComponent<SlidingNumber>();
+    PlayerMoney::Awake();
     DebugUtils::CheckAssign(_highscoreText, "_highscoreText");
-}
-
-void PlayerHighscore::Subscribe()
-{
-    ListenTo(GameData::OnMoneyChanged);
 }
 
 int PlayerHighscore::GetDataNumber()

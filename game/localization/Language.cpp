@@ -5,6 +5,7 @@
 
 #include "engine/core/AssetFields.h"
 #include "engine/sql/Utf16Text.h"
+#include "game/common/ColorField.h"
 #include "game/memorylist/WordPool.h"
 
 namespace
@@ -22,20 +23,6 @@ char16_t ReadIcon(const AssetFields& inFields, const std::string& inField, char1
     }
     return icon[0];
 }
-
-Color ReadColor(const AssetFields& inFields, const std::string& inField)
-{
-    if (!inFields.Has(inField))
-    {
-        return Color{};
-    }
-    const std::vector<float> channels = inFields.Get<std::vector<float>>(inField);
-    if (channels.size() != 3 && channels.size() != 4)
-    {
-        inFields.Fail(inField, "a colour is [red, green, blue] or [red, green, blue, alpha]");
-    }
-    return {channels[0], channels[1], channels[2], channels.size() == 4 ? channels[3] : 1.0f};
-}
 } // namespace
 
 std::string Language::LanguageIconText() const
@@ -49,6 +36,6 @@ void Language::Load(const AssetFields& inFields)
     _languageIcon = ReadIcon(inFields, "LanguageIcon", u'-');
     _languageName = inFields.Get<std::string>("LanguageName");
     inFields.GetReference("LocalizedLanguageName", _localizedLanguageName);
-    _languageColor = ReadColor(inFields, "LanguageColor");
+    _languageColor = ReadColorField(inFields, "LanguageColor", Color{});
     inFields.GetReferences("WordPools", _wordPool);
 }

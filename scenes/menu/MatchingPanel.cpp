@@ -5,11 +5,10 @@
 #include "MenuNavigation.h"
 #include "MenuPanelFrame.h"
 #include "ScorePanel.h"
+#include "TaskTopBar.h"
 
 #include "scenes/templates/MatchingBoardBuilder.h"
-#include "scenes/templates/TemplateText.h"
 
-#include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,7 +16,6 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
-#include "game/localization/SimpleLocalizedText.h"
 #include "game/matching/AccelerometerCamera.h"
 #include "game/matching/CardSpawner.h"
 #include "game/matching/MatchingLevelSelector.h"
@@ -29,22 +27,6 @@
 
 namespace
 {
-constexpr float TOP_ROW_Y = 24.0f;
-constexpr float TOP_BUTTON_WIDTH = 250.0f;
-constexpr float TOP_BUTTON_HEIGHT = 120.0f;
-
-Button* LocalizedButton(GameObject& ioParent, const char* inName, const char* inTextId,
-                        const Color& inBackground, const Color& inText)
-{
-    Button* button = UIBuilder::CreateButton(ioParent, inName, "", inBackground, inText);
-    TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
-    label->ShrinkToFit = true;
-    label->Style.Wrap = false;
-    label->MinimumSize = UIStyle::FONT_SMALL * 0.7f;
-    TemplateText::AddDisplay(*label, inTextId);
-    return button;
-}
-
 void PlaceTop(GameObject& ioObject, float inX, float inY, float inWidth, float inHeight)
 {
     ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY}, {inWidth, inHeight});
@@ -68,18 +50,13 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
     frame.Title->Style.VerticalAlign = eTextVerticalAlign::Middle;
     frame.Title->Style.Size = UIStyle::FONT_SMALL * 1.15f;
     frame.Title->MinimumSize = UIStyle::FONT_SMALL * 0.6f;
-    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN * 2.0f + TOP_BUTTON_WIDTH, TOP_ROW_Y,
-             MenuLayout::SCREEN_WIDTH - 4.0f * MenuLayout::MARGIN - 2.0f * TOP_BUTTON_WIDTH,
-             TOP_BUTTON_HEIGHT);
+    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN * 2.0f + TaskTopBar::BUTTON_WIDTH,
+             TaskTopBar::ROW_Y,
+             MenuLayout::SCREEN_WIDTH - 4.0f * MenuLayout::MARGIN - 2.0f * TaskTopBar::BUTTON_WIDTH,
+             TaskTopBar::BUTTON_HEIGHT);
 
-    Button* back = LocalizedButton(root, "Back", "Matching_Back", UIStyle::SURFACE, UIStyle::PRIMARY);
-    PlaceTop(back->GetGameObject(), MenuLayout::MARGIN, TOP_ROW_Y, TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
-    auto* returnButton = back->GetGameObject().AddComponent<GameReturnButton>();
-    returnButton->SetTexts(&AssetStore::Get<SimpleLocalizedText>("Popup_LeaveRoundTitle"),
-                           &AssetStore::Get<SimpleLocalizedText>("Popup_LeaveRoundDescription"));
-    Button* pause = LocalizedButton(root, "Pause", "Matching_Pause", UIStyle::SURFACE, UIStyle::PRIMARY);
-    PlaceTop(pause->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - TOP_BUTTON_WIDTH,
-             TOP_ROW_Y, TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
+    GameReturnButton* returnButton =
+        TaskTopBar::Create(ioContext, root, "Matching_Back", "Matching_Pause").Return;
 
     const MatchingBoard board =
         MatchingBoardBuilder::Build(ioContext.MenuScene, root, ioContext.LevelSelector);
@@ -87,8 +64,6 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
     {
         ioContext.LevelSelector->SetMatchingManager(board.Manager);
     }
-
-    pause->OnClick.AddPersistentListener(&ioContext.Navigation, &MenuNavigation::Pause);
 
     const Handle<MatchingManager> manager(board.Manager);
     const Handle<CardSpawner> spawner(board.Spawner);

@@ -4,6 +4,7 @@
 #include "MenuLayout.h"
 #include "MenuNavigation.h"
 #include "MenuPanelFrame.h"
+#include "TaskTopBar.h"
 
 #include "scenes/templates/TemplateText.h"
 
@@ -44,9 +45,6 @@
 namespace
 {
 // Places on the task panel, in reference units from its top-left corner (the panel starts under the header).
-constexpr float TOP_ROW_Y = 24.0f;
-constexpr float TOP_BUTTON_WIDTH = 250.0f;
-constexpr float TOP_BUTTON_HEIGHT = 120.0f;
 constexpr float LIST_BAR_WIDTH = 440.0f;
 constexpr float STAGE_TOP = 170.0f;
 constexpr float WORD_FONT = 120.0f;
@@ -74,18 +72,6 @@ const SimpleLocalizedText* Text(const char* inId)
 void PlaceTop(GameObject& ioObject, float inX, float inY, float inWidth, float inHeight)
 {
     ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY}, {inWidth, inHeight});
-}
-
-Button* LocalizedButton(GameObject& ioParent, const char* inName, const char* inTextId,
-                        const Color& inBackground, const Color& inText)
-{
-    Button* button = UIBuilder::CreateButton(ioParent, inName, "", inBackground, inText);
-    TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
-    label->ShrinkToFit = true;
-    label->Style.Wrap = false;
-    label->MinimumSize = UIStyle::FONT_SMALL * 0.7f;
-    TemplateText::AddDisplay(*label, inTextId);
-    return button;
 }
 
 // A part of the panel that fades in and out as a whole and takes taps only while shown.
@@ -163,8 +149,8 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
     Stopwatch* stopwatch =
         DisplayBuilder::CreateStopwatch(stage, "Answer Time", Text("MemoryList_Seconds"), false);
     PlaceTop(stopwatch->GetGameObject(), MenuLayout::MARGIN, BOTTOM_ROW_Y + 15.0f, 400.0f, 110.0f);
-    Button* done =
-        LocalizedButton(stage, "Done", "MemoryList_Done", UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
+    Button* done = TemplateText::CreateButton(stage, "Done", "MemoryList_Done", UIStyle::PRIMARY,
+                                              UIStyle::TEXT_ON_PRIMARY);
     PlaceTop(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f, BOTTOM_ROW_Y,
              560.0f, UIStyle::BUTTON_HEIGHT);
     return {panel, scroll, list, stopwatch, done};
@@ -248,20 +234,13 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     const WordStage words = BuildWordStage(root);
     const AnswerStage answer = BuildAnswerStage(root);
 
-    Button* back = LocalizedButton(root, "Back", "MemoryList_Back", UIStyle::SURFACE, UIStyle::PRIMARY);
-    PlaceTop(back->GetGameObject(), MenuLayout::MARGIN, TOP_ROW_Y, TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
-    auto* returnButton = back->GetGameObject().AddComponent<GameReturnButton>();
-    returnButton->SetTexts(Text("Popup_LeaveRoundTitle"), Text("Popup_LeaveRoundDescription"));
-    Button* pause = LocalizedButton(root, "Pause", "MemoryList_Pause", UIStyle::SURFACE, UIStyle::PRIMARY);
-    PlaceTop(pause->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - TOP_BUTTON_WIDTH,
-             TOP_ROW_Y, TOP_BUTTON_WIDTH, TOP_BUTTON_HEIGHT);
+    GameReturnButton* returnButton =
+        TaskTopBar::Create(ioContext, root, "MemoryList_Back", "MemoryList_Pause").Return;
     ProgressBar* listBar = DisplayBuilder::CreateProgressBar(root, "List Progress");
     listBar->GetGameObject().Parent()->GetComponent<RectTransform>()->Place(
-        {0.5f, 0.0f}, {0.0f, TOP_ROW_Y + TOP_BUTTON_HEIGHT * 0.5f},
+        {0.5f, 0.0f}, {0.0f, TaskTopBar::ROW_Y + TaskTopBar::BUTTON_HEIGHT * 0.5f},
         {LIST_BAR_WIDTH, DisplayBuilder::BAR_HEIGHT});
     listBar->SetProgress(0.0f);
-
-    pause->OnClick.AddPersistentListener(&ioContext.Navigation, &MenuNavigation::Pause);
 
     GameObject* task = UIBuilder::CreateElement(root, "Task");
     auto* manager = task->AddComponent<MemoryListManager>();

@@ -1,5 +1,6 @@
 #include "ProfilePanel.h"
 
+#include "MenuCard.h"
 #include "MenuContext.h"
 #include "MenuLayout.h"
 #include "MenuPanelFrame.h"
@@ -13,11 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/common/PlatformIcon.h"
 #include "game/common/PlatformSpecificIcon.h"
 #include "game/common/URLButton.h"
@@ -62,15 +61,6 @@ const SimpleLocalizedText* Text(const char* inId)
 void Place(GameObject& ioObject, float inX, float inY, float inWidth, float inHeight)
 {
     ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY}, {inWidth, inHeight});
-}
-
-// A white card of the column, as high as its content.
-GameObject& Card(GameObject& ioColumn, const char* inName, float inHeight)
-{
-    Image* card = UIBuilder::CreateImage(ioColumn, inName, UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
-    card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    card->GetGameObject().GetComponent<RectTransform>()->SizeDelta = {MenuLayout::CARD_WIDTH, inHeight};
-    return card->GetGameObject();
 }
 
 TextLabel* Localized(GameObject& ioParent, const char* inName, const char* inTextId, float inSize,
@@ -133,7 +123,7 @@ void BuildAboutYou(GameObject& ioColumn)
 {
     constexpr float FIELDS_TOP = HEADING_HEIGHT + 20.0f;
     constexpr float GENDER_TOP = FIELDS_TOP + 4.0f * (ROW + ROW_GAP);
-    GameObject& card = Card(ioColumn, "AboutYou", GENDER_TOP + ROW + PADDING);
+    GameObject& card = MenuCard::Create(ioColumn, "AboutYou", GENDER_TOP + ROW + PADDING);
     Heading(card, "Profile_AboutYou");
     FieldRow(card, "Name", "Profile_Name", "Profile_NamePlaceholder", PlayerInputField::eInputMode::Name,
              FIELDS_TOP);
@@ -196,7 +186,7 @@ void BuildProgress(GameObject& ioColumn)
     constexpr float LINE = 70.0f;
     constexpr float HIGHSCORE_TOP = PADDING + LINE + 20.0f;
     constexpr float RESET_TOP = HIGHSCORE_TOP + LINE + PADDING;
-    GameObject& card = Card(ioColumn, "Progress", RESET_TOP + UIStyle::BUTTON_HEIGHT + PADDING);
+    GameObject& card = MenuCard::Create(ioColumn, "Progress", RESET_TOP + UIStyle::BUTTON_HEIGHT + PADDING);
     TextLabel* level = Localized(card, "Level", nullptr, UIStyle::FONT_TITLE * 0.7f, UIStyle::PRIMARY,
                                  eTextAlign::Left, PADDING, PADDING, INNER, LINE + 10.0f);
     level->Style.Bold = true;
@@ -213,7 +203,7 @@ void BuildYourData(GameObject& ioColumn, const LinkSettings& inLinks)
     constexpr float SEND_TOP = HEADING_HEIGHT + 24.0f;
     constexpr float INVITE_TOP = SEND_TOP + UIStyle::BUTTON_HEIGHT + HINT_HEIGHT + ROW_GAP;
     constexpr float RESET_TOP = INVITE_TOP + UIStyle::BUTTON_HEIGHT + HINT_HEIGHT + ROW_GAP;
-    GameObject& card = Card(ioColumn, "YourData", RESET_TOP + UIStyle::BUTTON_HEIGHT + PADDING);
+    GameObject& card = MenuCard::Create(ioColumn, "YourData", RESET_TOP + UIStyle::BUTTON_HEIGHT + PADDING);
     Heading(card, "Profile_YourData");
 
     Button* send = WideButton(card, "SendData", "Profile_SendData", UIStyle::PRIMARY,
@@ -256,7 +246,7 @@ void BuildStudy(GameObject& ioColumn, const LinkSettings& inLinks)
 {
     constexpr float BADGE_TOP = PADDING;
     constexpr float VERSION_TOP = BADGE_TOP + BADGE_SIZE + ROW_GAP;
-    GameObject& card = Card(ioColumn, "Study", VERSION_TOP + 60.0f + PADDING);
+    GameObject& card = MenuCard::Create(ioColumn, "Study", VERSION_TOP + 60.0f + PADDING);
 
     Button* badgeButton = UIBuilder::CreateButton(card, "PlatformBadge", "", UIStyle::SELECTED_ITEM);
     badgeButton->GetGameObject().GetComponent<Image>()->CornerRadius = BADGE_SIZE * 0.5f;
@@ -308,14 +298,7 @@ UIPanel* ProfilePanel::Build(MenuContext& ioContext)
 {
     const MenuPanelFrame::Parts frame =
         MenuPanelFrame::Create(ioContext, "Profile", "Profile_Title", MenuPanelFrame::eArea::Main);
-    ScrollView* scroll = UIBuilder::CreateScrollView(*frame.Content, "Scroll", UIStyle::BACKGROUND);
-    GameObject& scrollObject = scroll->GetGameObject();
-    scrollObject.GetComponent<Image>()->CornerRadius = 0.0f;
-    scrollObject.GetComponent<RectTransform>()->Stretch();
-    GameObject& column = scroll->Content->GetGameObject();
-    auto* layout = column.GetComponent<VerticalLayoutGroup>();
-    layout->Padding = {MenuLayout::MARGIN, MenuLayout::MARGIN, 8.0f, 60.0f};
-    layout->Spacing = 36.0f;
+    GameObject& column = MenuCard::CreateColumn(*frame.Content);
 
     const LinkSettings links = LinkSettings::Load();
     BuildAboutYou(column);

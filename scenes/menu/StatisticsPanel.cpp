@@ -1,5 +1,6 @@
 #include "StatisticsPanel.h"
 
+#include "MenuCard.h"
 #include "MenuContext.h"
 #include "MenuLayout.h"
 #include "MenuPanelFrame.h"
@@ -10,11 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/displays/DisplayBuilder.h"
 #include "game/displays/Graph.h"
 #include "game/displays/MemoryListWordCount.h"
@@ -44,14 +43,6 @@ void Place(GameObject& ioObject, float inX, float inY, float inWidth, float inHe
     ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY}, {inWidth, inHeight});
 }
 
-GameObject& Card(GameObject& ioColumn, const char* inName, float inHeight)
-{
-    Image* card = UIBuilder::CreateImage(ioColumn, inName, UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
-    card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    card->GetGameObject().GetComponent<RectTransform>()->SizeDelta = {MenuLayout::CARD_WIDTH, inHeight};
-    return card->GetGameObject();
-}
-
 TextLabel* Line(GameObject& ioCard, const char* inName, const char* inTextId, float inSize,
                 const Color& inColor, float inX, float inY, float inWidth, float inHeight,
                 eTextAlign inAlign = eTextAlign::Left)
@@ -77,7 +68,7 @@ TTime* TaskCard(GameObject& ioColumn, const char* inName, const char* inTitleId)
     constexpr float GRAPH_CAPTION_TOP = FIGURE_TOP + 110.0f + 16.0f;
     constexpr float GRAPH_TOP = GRAPH_CAPTION_TOP + LINE;
     constexpr float TIME_TOP = GRAPH_TOP + GRAPH_HEIGHT + 24.0f;
-    GameObject& card = Card(ioColumn, inName, TIME_TOP + LINE + PADDING);
+    GameObject& card = MenuCard::Create(ioColumn, inName, TIME_TOP + LINE + PADDING);
     TextLabel* title =
         Line(card, "Title", inTitleId, UIStyle::FONT_BODY, UIStyle::PRIMARY, PADDING, PADDING, INNER, LINE);
     title->Style.Bold = true;
@@ -109,7 +100,7 @@ TTime* TaskCard(GameObject& ioColumn, const char* inName, const char* inTitleId)
 void SettingsCard(GameObject& ioColumn)
 {
     DisplaySettings* settings = &AssetStore::Get<DisplaySettings>("DisplaySettings");
-    GameObject& card = Card(ioColumn, "ListSettings", 2.0f * PADDING + 3.0f * LINE + 16.0f);
+    GameObject& card = MenuCard::Create(ioColumn, "ListSettings", 2.0f * PADDING + 3.0f * LINE + 16.0f);
     TextLabel* title = Line(card, "Title", "Statistics_WordsPerList", UIStyle::FONT_BODY, UIStyle::PRIMARY,
                             PADDING, PADDING, INNER, LINE);
     title->Style.Bold = true;
@@ -133,14 +124,7 @@ UIPanel* StatisticsPanel::Build(MenuContext& ioContext)
 {
     const MenuPanelFrame::Parts frame =
         MenuPanelFrame::Create(ioContext, "Statistics", "Statistics_Title", MenuPanelFrame::eArea::Main);
-    ScrollView* scroll = UIBuilder::CreateScrollView(*frame.Content, "Scroll", UIStyle::BACKGROUND);
-    GameObject& scrollObject = scroll->GetGameObject();
-    scrollObject.GetComponent<Image>()->CornerRadius = 0.0f;
-    scrollObject.GetComponent<RectTransform>()->Stretch();
-    GameObject& column = scroll->Content->GetGameObject();
-    auto* layout = column.GetComponent<VerticalLayoutGroup>();
-    layout->Padding = {MenuLayout::MARGIN, MenuLayout::MARGIN, 8.0f, 60.0f};
-    layout->Spacing = 36.0f;
+    GameObject& column = MenuCard::CreateColumn(*frame.Content);
 
     TaskCard<PlayerMemoryListAccuracy, PlayerResponseTime>(column, "MemoryList", "Statistics_MemoryList")
         ->SetAverageResponseTimeText(Text("Statistics_AverageResponseTime"));

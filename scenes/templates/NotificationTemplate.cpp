@@ -2,6 +2,7 @@
 
 #include "BarMessageTemplate.h"
 #include "FullscreenMessageTemplate.h"
+#include "TemplateRoot.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -13,16 +14,7 @@ GameObject* NotificationTemplate::Build(Scene& inScene, GameObject* inParent)
 {
     // One batch: every part is set up before any creation step runs, also when called directly.
     inScene.BeginBuild();
-    GameObject* root = nullptr;
-    if (inParent != nullptr)
-    {
-        root = UIBuilder::CreateElement(*inParent, ROOT);
-        root->GetComponent<RectTransform>()->Stretch();
-    }
-    else
-    {
-        root = UIBuilder::CreateCanvas(inScene, ROOT);
-    }
+    GameObject* root = TemplateRoot::Create(inScene, inParent, ROOT);
     GameObject* container = UIBuilder::CreateElement(*root, CONTAINER);
     container->GetComponent<RectTransform>()->Stretch();
 

@@ -1,6 +1,7 @@
 #include "PopupTemplate.h"
 
 #include "TemplateAnimations.h"
+#include "TemplateRoot.h"
 #include "TemplateText.h"
 
 #include "engine/anim/Animator.h"
@@ -66,16 +67,7 @@ GameObject* PopupTemplate::Build(Scene& inScene, GameObject* inParent)
 {
     // One batch: every part is set up before any creation step runs, also when called directly.
     inScene.BeginBuild();
-    GameObject* root = nullptr;
-    if (inParent != nullptr)
-    {
-        root = UIBuilder::CreateElement(*inParent, ROOT);
-        root->GetComponent<RectTransform>()->Stretch();
-    }
-    else
-    {
-        root = UIBuilder::CreateCanvas(inScene, ROOT);
-    }
+    GameObject* root = TemplateRoot::Create(inScene, inParent, ROOT);
     auto* manager = root->AddComponent<PopupManager>();
 
     // Active from the start, so that its labels follow the display language before the first popup; the

@@ -2,7 +2,10 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIStyle.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/localization/SimpleLocalizedTextDisplay.h"
 
@@ -12,4 +15,16 @@ SimpleLocalizedTextDisplay* TemplateText::AddDisplay(TextLabel& ioLabel, const c
     display->SetText(&ioLabel);
     display->SetLocalizedText(AssetStore::Find<SimpleLocalizedText>(inTextId));
     return display;
+}
+
+Button* TemplateText::CreateButton(GameObject& ioParent, const char* inName, const char* inTextId,
+                                   const Color& inBackground, const Color& inText)
+{
+    Button* button = UIBuilder::CreateButton(ioParent, inName, "", inBackground, inText);
+    TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
+    label->ShrinkToFit = true;
+    label->Style.Wrap = false;
+    label->MinimumSize = UIStyle::FONT_SMALL * 0.7f;
+    AddDisplay(*label, inTextId);
+    return button;
 }

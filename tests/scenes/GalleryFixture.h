@@ -6,7 +6,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIEventSystem.h"
@@ -16,8 +15,8 @@
 #include "game/profile/PlayerData.h"
 #include "scenes/GameStartup.h"
 #include "scenes/gallery/GalleryScene.h"
+#include "tests/TempFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -77,22 +76,7 @@ protected:
 
 private:
     // Fixed for the process, as in the game; removed when the test process ends.
-    static void DataFolderForTests()
-    {
-        struct TemporaryFolder
-        {
-            std::string Path;
-            ~TemporaryFolder() { std::filesystem::remove_all(Path); }
-        };
-        static const TemporaryFolder folder = []
-        {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "solvenne-gallery-XXXXXX").string();
-            EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-            DataFolder::SetOverride(pattern);
-            return TemporaryFolder{DataFolder::Path()};
-        }();
-    }
+    static void DataFolderForTests() { static const TempFolder folder("solvenne-gallery"); }
 
     AudioMixer _mixer{48000, 2};
     std::unique_ptr<Renderer> _renderer;

@@ -4,11 +4,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DataFolder.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
+#include "tests/TempFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -61,20 +60,7 @@ protected:
 
     static const std::string& Folder()
     {
-        struct TemporaryFolder
-        {
-            std::string Path;
-            ~TemporaryFolder() { std::filesystem::remove_all(Path); }
-        };
-        static const TemporaryFolder folder = []
-        {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "solvenne-displays-XXXXXX").string();
-            const char* made = ::mkdtemp(pattern.data());
-            EXPECT_NE(made, nullptr);
-            DataFolder::SetOverride(pattern);
-            return TemporaryFolder{DataFolder::Path()};
-        }();
-        return folder.Path;
+        static const TempFolder folder("solvenne-displays");
+        return folder.Path();
     }
 };

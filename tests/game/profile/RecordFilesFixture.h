@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/core/TextFile.h"
-#include "engine/platform/DataFolder.h"
 #include "game/common/Constants.h"
 #include "game/profile/DataLoader.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
+#include "tests/TempFolder.h"
 
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -53,21 +52,8 @@ protected:
     static const std::string& Folder()
     {
         // Removed when the test process ends.
-        struct TemporaryFolder
-        {
-            std::string Path;
-            ~TemporaryFolder() { std::filesystem::remove_all(Path); }
-        };
-        static const TemporaryFolder folder = []
-        {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "solvenne-records-XXXXXX").string();
-            const char* made = ::mkdtemp(pattern.data());
-            EXPECT_NE(made, nullptr);
-            DataFolder::SetOverride(pattern);
-            return TemporaryFolder{DataFolder::Path()};
-        }();
-        return folder.Path;
+        static const TempFolder folder("solvenne-records");
+        return folder.Path();
     }
 
     static std::string PathOf(const std::string& inFileName) { return Folder() + inFileName; }

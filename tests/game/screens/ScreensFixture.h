@@ -4,12 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/ui/TextLabel.h"
 #include "game/profile/PlayerData.h"
 #include "scenes/GameStartup.h"
+#include "tests/TempFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -55,20 +54,5 @@ protected:
 
 private:
     // The folder is fixed for the process, as in the game; it is removed when the test process ends.
-    static void DataFolderForTests()
-    {
-        struct TemporaryFolder
-        {
-            std::string Path;
-            ~TemporaryFolder() { std::filesystem::remove_all(Path); }
-        };
-        static const TemporaryFolder folder = []
-        {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "solvenne-screens-XXXXXX").string();
-            EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-            DataFolder::SetOverride(pattern);
-            return TemporaryFolder{DataFolder::Path()};
-        }();
-    }
+    static void DataFolderForTests() { static const TempFolder folder("solvenne-screens"); }
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+class Button;
+class GameReturnButton;
+class GameObject;
+struct MenuContext;
+
+// The top row of a task panel: a return button that asks before leaving the round, and a pause button that
+// opens the menu's pause panel.
+class TaskTopBar
+{
+public:
+    static constexpr float ROW_Y = 24.0f;
+    static constexpr float BUTTON_WIDTH = 250.0f;
+    static constexpr float BUTTON_HEIGHT = 120.0f;
+
+    struct Parts
+    {
+        Button* Back = nullptr;
+        // On the return button; the panel adds what leaving the round undoes.
+        GameReturnButton* Return = nullptr;
+        Button* Pause = nullptr;
+    };
+
+    // Both buttons go into inRoot ("Back" and "Pause"), labelled with the texts of those ids.
+    static Parts Create(MenuContext& ioContext, GameObject& ioRoot, const char* inBackTextId,
+                        const char* inPauseTextId);
+};
