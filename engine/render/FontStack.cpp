@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace
@@ -105,9 +107,37 @@ std::vector<FontFaceSpec> FontStack::DefaultFaces()
     };
 }
 
-TTF_Font* FontStack::Open(const std::string& inPath, const FontFaceSpec& inSpec, int inPixelSize) const
+const std::string* FontStack::FileData(const std::string& inPath)
 {
-    TTF_Font* font = TTF_OpenFontIndex(inPath.c_str(), inPixelSize, inSpec.CollectionIndex);
+    auto found = _fileData.find(inPath);
+    if (found == _fileData.end())
+    {
+        std::ifstream file(inPath, std::ios::binary);
+        if (!file)
+        {
+            return nullptr;
+        }
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (!file.good() && !file.eof())
+        {
+            return nullptr;
+        }
+        found = _fileData.emplace(inPath, std::move(bytes)).first;
+    }
+    return &found->second;
+}
+
+TTF_Font* FontStack::Open(const std::string& inPath, const FontFaceSpec& inSpec, int inPixelSize)
+{
+    const std::string* bytes = FileData(inPath);
+    if (bytes == nullptr || bytes->empty())
+    {
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    TTF_Font* font = stream == nullptr
+                         ? nullptr
+                         : TTF_OpenFontIndexRW(stream, 1, inPixelSize, inSpec.CollectionIndex);
     if (font == nullptr)
     {
         return nullptr;

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -80,11 +81,16 @@ private:
         FontPtr Probe;
     };
 
-    TTF_Font* Open(const std::string& inPath, const FontFaceSpec& inSpec, int inPixelSize) const;
+    TTF_Font* Open(const std::string& inPath, const FontFaceSpec& inSpec, int inPixelSize);
+    // The font file's bytes, read once: a font opened from its file reads it glyph by glyph through seeks and
+    // reads, which made every new text cost system calls.
+    const std::string* FileData(const std::string& inPath);
     TTF_Font* Font(int inFace, int inPixelSize, bool inBold);
     // How much the bitmap strike is scaled to reach the pixel size (1 for outline fonts).
     float BitmapScale(int inFace, int inPixelSize) const;
 
+    // Declared first, so the bytes outlive every font opened on them.
+    std::map<std::string, std::string> _fileData;
     std::vector<Face> _faces;
     LruCache<std::uint64_t, FontPtr> _fonts{32};
     std::set<char32_t> _reportedMissing;
