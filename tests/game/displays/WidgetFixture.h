@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/game/profile/StoreListeners.h"
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/LogCapture.h"
@@ -37,18 +38,7 @@ protected:
     {
         PlayerData::CurrentData = {};
         GameData::CurrentData = {};
-        for (Action* event :
-             {&PlayerData::OnPlayerNameChanged, &PlayerData::OnPlayerAgeChanged,
-              &PlayerData::OnDisplayLanguageChanged, &PlayerData::OnGenderChanged,
-              &PlayerData::OnContryChanged, &PlayerData::OnGameLanguageChanged,
-              &PlayerData::OnParticipantIDChanged, &GameData::OnPlayerXPChanged,
-              &GameData::OnPlayerLevelChanged, &GameData::OnMoneyChanged,
-              &GameData::OnMemoryListAccuracyChanged, &GameData::OnMemoryListResponseTimeChanged,
-              &GameData::OnMatchingAccuracyChanged, &GameData::OnMatchingTimingChanged,
-              &GameData::OnMoneyAddedChanged})
-        {
-            event->RemoveAllListeners();
-        }
+        RemoveAllStoreListeners();
     }
 
     static const SimpleLocalizedText* Text(const std::string& inId)

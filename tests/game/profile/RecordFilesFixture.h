@@ -5,6 +5,7 @@
 #include "game/profile/DataLoader.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
+#include "tests/game/profile/StoreListeners.h"
 #include "tests/TempFolder.h"
 
 #include <bit>
@@ -33,18 +34,7 @@ protected:
         PlayerData::CurrentData = {};
         GameData::CurrentData = {};
         DataLoader::Loaded = false;
-        for (Action* event :
-             {&PlayerData::OnPlayerNameChanged, &PlayerData::OnPlayerAgeChanged,
-              &PlayerData::OnDisplayLanguageChanged, &PlayerData::OnGenderChanged,
-              &PlayerData::OnContryChanged, &PlayerData::OnGameLanguageChanged,
-              &PlayerData::OnParticipantIDChanged, &GameData::OnPlayerXPChanged,
-              &GameData::OnPlayerLevelChanged, &GameData::OnMoneyChanged,
-              &GameData::OnMemoryListAccuracyChanged, &GameData::OnMemoryListResponseTimeChanged,
-              &GameData::OnMatchingAccuracyChanged, &GameData::OnMatchingTimingChanged,
-              &GameData::OnMoneyAddedChanged})
-        {
-            event->RemoveAllListeners();
-        }
+        RemoveAllStoreListeners();
     }
 
     void TearDown() override { TextFile::SetFaultInjector(nullptr); }
