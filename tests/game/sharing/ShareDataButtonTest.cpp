@@ -1,6 +1,6 @@
 // The share-data button and the retry at start as the player meets them: the question, the spinner while the
 // upload runs, the outcome in the bar, and the silent retry, against the research database stand-in.
-#include "UploadFixture.h"
+#include "tests/game/research/UploadFixture.h"
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
@@ -13,14 +13,14 @@
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/localization/SimpleLocalizedTextDisplay.h"
 #include "game/profile/DataManager.h"
-#include "game/research/DataRetryer.h"
 #include "game/research/DataSender.h"
 #include "game/research/PrefsUtils.h"
-#include "game/research/ShareDataButton.h"
 #include "game/research/UploadWorker.h"
 #include "game/screens/NotificationManager.h"
 #include "game/screens/NotificationMessageDisplay.h"
 #include "game/screens/PopupManager.h"
+#include "game/sharing/DataRetryer.h"
+#include "game/sharing/ShareDataButton.h"
 #include "scenes/GameStartup.h"
 #include "scenes/templates/NotificationTemplate.h"
 #include "scenes/templates/PopupTemplate.h"

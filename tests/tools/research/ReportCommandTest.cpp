@@ -1,5 +1,5 @@
 // "solvenne report": one self-contained HTML page, read back with Python's html.parser.
-#include "game/research/tools/ReportCommand.h"
+#include "tools/research/ReportCommand.h"
 #include "PilotFixture.h"
 #include "PythonScript.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AbstractDataModifier.h"
-#include "DisplaySettings.h"
+#include "game/common/AbstractDataModifier.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include "engine/core/Handle.h"
 #include "engine/ui/InputField.h"

@@ -1,5 +1,5 @@
 // Turning the database's text form of turns back into turns.
-#include "game/research/tools/DatabaseRecordReader.h"
+#include "tools/research/DatabaseRecordReader.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // What an upload of a data folder leaves in the research database, after an earlier upload of the same
 // installation: the command's exit code and message, and the stand-in's rows in the order stored.
-#include "UploadFixture.h"
+#include "tests/game/research/UploadFixture.h"
 
 #include "engine/core/TextFile.h"
 #include "engine/sql/SqlConnection.h"
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
 #include "game/research/DataSender.h"
-#include "game/research/UploadCommand.h"
 #include "game/research/UploadStatements.h"
+#include "tools/research/UploadCommand.h"
 
 #include <gtest/gtest.h>
 #include <optional>

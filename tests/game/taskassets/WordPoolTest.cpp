@@ -1,4 +1,4 @@
-#include "game/memorylist/WordPool.h"
+#include "game/taskassets/WordPool.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"

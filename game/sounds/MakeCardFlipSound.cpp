@@ -1,6 +1,6 @@
 // Writes the card-flip sound the game ships: make_card_flip_sound assets/sounds/card_flip.wav
 #include "SoundSynth.h"
-#include "WavFile.h"
+#include "engine/audio/WavFile.h"
 
 #include <cstdio>
 

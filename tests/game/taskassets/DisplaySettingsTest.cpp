@@ -1,4 +1,4 @@
-#include "game/memorylist/DisplaySettings.h"
+#include "game/taskassets/DisplaySettings.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/TextFile.h"
 

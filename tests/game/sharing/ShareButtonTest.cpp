@@ -1,7 +1,7 @@
 // The invitation: its text, the share sheet where there is one, and the clipboard with a bar message where
 // there is none.
-#include "../profile/RecordFilesFixture.h"
 #include "tests/engine/platform/FakeJavaBridge.h"
+#include "tests/game/profile/RecordFilesFixture.h"
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
@@ -11,9 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIBuilder.h"
 #include "game/research/LinkSettings.h"
-#include "game/research/ShareButton.h"
 #include "game/screens/NotificationManager.h"
 #include "game/screens/NotificationMessageDisplay.h"
+#include "game/sharing/ShareButton.h"
 #include "scenes/GameStartup.h"
 #include "scenes/templates/NotificationTemplate.h"
 

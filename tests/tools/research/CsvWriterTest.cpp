@@ -1,5 +1,5 @@
 // The CSV form of single values; reading whole tables back is ExportCommandTest's part.
-#include "game/research/tools/CsvWriter.h"
+#include "tools/research/CsvWriter.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

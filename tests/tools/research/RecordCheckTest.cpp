@@ -1,7 +1,7 @@
 // The consistency checks of research records and "solvenne check" over the pilot's record files.
 #include "PilotFixture.h"
-#include "game/research/tools/CheckCommand.h"
-#include "game/research/tools/RecordChecker.h"
+#include "tools/research/CheckCommand.h"
+#include "tools/research/RecordChecker.h"
 
 #include <cmath>
 #include <functional>
@@ -23,7 +23,7 @@ std::string Joined(const std::vector<std::string>& inProblems)
 MemoryListPacket AnswerWithFalseWord()
 {
     return RecordFile::Read(std::string(SOLVENNE_SOURCE_DIR) +
-                            "/tests/game/research/fixtures/pilot/phone-a/MemoryListPacketData.json")
+                            "/tests/tools/research/fixtures/pilot/phone-a/MemoryListPacketData.json")
         .MemoryList.at(0);
 }
 
@@ -31,7 +31,7 @@ MemoryListPacket AnswerWithFalseWord()
 MatchingPacket BoardWithWrongTurn()
 {
     return RecordFile::Read(std::string(SOLVENNE_SOURCE_DIR) +
-                            "/tests/game/research/fixtures/pilot/phone-a/MatchingPacketData.json")
+                            "/tests/tools/research/fixtures/pilot/phone-a/MatchingPacketData.json")
         .Matching.at(0);
 }
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShareDataUpload.h"
+#include "game/research/ShareDataUpload.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIBuilder.h"
-#include "game/memorylist/CheatsToggle.h"
-#include "game/memorylist/CustomToggle.h"
-#include "game/memorylist/DisplaySettings.h"
-#include "game/memorylist/SettingModifierDisplayInput.h"
+#include "game/settings/CheatsToggle.h"
+#include "game/settings/CustomToggle.h"
+#include "game/settings/SettingModifierDisplayInput.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include <string>
 

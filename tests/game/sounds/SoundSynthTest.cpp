@@ -1,4 +1,4 @@
-#include "engine/audio/SoundSynth.h"
+#include "game/sounds/SoundSynth.h"
 
 #include <gtest/gtest.h>
 

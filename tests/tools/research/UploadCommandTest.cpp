@@ -1,9 +1,9 @@
-#include "UploadFixture.h"
+#include "tests/game/research/UploadFixture.h"
 
 #include "engine/core/TextFile.h"
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
-#include "game/research/UploadCommand.h"
+#include "tools/research/UploadCommand.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "DataRetryer.h"
 
-#include "PrefsUtils.h"
+#include "game/research/PrefsUtils.h"
 
 #include "engine/core/Log.h"
 #include "game/common/Constants.h"

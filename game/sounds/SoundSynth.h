@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 // Sounds the project makes itself rather than ships as recordings.
 class SoundSynth

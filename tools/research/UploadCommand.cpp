@@ -1,10 +1,10 @@
 #include "UploadCommand.h"
 
-#include "DeploymentSettings.h"
-#include "UploadWorker.h"
 #include "engine/core/TextFile.h"
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
+#include "game/research/DeploymentSettings.h"
+#include "game/research/UploadWorker.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AbstractDataModifier.h"
 #include "CustomToggle.h"
-#include "DisplaySettings.h"
+#include "game/common/AbstractDataModifier.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include "engine/core/Handle.h"
 

@@ -1,11 +1,11 @@
 // "solvenne export" from the pilot's record files and from the research database stand-in filled by the
 // upload.
-#include "game/research/tools/ExportCommand.h"
+#include "tools/research/ExportCommand.h"
 #include "PilotFixture.h"
 #include "PythonScript.h"
 #include "ResearchDbProcess.h"
 #include "engine/sql/SqlConnection.h"
-#include "game/research/UploadCommand.h"
+#include "tools/research/UploadCommand.h"
 
 #include <bit>
 #include <cmath>

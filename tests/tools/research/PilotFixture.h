@@ -2,7 +2,7 @@
 
 #include "engine/core/TextFile.h"
 #include "game/profile/JSONUtils.h"
-#include "game/research/tools/RecordFile.h"
+#include "tools/research/RecordFile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ class PilotFixture : public ::testing::Test
 protected:
     static std::string Pilot(const std::string& inPart = "")
     {
-        return std::string(SOLVENNE_SOURCE_DIR) + "/tests/game/research/fixtures/pilot" +
+        return std::string(SOLVENNE_SOURCE_DIR) + "/tests/tools/research/fixtures/pilot" +
                (inPart.empty() ? "" : "/" + inPart);
     }
 
