@@ -265,6 +265,22 @@ TEST_F(ExportCommandTest, ADamagedFileStopsTheExportAndLeavesTheTablesAlone)
     EXPECT_FALSE(std::filesystem::exists(out + "/memory_list_answers.csv"));
 }
 
+TEST_F(ExportCommandTest, TheTablesNeverReplaceARecordFile)
+{
+    // A record file given under the name of a table, in the folder the tables go to.
+    const std::string out = OutputFolder("tables");
+    const std::string record = out + "/matching_boards.csv";
+    std::filesystem::copy_file(Pilot("phone-a/MatchingPacketData.json"), record);
+    const std::string before = *TextFile::Read(record);
+
+    EXPECT_EQ(Run({Pilot("phone-a/MemoryListPacketData.json"), record, "--out", out}), 1);
+
+    EXPECT_NE(_errors.str().find(record + " is one of the record files read"), std::string::npos)
+        << _errors.str();
+    EXPECT_EQ(*TextFile::Read(record), before);
+    EXPECT_FALSE(std::filesystem::exists(out + "/memory_list_answers.csv"));
+}
+
 TEST_F(ExportCommandTest, WrongArgumentsAreRefused)
 {
     const std::vector<std::vector<std::string>> cases = {
