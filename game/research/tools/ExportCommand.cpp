@@ -79,9 +79,10 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
     try
     {
         std::vector<std::string> paths;
+        std::vector<DatabaseRecordReader::SkippedRow> skipped;
         const bool read =
             fromDatabase ? DatabaseRecordReader::Read(DeploymentSettings::Load(commandLine.Value(DB_CONFIG)),
-                                                      memoryList, matching, error)
+                                                      memoryList, matching, skipped, error)
                          : RecordSources::Collect(commandLine, paths, error) &&
                                ReadFiles(paths, memoryList, matching, error);
         if (!read)
@@ -105,6 +106,10 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         for (const ResearchTables::Table& table : tables.Tables())
         {
             outOutput << table.FileName << ": " << table.Csv.RowCount() << " rows\n";
+        }
+        for (const DatabaseRecordReader::SkippedRow& row : skipped)
+        {
+            outOutput << PrintableText::ForTerminal(row.Text()) << "\n";
         }
         if (tables.Repeats() > 0)
         {
