@@ -4,6 +4,7 @@
 #include "CsvWriter.h"
 #include "MemoryListScore.h"
 #include "WordSet.h"
+#include "game/research/ResearchRow.h"
 
 #include <algorithm>
 #include <bit>
@@ -52,6 +53,17 @@ void CheckMeasure(const std::string& inField, float inValue, bool inMayBeMissing
     }
 }
 
+// Such a record is left out of every upload, so the check names it.
+template <class Packet> void CheckColumnWidths(const Packet& inRecord, std::vector<std::string>& outProblems)
+{
+    if (const auto field = ResearchRow(inRecord, 0).FirstTooLongField())
+    {
+        outProblems.push_back("the " + std::string(field->Column) + " is " + std::to_string(field->Length) +
+                              " characters (UTF-16 units) long, but its database column holds at most " +
+                              std::to_string(field->MaxLength) + ", so the upload leaves the record out");
+    }
+}
+
 void CheckIdentifier(const std::string& inGUID, std::vector<std::string>& outProblems)
 {
     if (!RecordChecker::IsIdentifier(inGUID))
@@ -71,6 +83,7 @@ std::vector<std::string> RecordChecker::Problems(const MemoryListPacket& inRecor
 {
     std::vector<std::string> problems;
     CheckIdentifier(inRecord.GUID, problems);
+    CheckColumnWidths(inRecord, problems);
     const WordSet pool(inRecord.WordPool);
     const WordSet shown(inRecord.WordsShown);
     const WordSet picked(inRecord.SelectedWords);
@@ -119,6 +132,7 @@ std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
 {
     std::vector<std::string> problems;
     CheckIdentifier(inRecord.GUID, problems);
+    CheckColumnWidths(inRecord, problems);
     CheckMeasure("TimeSpent", inRecord.TimeSpent, false, problems);
     int matches = 0;
     for (size_t i = 0; i < inRecord.Turns.size(); ++i)

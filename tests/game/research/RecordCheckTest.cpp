@@ -225,6 +225,56 @@ TEST_F(RecordCheckTest, ImpossibleTimesAndRatesAreNamedByTheirField)
     EXPECT_EQ(Joined(RecordChecker::Problems(firstAnswer)), "");
 }
 
+TEST_F(RecordCheckTest, ATextNoColumnCanHoldIsNamedAsLeftOutOfTheUpload)
+{
+    const auto repeated = [](const std::string& inText, int inCount)
+    {
+        std::string text;
+        for (int i = 0; i < inCount; ++i)
+        {
+            text += inText;
+        }
+        return text;
+    };
+    const struct
+    {
+        const char* Name;
+        std::function<void(MemoryListPacket&)> DamageAnswer;
+        std::function<void(MatchingPacket&)> DamageBoard;
+        std::string Problem;
+    } cases[] = {
+        {"participant ID", [](MemoryListPacket& r) { r.ParticipantID = std::string(257, 'x'); }, nullptr,
+         "the ParticipantID is 257 characters (UTF-16 units) long, but its database column holds at most "
+         "256, so the upload leaves the record out"},
+        {"language of emoji", [&](MemoryListPacket& r) { r.Language = repeated("🙂", 17); }, nullptr,
+         "the Language is 34 characters"},
+        {"theme", nullptr, [](MatchingPacket& r) { r.Theme = std::string(129, 't'); },
+         "the Theme is 129 characters"},
+        {"grid size", nullptr, [](MatchingPacket& r) { r.GridSize = std::string(33, '2'); },
+         "the GridSize is 33 characters"},
+    };
+    for (const auto& testCase : cases)
+    {
+        std::string problems;
+        if (testCase.DamageAnswer)
+        {
+            MemoryListPacket record = AnswerWithFalseWord();
+            testCase.DamageAnswer(record);
+            problems = Joined(RecordChecker::Problems(record));
+        }
+        else
+        {
+            MatchingPacket record = BoardWithWrongTurn();
+            testCase.DamageBoard(record);
+            problems = Joined(RecordChecker::Problems(record));
+        }
+        EXPECT_NE(problems.find(testCase.Problem), std::string::npos) << testCase.Name << ":\n" << problems;
+    }
+    MemoryListPacket atWidth = AnswerWithFalseWord();
+    atWidth.ParticipantID = repeated("参", 256);
+    EXPECT_EQ(Joined(RecordChecker::Problems(atWidth)), "");
+}
+
 class CheckCommandTest : public PilotFixture
 {
 protected:
