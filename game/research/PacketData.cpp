@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "game/common/Constants.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
+#include "game/taskassets/DisplaySettings.h"
 
 namespace
 {

@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/DataFolder.h"
 #include "game/common/Constants.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/profile/DataManager.h"
 #include "game/research/PacketData.h"
 #include "game/research/PrefsUtils.h"
