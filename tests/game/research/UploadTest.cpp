@@ -158,15 +158,10 @@ TEST_F(UploadTest, RoundsThatCouldNotBeSavedAreNotCalledSent)
         {
             WriteRecords();
         }
-        const std::string folder = DataFolder::Path();
-        ::chmod(folder.c_str(), 0555);
-        const std::string result = RunInChildProcess(
+        const std::string result = RunWithReadOnlyFolder(
+            DataFolder::Path(),
             [&]() -> std::string
             {
-                if (!GiveUpRoot())
-                {
-                    return "cannot give up root";
-                }
                 if (DataFolder::CheckWritable())
                 {
                     return "the folder is taken for writable";
@@ -187,7 +182,6 @@ TEST_F(UploadTest, RoundsThatCouldNotBeSavedAreNotCalledSent)
                 FinishUpload();
                 return _outcomes == std::vector{outcome} ? "" : "another outcome";
             });
-        ::chmod(folder.c_str(), 0700);
         DataFolder::CheckWritable();
         EXPECT_EQ(result, "") << earlierRecords;
     }

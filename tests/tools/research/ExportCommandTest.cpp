@@ -49,6 +49,18 @@ protected:
         return path;
     }
 
+    // A connection of the tests' own to the stand-in, for rows the game would not write.
+    static void Connect(const ResearchDbProcess& inServer, SqlConnection& outConnection)
+    {
+        SqlConnectionSettings settings;
+        settings.Server = "127.0.0.1";
+        settings.Port = inServer.Port();
+        settings.Login = ResearchDbProcess::LOGIN;
+        settings.Password = ResearchDbProcess::PASSWORD;
+        std::string error;
+        ASSERT_TRUE(outConnection.Open(settings, error)) << error;
+    }
+
     void Upload(const std::string& inFolder, const std::string& inSettings)
     {
         std::ostringstream output, errors;
@@ -146,13 +158,7 @@ TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
 {
     ResearchDbProcess server;
     SqlConnection connection;
-    SqlConnectionSettings connectionSettings;
-    connectionSettings.Server = "127.0.0.1";
-    connectionSettings.Port = server.Port();
-    connectionSettings.Login = ResearchDbProcess::LOGIN;
-    connectionSettings.Password = ResearchDbProcess::PASSWORD;
-    std::string error;
-    ASSERT_TRUE(connection.Open(connectionSettings, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(Connect(server, connection));
     // Earlier builds removed only the first identifier's rows before each upload, so the rows of a second
     // identifier were inserted again every time.
     for (int upload = 0; upload < 2; ++upload)
@@ -187,13 +193,7 @@ TEST_F(ExportCommandTest, ARowThatIsNoRecordIsNamedAndLeftOutAndTheRestIsExporte
 {
     ResearchDbProcess server;
     SqlConnection connection;
-    SqlConnectionSettings connectionSettings;
-    connectionSettings.Server = "127.0.0.1";
-    connectionSettings.Port = server.Port();
-    connectionSettings.Login = ResearchDbProcess::LOGIN;
-    connectionSettings.Password = ResearchDbProcess::PASSWORD;
-    std::string error;
-    ASSERT_TRUE(connection.Open(connectionSettings, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(Connect(server, connection));
     const struct
     {
         const char* GUID;
@@ -206,21 +206,24 @@ TEST_F(ExportCommandTest, ARowThatIsNoRecordIsNamedAndLeftOutAndTheRestIsExporte
     };
     for (const auto& [guid, turns] : rows)
     {
-        ASSERT_TRUE(connection.Execute("INSERT INTO CardMatchingData VALUES (@GUID, 'P-9', 'Malay', '2x2', 3.5, "
-                                       "1, 1, 2, 'Laut', @Turns)",
-                                       {SqlParameter::Text("@GUID", guid), SqlParameter::Text("@Turns", turns)}));
+        ASSERT_TRUE(
+            connection.Execute("INSERT INTO CardMatchingData VALUES (@GUID, 'P-9', 'Malay', '2x2', 3.5, "
+                               "1, 1, 2, 'Laut', @Turns)",
+                               {SqlParameter::Text("@GUID", guid), SqlParameter::Text("@Turns", turns)}));
     }
     const std::string out = OutputFolder("database");
 
     ASSERT_EQ(Run({"--db-config", SettingsFile(server), "--out", out}), 0) << _errors.str();
 
-    EXPECT_NE(_output.str().find("row 2 of CardMatchingData (GUID badbadbadbadbadbadbadbadbadbad00) is left out: "
-                                 "its Turns text is not a list of turns\n"),
-              std::string::npos)
+    EXPECT_NE(
+        _output.str().find("row 2 of CardMatchingData (GUID badbadbadbadbadbadbadbadbadbad00) is left out: "
+                           "its Turns text is not a list of turns\n"),
+        std::string::npos)
         << _output.str();
-    EXPECT_NE(_output.str().find("row 4 of CardMatchingData (GUID \\x1b[2Jbadbadbadbadbadbadbadbad01) is left "
-                                 "out"),
-              std::string::npos)
+    EXPECT_NE(
+        _output.str().find("row 4 of CardMatchingData (GUID \\x1b[2Jbadbadbadbadbadbadbadbad01) is left "
+                           "out"),
+        std::string::npos)
         << _output.str();
     const std::string boards = Table(out, "matching_boards.csv");
     EXPECT_NE(boards.find("c0ffee00c0ffee00c0ffee00c0ffee00,P-9"), std::string::npos) << boards;

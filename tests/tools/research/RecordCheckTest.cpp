@@ -34,6 +34,36 @@ MatchingPacket BoardWithWrongTurn()
                             "/tests/tools/research/fixtures/pilot/phone-a/MatchingPacketData.json")
         .Matching.at(0);
 }
+
+// A change to one of the pilot's records, an answer or a board, and a finding that it must give.
+struct DamageCase
+{
+    const char* Name;
+    std::function<void(MemoryListPacket&)> DamageAnswer;
+    std::function<void(MatchingPacket&)> DamageBoard;
+    std::string Problem;
+};
+
+void ExpectFindings(const std::vector<DamageCase>& inCases)
+{
+    for (const DamageCase& testCase : inCases)
+    {
+        std::string problems;
+        if (testCase.DamageAnswer)
+        {
+            MemoryListPacket record = AnswerWithFalseWord();
+            testCase.DamageAnswer(record);
+            problems = Joined(RecordChecker::Problems(record));
+        }
+        else
+        {
+            MatchingPacket record = BoardWithWrongTurn();
+            testCase.DamageBoard(record);
+            problems = Joined(RecordChecker::Problems(record));
+        }
+        EXPECT_NE(problems.find(testCase.Problem), std::string::npos) << testCase.Name << ":\n" << problems;
+    }
+}
 } // namespace
 
 class RecordCheckTest : public PilotFixture
@@ -170,14 +200,7 @@ TEST_F(RecordCheckTest, EachInconsistencyOfAMatchingBoardIsNamed)
 
 TEST_F(RecordCheckTest, ImpossibleTimesAndRatesAreNamedByTheirField)
 {
-    struct Case
-    {
-        const char* Name;
-        std::function<void(MemoryListPacket&)> DamageAnswer;
-        std::function<void(MatchingPacket&)> DamageBoard;
-        const char* Problem;
-    };
-    const Case cases[] = {
+    const std::vector<DamageCase> cases = {
         {"negative response time", [](MemoryListPacket& r) { r.ResponseTime = -1.5f; }, nullptr,
          "the ResponseTime -1.5 is negative"},
         {"infinite response time", [](MemoryListPacket& r) { r.ResponseTime = INFINITY; }, nullptr,
@@ -201,23 +224,7 @@ TEST_F(RecordCheckTest, ImpossibleTimesAndRatesAreNamedByTheirField)
         {"null timing", nullptr, [](MatchingPacket& r) { r.Turns[1].Timing = NAN; },
          "the Timing of turn 2 is missing (null)"},
     };
-    for (const Case& testCase : cases)
-    {
-        std::string problems;
-        if (testCase.DamageAnswer)
-        {
-            MemoryListPacket record = AnswerWithFalseWord();
-            testCase.DamageAnswer(record);
-            problems = Joined(RecordChecker::Problems(record));
-        }
-        else
-        {
-            MatchingPacket record = BoardWithWrongTurn();
-            testCase.DamageBoard(record);
-            problems = Joined(RecordChecker::Problems(record));
-        }
-        EXPECT_NE(problems.find(testCase.Problem), std::string::npos) << testCase.Name << ":\n" << problems;
-    }
+    ExpectFindings(cases);
 
     // Empty histories give no average: null is what the game writes then.
     MemoryListPacket firstAnswer = AnswerWithFalseWord();
@@ -236,13 +243,7 @@ TEST_F(RecordCheckTest, ATextNoColumnCanHoldIsNamedAsLeftOutOfTheUpload)
         }
         return text;
     };
-    const struct
-    {
-        const char* Name;
-        std::function<void(MemoryListPacket&)> DamageAnswer;
-        std::function<void(MatchingPacket&)> DamageBoard;
-        std::string Problem;
-    } cases[] = {
+    const std::vector<DamageCase> cases = {
         {"participant ID", [](MemoryListPacket& r) { r.ParticipantID = std::string(257, 'x'); }, nullptr,
          "the ParticipantID is 257 characters (UTF-16 units) long, but its database column holds at most "
          "256, so the upload leaves the record out"},
@@ -253,23 +254,7 @@ TEST_F(RecordCheckTest, ATextNoColumnCanHoldIsNamedAsLeftOutOfTheUpload)
         {"grid size", nullptr, [](MatchingPacket& r) { r.GridSize = std::string(33, '2'); },
          "the GridSize is 33 characters"},
     };
-    for (const auto& testCase : cases)
-    {
-        std::string problems;
-        if (testCase.DamageAnswer)
-        {
-            MemoryListPacket record = AnswerWithFalseWord();
-            testCase.DamageAnswer(record);
-            problems = Joined(RecordChecker::Problems(record));
-        }
-        else
-        {
-            MatchingPacket record = BoardWithWrongTurn();
-            testCase.DamageBoard(record);
-            problems = Joined(RecordChecker::Problems(record));
-        }
-        EXPECT_NE(problems.find(testCase.Problem), std::string::npos) << testCase.Name << ":\n" << problems;
-    }
+    ExpectFindings(cases);
     MemoryListPacket atWidth = AnswerWithFalseWord();
     atWidth.ParticipantID = repeated("参", 256);
     EXPECT_EQ(Joined(RecordChecker::Problems(atWidth)), "");
