@@ -26,7 +26,10 @@ int main(int inArgumentCount, char** inArguments)
 #endif
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
     {
-        std::cout << AppOptions::USAGE << "       solvenne export|check|report --help\n";
+        std::cout << AppOptions::USAGE;
+#ifdef SOLVENNE_RESEARCH_TOOLS
+        std::cout << "       solvenne export|check|report --help\n";
+#endif
         return 0;
     }
     AppOptions options;
