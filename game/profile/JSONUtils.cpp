@@ -306,6 +306,40 @@ JSONUtils::Reader JSONUtils::Parse(const std::string& inJSON)
     }
 }
 
+std::optional<std::string> JSONUtils::RepairedInterruptedAppend(std::string_view inJSON)
+{
+    const std::vector<std::string_view> items = ItemTexts(inJSON);
+    if (items.empty() || !inJSON.starts_with(LIST_OPENING))
+    {
+        return std::nullopt;
+    }
+    const std::size_t wholeEnd =
+        static_cast<std::size_t>(items.back().data() + items.back().size() - inJSON.data());
+    const std::string_view rest = inJSON.substr(wholeEnd);
+    if (rest == LIST_END)
+    {
+        return std::nullopt;
+    }
+    // What an append leaves when it stops part way: the start of the end (the item was whole), the separator
+    // and an item cut short, or the first bytes of the separator over the old end.
+    std::string opening(ITEM_SEPARATOR);
+    opening += '{';
+    bool interrupted =
+        LIST_END.starts_with(rest) || std::string_view(opening).starts_with(rest) ||
+        (rest.starts_with(opening) && ValueEnd(rest, opening.size() - 1) == std::string_view::npos);
+    for (std::size_t written = 1; !interrupted && written < LIST_END.size(); ++written)
+    {
+        interrupted = rest == std::string(opening.substr(0, written)) + std::string(LIST_END.substr(written));
+    }
+    if (!interrupted)
+    {
+        return std::nullopt;
+    }
+    std::string repaired(inJSON.substr(0, wholeEnd));
+    repaired += LIST_END;
+    return repaired;
+}
+
 std::vector<std::string_view> JSONUtils::ItemTexts(std::string_view inJSON)
 {
     constexpr std::string_view itemsKey = "\"Items\"";

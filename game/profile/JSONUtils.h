@@ -57,6 +57,21 @@ public:
         return RecordToJSON(Wrapper<T>{inArray}, inPrettyPrint);
     }
 
+    // The pretty text of a list as ToJSON writes it: the opening up to the first item, the separator before
+    // each further item, and the end after the last. A record is appended by writing the separator and the
+    // item in place of the end, followed by the end again.
+    static constexpr std::string_view LIST_OPENING = "{\n    \"Items\": [\n        ";
+    static constexpr std::string_view ITEM_SEPARATOR = ",\n        ";
+    static constexpr std::string_view LIST_END = "\n    ]\n}";
+
+    // The pretty text of one record as an item of a list.
+    template <JSONRecord T> static std::string ItemToJSON(const T& inItem)
+    {
+        std::string text;
+        Write(text, inItem, true, LIST_ITEM_DEPTH);
+        return text;
+    }
+
     // Turns the pretty text of a non-empty list, as ToJSON writes it, into the text of that list with the
     // item added last, without reading the list. False (and the text unchanged) when the text does not end as
     // such a list does.
@@ -67,12 +82,15 @@ public:
             return false;
         }
         ioJSON.resize(ioJSON.size() - LIST_END.size());
-        ioJSON += ',';
-        NewLine(ioJSON, true, LIST_ITEM_DEPTH);
-        Write(ioJSON, inItem, true, LIST_ITEM_DEPTH);
+        ioJSON += ITEM_SEPARATOR;
+        ioJSON += ItemToJSON(inItem);
         ioJSON += LIST_END;
         return true;
     }
+
+    // The text of a list whose end an interrupted append cut off, with the unfinished item dropped and the
+    // end written again; none when the text is not such a list (damage of another kind).
+    static std::optional<std::string> RepairedInterruptedAppend(std::string_view inJSON);
 
     // One record as the whole text.
     template <JSONRecord T> static std::string RecordToJSON(const T& inRecord, bool inPrettyPrint)
@@ -143,7 +161,6 @@ public:
 private:
     using Reader = nlohmann::json;
 
-    static constexpr std::string_view LIST_END = "\n    ]\n}";
     static constexpr int LIST_ITEM_DEPTH = 2;
 
     template <class T> static constexpr bool IsPlainValue()

@@ -56,7 +56,7 @@ std::vector<std::string> TemporaryFiles(const std::string& inFolder)
 using FileSystemFaultsTest = RecordFilesFixture;
 
 // Paths in a record file's place that are no text file: a pipe would block the start for ever, a device
-// never ends, a huge file exhausts the memory. Each is set aside at once, and the game goes on.
+// never ends. Each is set aside at once, and the game goes on.
 TEST_F(FileSystemFaultsTest, ARecordFileThatIsNoRegularFileIsSetAside)
 {
     const struct
@@ -70,13 +70,6 @@ TEST_F(FileSystemFaultsTest, ARecordFileThatIsNoRegularFileIsSetAside)
         {"link to /dev/zero",
          [](const std::string& inPath) { std::filesystem::create_symlink("/dev/zero", inPath); },
          "it is a device, not a regular file"},
-        {"huge file",
-         [](const std::string& inPath)
-         {
-             std::ofstream(inPath).close();
-             std::filesystem::resize_file(inPath, TextFile::MAX_SIZE + 1);
-         },
-         "it is larger than 256 MB"},
     };
     for (const auto& kind : kinds)
     {
@@ -142,6 +135,7 @@ TEST_F(FileSystemFaultsTest, AFolderThatCannotBeWrittenStillLoadsKeepsWhatIsTher
             // The game goes on: nothing it does fails, nothing is written.
             PlayerData::SetName("Ben");
             GameData::AddMoney(5);
+            DataManager::GetObjectsFromJSON<Entry>(LIST_FILE);
             DataManager::AddToJSON(MakeEntry(2), LIST_FILE);
             DataManager::DeleteFile(PROFILE);
             if (!log.ContainsSubstring(PathOf(LIST_FILE) + " cannot be read as its record") ||

@@ -116,6 +116,8 @@ TEST_F(HostileFilesTest, ADamagedListIsSetAsideAndItsWholeRecordsBeforeTheDamage
         WriteText(LIST_FILE, testCase.Text);
         LogCapture log;
 
+        // An append only looks at the list's end; the list's reader finds the damage.
+        DataManager::GetObjectsFromJSON<Round>(LIST_FILE);
         DataManager::AddToJSON(MakeRound(9), LIST_FILE);
 
         const auto aside = FilesStartingWith(LIST_FILE);
