@@ -77,7 +77,12 @@ public:
         {
             try
             {
-                records.emplace().push_back(JSONUtils::RecordFromJSON<T>(item));
+                T record = JSONUtils::RecordFromJSON<T>(item);
+                if (!records)
+                {
+                    records.emplace();
+                }
+                records->push_back(std::move(record));
             }
             catch (const JSONShapeError&)
             {

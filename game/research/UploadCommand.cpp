@@ -3,6 +3,7 @@
 #include "DeploymentSettings.h"
 #include "UploadWorker.h"
 #include "engine/core/TextFile.h"
+#include "engine/platform/FolderLock.h"
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
 
@@ -37,7 +38,7 @@ bool ReadRecords(const std::string& inPath, std::optional<std::vector<Packet>>& 
 {
     try
     {
-        const std::optional<std::string> text = TextFile::Read(inPath);
+        const std::optional<std::string> text = FolderLock::ReadShared(inPath);
         if (text)
         {
             outRecords = JSONUtils::FromJSON<Packet>(*text).value_or(std::vector<Packet>{});
