@@ -722,6 +722,13 @@ void DataManager::ReportDefaultedFields(const std::string& inFileName,
     }
 }
 
+void DataManager::ReportReplacedText(const std::string& inFileName)
+{
+    Log::Warning(FullPath(inFileName) +
+                 ": text that is not Unicode (a lone surrogate, or bytes that are not " +
+                 "UTF-8) is replaced by U+FFFD; the rest of the record is kept");
+}
+
 void DataManager::ReportCarried(const std::string& inFileName, std::size_t inCount,
                                 const std::string& inAside)
 {

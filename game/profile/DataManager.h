@@ -43,8 +43,9 @@ public:
     }
 
     // As GetObjectFromJSON, but a member that does not fit its field (an unknown language number, say) only
-    // costs that field, which keeps its default, with a warning; the rest of the record is kept. A text that
-    // is not a JSON object is still moved aside.
+    // costs that field, which keeps its default, with a warning; the rest of the record is kept. Text that
+    // is not UTF-8, or a lone surrogate escape, is replaced by U+FFFD with a warning. A text that is not a
+    // JSON object is still moved aside.
     template <JSONRecord T> static std::optional<T> GetSoundFieldsFromJSON(const std::string& inFileName)
     {
         const auto text = GetReadableText(inFileName);
@@ -54,13 +55,23 @@ public:
         }
         try
         {
-            std::vector<std::string> problems;
-            T record = JSONUtils::SoundFieldsFromJSON<T>(*text, problems);
-            ReportDefaultedFields(inFileName, problems);
-            return record;
+            return SoundFields<T>(inFileName, *text);
         }
         catch (const JSONShapeError& error)
         {
+            if (const std::optional<std::string> replaced = JSONUtils::WithBadTextReplaced(*text))
+            {
+                try
+                {
+                    T record = SoundFields<T>(inFileName, *replaced);
+                    ReportReplacedText(inFileName);
+                    return record;
+                }
+                catch (const JSONShapeError&)
+                {
+                    // Damaged in another way too.
+                }
+            }
             SetAside(inFileName, error.what());
             return std::nullopt;
         }
@@ -134,6 +145,14 @@ public:
 private:
     friend class SaveRunner;
 
+    template <JSONRecord T> static T SoundFields(const std::string& inFileName, const std::string& inText)
+    {
+        std::vector<std::string> problems;
+        T record = JSONUtils::SoundFieldsFromJSON<T>(inText, problems);
+        ReportDefaultedFields(inFileName, problems);
+        return record;
+    }
+
     template <JSONRecord T> static std::optional<std::vector<T>> ReadList(const std::string& inFileName)
     {
         const auto text = GetReadableText(inFileName);
@@ -197,6 +216,7 @@ private:
     static void ReportDefaultedFields(const std::string& inFileName,
                                       const std::vector<std::string>& inProblems);
     static void ReportCarried(const std::string& inFileName, std::size_t inCount, const std::string& inAside);
+    static void ReportReplacedText(const std::string& inFileName);
     // The items of the file whose appends wait for a retry.
     static std::vector<std::string> WaitingItems(const std::string& inFileName);
 };

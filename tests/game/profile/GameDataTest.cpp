@@ -231,9 +231,8 @@ TEST_F(GameDataTest, LoadingAppliesTheBoundsOfTheOperations)
 
     EXPECT_EQ(GameData::CurrentData.XP, 0);
     EXPECT_EQ(GameData::CurrentData.Money, 999999);
-    ASSERT_EQ(GameData::CurrentData.MemoryListAccuracies.size(), 2u);
-    EXPECT_EQ(GameData::CurrentData.MemoryListAccuracies[0], 1.0f);
-    EXPECT_TRUE(std::isnan(GameData::CurrentData.MemoryListAccuracies[1]));
+    // A null is no result: it is left out rather than turning every later average into NaN.
+    EXPECT_EQ(GameData::CurrentData.MemoryListAccuracies, std::vector<float>{1.0f});
     EXPECT_EQ(GameData::CurrentData.MatchingTimings, std::vector<float>{0.0f});
 }
 
