@@ -161,6 +161,39 @@ std::string FolderOf(const std::string& inPath)
     }
     return slash == 0 ? "/" : inPath.substr(0, slash);
 }
+
+bool SyncFolderOf(const std::string& inPath)
+{
+    const int folder = ::open(FolderOf(inPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+    {
+        return false;
+    }
+    const int result = ::fsync(folder);
+    ::close(folder);
+    return result == 0;
+}
+
+// Writes all of inText from inOffset on, going on after short writes.
+bool WriteAll(int inFd, std::string_view inText, off_t inOffset)
+{
+    std::size_t done = 0;
+    while (done < inText.size())
+    {
+        const ssize_t n =
+            ::pwrite(inFd, inText.data() + done, inText.size() - done, inOffset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (n <= 0)
+        {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
 } // namespace
 
 std::optional<std::string> TextFile::Read(const std::string& inPath)
@@ -263,25 +296,7 @@ void TextFile::WriteAtomically(const std::string& inPath, const std::string& inT
                     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
                     return fd >= 0;
                 });
-        RunStep(inPath, eStep::Write,
-                [&]
-                {
-                    std::size_t written = 0;
-                    while (written < inText.size())
-                    {
-                        const ssize_t n = ::write(fd, inText.data() + written, inText.size() - written);
-                        if (n < 0 && errno == EINTR)
-                        {
-                            continue;
-                        }
-                        if (n <= 0)
-                        {
-                            return false;
-                        }
-                        written += static_cast<std::size_t>(n);
-                    }
-                    return true;
-                });
+        RunStep(inPath, eStep::Write, [&] { return WriteAll(fd, inText, 0); });
         RunStep(inPath, eStep::SyncFile, [&] { return ::fsync(fd) == 0; });
         RunStep(inPath, eStep::CloseFile,
                 [&]
@@ -291,18 +306,7 @@ void TextFile::WriteAtomically(const std::string& inPath, const std::string& inT
                     return result == 0;
                 });
         RunStep(inPath, eStep::Rename, [&] { return ::rename(temporary.c_str(), inPath.c_str()) == 0; });
-        RunStep(inPath, eStep::SyncFolder,
-                [&]
-                {
-                    const int folder = ::open(FolderOf(inPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                    if (folder < 0)
-                    {
-                        return false;
-                    }
-                    const int result = ::fsync(folder);
-                    ::close(folder);
-                    return result == 0;
-                });
+        RunStep(inPath, eStep::SyncFolder, [&] { return SyncFolderOf(inPath); });
     }
     catch (...)
     {
@@ -358,26 +362,7 @@ bool TextFile::InsertBeforeTail(const std::string& inPath, std::string_view inTa
         std::string written;
         written.reserve(inInsert.size() + inTail.size());
         written.append(inInsert).append(inTail);
-        RunStep(inPath, eStep::WriteInPlace,
-                [&]
-                {
-                    std::size_t done = 0;
-                    while (done < written.size())
-                    {
-                        const ssize_t n = ::pwrite(fd, written.data() + done, written.size() - done,
-                                                   tailAt + static_cast<off_t>(done));
-                        if (n < 0 && errno == EINTR)
-                        {
-                            continue;
-                        }
-                        if (n <= 0)
-                        {
-                            return false;
-                        }
-                        done += static_cast<std::size_t>(n);
-                    }
-                    return true;
-                });
+        RunStep(inPath, eStep::WriteInPlace, [&] { return WriteAll(fd, written, tailAt); });
         RunStep(inPath, eStep::SyncInPlace, [&] { return ::fsync(fd) == 0; });
         ::close(fd);
         return true;
@@ -389,6 +374,14 @@ bool TextFile::InsertBeforeTail(const std::string& inPath, std::string_view inTa
             ::close(fd);
         }
         throw;
+    }
+}
+
+void TextFile::RemoveDurably(const std::string& inPath)
+{
+    if (::unlink(inPath.c_str()) == 0)
+    {
+        SyncFolderOf(inPath);
     }
 }
 

@@ -49,6 +49,9 @@ public:
     static bool InsertBeforeTail(const std::string& inPath, std::string_view inTail,
                                  std::string_view inInsert);
 
+    // Removes the file, if there is one, and syncs its folder, so that the removal outlasts a crash.
+    static void RemoveDurably(const std::string& inPath);
+
     // Removes the temporary files that writes of killed processes left in the folder: only names of the form
     // WriteAtomically uses ("<file>.tmp-<process id>-<number>"), only regular files, and only those of
     // processes that no longer run. Returns how many were removed; a file that cannot be removed is skipped.

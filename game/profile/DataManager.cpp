@@ -10,7 +10,6 @@
 #include <charconv>
 #include <cstring>
 #include <deque>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -121,21 +120,6 @@ bool HoldsAlready(const std::string& inPath, const std::string& inText)
     const auto known = State().Known.find(inPath);
     return identity && known != State().Known.end() && known->second.Identity == *identity &&
            known->second.Text == inText;
-}
-
-std::string FolderOf(const std::string& inPath)
-{
-    return inPath.substr(0, inPath.find_last_of('/'));
-}
-
-void SyncFolder(const std::string& inFolder)
-{
-    const int folder = ::open(inFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0)
-    {
-        ::fsync(folder);
-        ::close(folder);
-    }
 }
 
 // True when the list already ends with the item: an append that was tried before may have gone through.
@@ -430,8 +414,7 @@ void SaveRunner::Run(Change& ioChange)
     {
         Apply(step, true);
     }
-    ::unlink(journal.c_str());
-    SyncFolder(FolderOf(journal));
+    TextFile::RemoveDurably(journal);
 }
 
 void SaveRunner::Apply(SaveStep& ioStep, bool inMayHaveLanded)

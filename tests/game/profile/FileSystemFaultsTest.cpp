@@ -1,5 +1,6 @@
 #include "RecordFilesFixture.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/SaveQueue.h"
 #include "game/profile/DataManager.h"
 #include "tests/engine/core/ChildProcess.h"
 
@@ -172,10 +173,13 @@ TEST_F(FileSystemFaultsTest, SavesKilledAtAnyMomentKeepEveryFinishedRecord)
         if (child == 0)
         {
             ::close(channel[0]);
+            // As in the game: the saves run on the save thread, and a record counts as saved once written.
+            SaveQueue::RunInBackground(true);
             for (int i = 0;; ++i)
             {
                 DataManager::AddToJSON(MakeEntry(round * 1000 + i), LIST_FILE);
                 GameData::AddMatchingTiming(static_cast<float>(i));
+                DataManager::WaitForSaves();
                 const char done = 1;
                 if (::write(channel[1], &done, 1) != 1)
                 {
