@@ -11,7 +11,9 @@
 std::unique_ptr<FolderLock> FolderLock::TryTake(const std::string& inFolder, eMode inMode)
 {
     const std::string path = inFolder + FILE_NAME;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Only the game makes the lock file: a reader leaves a researcher's folder as it found it, and a folder
+    // without one has no game running in it.
+    int fd = inMode == eMode::Exclusive ? ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
     if (fd < 0)
     {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

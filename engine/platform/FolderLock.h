@@ -18,9 +18,9 @@ public:
         Shared
     };
 
-    // The lock, or none when another process holds it in a way that excludes this mode. A folder in which
-    // the lock file can neither be opened nor made (a read-only copy) gives a lock that holds nothing: no
-    // game can write there either.
+    // The lock, or none when another process holds it in a way that excludes this mode. Only the exclusive
+    // lock makes the lock file; without one (a folder no game has run in, a read-only copy) the lock holds
+    // nothing, since no game can be writing there.
     static std::unique_ptr<FolderLock> TryTake(const std::string& inFolder, eMode inMode);
 
     // The text of a file read under a shared lock of its folder; none when it does not exist. Throws

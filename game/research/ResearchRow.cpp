@@ -1,7 +1,7 @@
 #include "ResearchRow.h"
 
 #include "ResearchColumns.h"
-#include "engine/sql/Utf16Text.h"
+#include "engine/core/Utf8.h"
 #include "game/common/ArrayUtils.h"
 
 ResearchRow::ResearchRow(const MemoryListPacket& inPacket, size_t inPosition) : _position(inPosition)
@@ -45,7 +45,7 @@ std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
         {
             continue;
         }
-        const size_t length = Utf16Text::FromUtf8(_values[i].GetText()).size();
+        const size_t length = Utf8::ToUtf16(_values[i].GetText()).size();
         if (length > maxLength)
         {
             // The file's name without the leading "/" of Constants' names.
@@ -57,6 +57,34 @@ std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
         }
     }
     return "";
+}
+
+std::string ResearchRow::TableDeclaration(std::string_view inTable) const
+{
+    std::string declaration(inTable);
+    for (size_t i = 0; i < _values.size(); ++i)
+    {
+        declaration += (i == 0 ? ":" : ",") + std::string(_columns[i]) + "=";
+        switch (_values[i].GetType())
+        {
+        case eSqlType::NVarChar:
+        {
+            const size_t maxLength = ResearchColumns::MaxLength(_columns[i]);
+            declaration += maxLength == 0 ? "NVARCHAR(MAX)" : "NVARCHAR(" + std::to_string(maxLength) + ")";
+            break;
+        }
+        case eSqlType::Int:
+            declaration += "INT";
+            break;
+        case eSqlType::Real:
+            declaration += "REAL";
+            break;
+        case eSqlType::Bit:
+            declaration += "BIT";
+            break;
+        }
+    }
+    return declaration;
 }
 
 std::string ResearchRow::NameOf(std::string_view inColumn) const

@@ -17,6 +17,8 @@ class ResearchRow
 public:
     ResearchRow(const MemoryListPacket& inPacket, size_t inPosition);
     ResearchRow(const MatchingPacket& inPacket, size_t inPosition);
+    // An empty row, for a task that adds its columns itself; inPosition is the record's in its file.
+    explicit ResearchRow(size_t inPosition) : _position(inPosition) {}
 
     const std::vector<std::string_view>& Columns() const { return _columns; }
     const std::vector<SqlParameter>& Values() const { return _values; }
@@ -25,8 +27,12 @@ public:
     // from 1) and the field; empty when every value fits.
     std::string FindTooLongField(std::string_view inFileName) const;
 
-private:
-    // inMake is one of SqlParameter's typed makers.
+    // The table of rows like this one as the research database stand-in takes it ("researchdb --table"):
+    // "Table:Column=TYPE,...", text columns as long as ResearchColumns allows.
+    std::string TableDeclaration(std::string_view inTable) const;
+
+    // The next column, in table order. inColumn must outlive the row (a literal); inMake is one of
+    // SqlParameter's typed makers.
     template <class Value>
     void Add(std::string_view inColumn, SqlParameter (*inMake)(std::string, Value),
              std::type_identity_t<Value> inValue)
@@ -34,6 +40,8 @@ private:
         _columns.push_back(inColumn);
         _values.push_back(inMake(NameOf(inColumn), std::move(inValue)));
     }
+
+private:
     std::string NameOf(std::string_view inColumn) const;
 
     size_t _position;
