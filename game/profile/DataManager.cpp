@@ -1,5 +1,7 @@
 #include "DataManager.h"
 
+#include "SaveJournal.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/SaveQueue.h"
 #include "engine/core/TextFile.h"
@@ -7,7 +9,6 @@
 #include "game/common/Constants.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -18,11 +19,6 @@
 
 namespace
 {
-// The journal of a change of SaveTogether, written before its first step and removed after its last.
-constexpr const char* JOURNAL_NAME = "/SaveJournal.txt";
-constexpr std::string_view JOURNAL_HEADER = "Solvenne save journal 1\n";
-constexpr std::string_view JOURNAL_FOOTER = "end\n";
-
 struct FileIdentity
 {
     dev_t Device = 0;
@@ -141,87 +137,6 @@ bool EndsWithItem(const std::string& inPath, const std::string& inItem)
     return tail->size() == alone.size() && *tail == alone;
 }
 
-void AppendLength(std::string& outText, std::string_view inLabel, const std::string& inValue)
-{
-    outText.append(inLabel).append(" ").append(std::to_string(inValue.size())).append("\n");
-    outText.append(inValue).append("\n");
-}
-
-std::string JournalText(const std::vector<SaveStep>& inSteps)
-{
-    std::string text(JOURNAL_HEADER);
-    for (const SaveStep& step : inSteps)
-    {
-        const char* kind = step.Kind == SaveStep::eKind::Append    ? "append"
-                           : step.Kind == SaveStep::eKind::Replace ? "replace"
-                                                                   : "delete";
-        text.append(kind).append("\n");
-        AppendLength(text, "file", step.FileName);
-        AppendLength(text, "text", step.Text);
-    }
-    return text.append(JOURNAL_FOOTER);
-}
-
-// Reads "<label> <length>\n<bytes>\n" at ioAt.
-std::optional<std::string> ReadLength(std::string_view inText, std::size_t& ioAt, std::string_view inLabel)
-{
-    const std::string_view rest = inText.substr(ioAt);
-    if (!rest.starts_with(std::string(inLabel) + " "))
-    {
-        return std::nullopt;
-    }
-    const std::size_t numberAt = inLabel.size() + 1;
-    const std::size_t lineEnd = rest.find('\n', numberAt);
-    std::size_t length = 0;
-    if (lineEnd == std::string_view::npos ||
-        std::from_chars(rest.data() + numberAt, rest.data() + lineEnd, length).ptr != rest.data() + lineEnd ||
-        rest.size() < lineEnd + 1 + length + 1 || rest[lineEnd + 1 + length] != '\n')
-    {
-        return std::nullopt;
-    }
-    ioAt += lineEnd + 1 + length + 1;
-    return std::string(rest.substr(lineEnd + 1, length));
-}
-
-std::optional<std::vector<SaveStep>> StepsOfJournal(std::string_view inText)
-{
-    if (!inText.starts_with(JOURNAL_HEADER) || !inText.ends_with(JOURNAL_FOOTER))
-    {
-        return std::nullopt;
-    }
-    std::vector<SaveStep> steps;
-    std::size_t at = JOURNAL_HEADER.size();
-    while (at < inText.size() - JOURNAL_FOOTER.size())
-    {
-        const std::size_t lineEnd = inText.find('\n', at);
-        const std::string_view kind = inText.substr(at, lineEnd - at);
-        at = lineEnd + 1;
-        std::optional<std::string> file = ReadLength(inText, at, "file");
-        std::optional<std::string> text = ReadLength(inText, at, "text");
-        if (!file || !text)
-        {
-            return std::nullopt;
-        }
-        if (kind == "append")
-        {
-            steps.push_back(SaveStep::Append(*file, *text, {}));
-        }
-        else if (kind == "replace")
-        {
-            steps.push_back(SaveStep::Replace(*file, {}));
-            steps.back().Text = *text;
-        }
-        else if (kind == "delete")
-        {
-            steps.push_back(SaveStep::Delete(*file));
-        }
-        else
-        {
-            return std::nullopt;
-        }
-    }
-    return steps;
-}
 } // namespace
 
 // Carries out the steps of the queue on the save thread; a friend of nothing, it reaches DataManager's file
@@ -396,7 +311,7 @@ void SaveRunner::Run(Change& ioChange)
         Apply(ioChange.Steps[0], ioChange.Attempted);
         return;
     }
-    const std::string journal = Constants::FILE_PATH() + JOURNAL_NAME;
+    const std::string journal = Constants::FILE_PATH() + SaveJournal::FILE_NAME;
     if (!ioChange.JournalWritten)
     {
         for (SaveStep& step : ioChange.Steps)
@@ -407,7 +322,7 @@ void SaveRunner::Run(Change& ioChange)
                 step.MakeText = nullptr;
             }
         }
-        TextFile::WriteAtomically(journal, JournalText(ioChange.Steps));
+        TextFile::WriteAtomically(journal, SaveJournal::Text(ioChange.Steps));
         ioChange.JournalWritten = true;
     }
     for (SaveStep& step : ioChange.Steps)
@@ -482,7 +397,7 @@ void SaveRunner::Apply(SaveStep& ioStep, bool inMayHaveLanded)
     if (!text || !DataManager::RepairInterruptedAppend(ioStep.FileName, *text))
     {
         throw std::runtime_error(path + " does not end as a list of records; the record waits in " +
-                                 Constants::FILE_PATH() + JOURNAL_NAME);
+                                 Constants::FILE_PATH() + SaveJournal::FILE_NAME);
     }
     if (!TextFile::InsertBeforeTail(path, JSONUtils::LIST_END,
                                     std::string(JSONUtils::ITEM_SEPARATOR) + ioStep.Text))
@@ -494,7 +409,7 @@ void SaveRunner::Apply(SaveStep& ioStep, bool inMayHaveLanded)
 void DataManager::RecoverInterruptedSave()
 {
     WaitForSaves();
-    const std::string journal = FullPath(JOURNAL_NAME);
+    const std::string journal = FullPath(SaveJournal::FILE_NAME);
     std::optional<std::string> text;
     try
     {
@@ -509,7 +424,7 @@ void DataManager::RecoverInterruptedSave()
     {
         return;
     }
-    std::optional<std::vector<SaveStep>> steps = StepsOfJournal(*text);
+    std::optional<std::vector<SaveStep>> steps = SaveJournal::Read(*text);
     if (!steps)
     {
         // Only a whole journal is ever in place (it is renamed into place); anything else is not ours.

@@ -3,6 +3,7 @@
 #include "engine/core/SaveQueue.h"
 #include "engine/platform/FolderLock.h"
 #include "game/profile/DataManager.h"
+#include "game/profile/SaveJournal.h"
 #include "tests/engine/core/ChildProcess.h"
 
 #include <csignal>
@@ -197,7 +198,7 @@ TEST_F(SavePathTest, AKillAfterEveryWriteOfARoundLeavesRecordsAndProgressAgreein
         EXPECT_EQ(progress.MatchingTimings.size(), count);
         EXPECT_EQ(progress.XP, static_cast<int>(count) * XP_PER_ROUND);
         EXPECT_EQ(progress.Money, static_cast<int>(count) * DIAMONDS_PER_ROUND);
-        EXPECT_FALSE(Exists("/SaveJournal.txt"));
+        EXPECT_FALSE(Exists(SaveJournal::FILE_NAME));
     }
 }
 
