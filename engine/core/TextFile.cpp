@@ -162,6 +162,18 @@ std::string FolderOf(const std::string& inPath)
     return slash == 0 ? "/" : inPath.substr(0, slash);
 }
 
+// Opened without waiting, so that a named pipe in the file's place is refused instead of blocking; -1 when
+// the file does not exist.
+int OpenForReading(const std::string& inPath)
+{
+    const int fd = ::open(inPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT)
+    {
+        throw std::runtime_error("Cannot open " + inPath + ": " + std::strerror(errno));
+    }
+    return fd;
+}
+
 bool SyncFolderOf(const std::string& inPath)
 {
     const int folder = ::open(FolderOf(inPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -198,15 +210,10 @@ bool WriteAll(int inFd, std::string_view inText, off_t inOffset)
 
 std::optional<std::string> TextFile::Read(const std::string& inPath)
 {
-    // Opened without waiting, so that a named pipe in the file's place is refused instead of blocking.
-    const int fd = ::open(inPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenForReading(inPath);
     if (fd < 0)
     {
-        if (errno == ENOENT)
-        {
-            return std::nullopt;
-        }
-        throw std::runtime_error("Cannot open " + inPath + ": " + std::strerror(errno));
+        return std::nullopt;
     }
     struct stat info
     {
@@ -254,14 +261,10 @@ std::optional<std::string> TextFile::Read(const std::string& inPath)
 
 std::optional<std::string> TextFile::ReadTail(const std::string& inPath, std::size_t inLength)
 {
-    const int fd = ::open(inPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenForReading(inPath);
     if (fd < 0)
     {
-        if (errno == ENOENT)
-        {
-            return std::nullopt;
-        }
-        throw std::runtime_error("Cannot open " + inPath + ": " + std::strerror(errno));
+        return std::nullopt;
     }
     struct stat info
     {
