@@ -9,6 +9,7 @@
 #include "game/common/DebugUtils.h"
 #include "game/common/DelayUtils.h"
 #include "game/displays/Stopwatch.h"
+#include "game/profile/DataManager.h"
 #include "game/profile/GameData.h"
 #include "game/research/PacketData.h"
 
@@ -91,12 +92,18 @@ void ResponseConfirmButton::OnClick()
     }
     Stopwatch* stopwatch = _memoryListDisplay->StopWatch();
     const float responseTime = stopwatch != nullptr ? stopwatch->StopTimer() : 0.0f;
-    if (!_displaySettings->Cheats)
-    {
-        GameData::AddMemoryListResponseTime(responseTime);
-        ResponseChecker::VerifyInput(options);
-    }
-    CreatePacket(responseTime, options);
+    // The statistics of the answer and its record are saved as one change, the record first: after a crash
+    // the statistics never count an answer without its record.
+    DataManager::SaveTogether(
+        [&]
+        {
+            if (!_displaySettings->Cheats)
+            {
+                GameData::AddMemoryListResponseTime(responseTime);
+                ResponseChecker::VerifyInput(options);
+            }
+            CreatePacket(responseTime, options);
+        });
     RewardPlayer(responseTime, _displaySettings->Cheats);
 }
 

@@ -18,6 +18,7 @@
 #include "scenes/templates/SaveProblemTemplate.h"
 #include "scenes/templates/TemplateText.h"
 
+#include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -31,6 +32,7 @@
 #include "game/profile/DataLoader.h"
 #include "game/screens/NotificationManager.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/SaveFailureMessage.h"
 #include "game/screens/TimeManager.h"
 #include "game/screens/UIPanelInitializer.h"
 
@@ -109,6 +111,8 @@ void MenuScene::Build(Scene& inScene)
     // the menu's at the end.
     GameObject* popup = PopupTemplate::Build(inScene);
     GameObject* notifications = NotificationTemplate::Build(inScene);
+    notifications->AddComponent<SaveFailureMessage>()->SetMessage(
+        &AssetStore::Get<NotificationMessage>("SaveFailed"));
 
     GameObject* canvas = UIBuilder::CreateCanvas(inScene, CANVAS);
     UIBuilder::CreateImage(*canvas, "Background", UIStyle::BACKGROUND)

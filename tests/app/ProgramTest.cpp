@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/FolderLock.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -173,4 +175,19 @@ TEST_F(ProgramTest, ALinkTappedInAHeadlessRunIsOnlyLoggedNeverOpened)
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
     EXPECT_NE(outcome.Output.find("Headless: not opening the link"), std::string::npos) << outcome.Output;
     EXPECT_EQ(outcome.Output.find("Could not open the link"), std::string::npos) << outcome.Output;
+}
+
+// Two games on one folder would overwrite each other's progress: while one holds the folder, a second one
+// says so and ends without touching it.
+TEST_F(ProgramTest, ASecondGameOnAFolderInUseSaysSoAndEnds)
+{
+    Write("play.txt", "wait 0.1\n");
+    const auto held = FolderLock::TryTake((Folder() / "data").string(), FolderLock::eMode::Exclusive);
+    ASSERT_TRUE(held);
+
+    const Outcome second = Run("--headless --script play.txt");
+
+    EXPECT_EQ(second.ExitCode, 1);
+    EXPECT_NE(second.Output.find("is in use by another Solvenne"), std::string::npos) << second.Output;
+    EXPECT_FALSE(fs::exists(Folder() / "data/PlayerData.json"));
 }
