@@ -33,12 +33,19 @@ FileCheck FileCheck::Of(const std::string& inPath, RecordFile& outFile)
         outFile = RecordFile{};
         return check;
     }
-    check.Kind = outFile.Kind;
-    check.Records = outFile.RecordCount();
-    check.Damage = outFile.Damage;
-    check.WholeRecordsBeforeDamage = outFile.WholeRecordsBeforeDamage;
-    CheckAll(outFile.MemoryList, check);
-    CheckAll(outFile.Matching, check);
+    return Of(outFile);
+}
+
+FileCheck FileCheck::Of(const RecordFile& inRecords)
+{
+    FileCheck check;
+    check.Path = inRecords.Path;
+    check.Kind = inRecords.Kind;
+    check.Records = inRecords.RecordCount();
+    check.Damage = inRecords.Damage;
+    check.WholeRecordsBeforeDamage = inRecords.WholeRecordsBeforeDamage;
+    CheckAll(inRecords.MemoryList, check);
+    CheckAll(inRecords.Matching, check);
     return check;
 }
 

@@ -26,6 +26,8 @@ struct FileCheck
 
     // Reads the file; a file that cannot be read gives a check with ReadError set.
     static FileCheck Of(const std::string& inPath, RecordFile& outFile);
+    // The check of records already read, as those of a database table; inRecords.Path names them.
+    static FileCheck Of(const RecordFile& inRecords);
 
     bool IsSound() const { return ReadError.empty() && Damage.empty() && Findings.empty(); }
     size_t InconsistentRecords() const;

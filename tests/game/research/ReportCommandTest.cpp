@@ -83,16 +83,19 @@ TEST_F(ReportCommandTest, ThePilotsPageHoldsTheFindingsFirstAndOnePlotPerSvg)
     EXPECT_EQ(read["errors"], nlohmann::json::array());
     EXPECT_EQ(read["unclosed"], nlohmann::json::array());
     EXPECT_EQ(read["external"], nlohmann::json::array());
-    // Two participants who played both tasks: accuracy and response time of the memory list, accuracy and
-    // time of the matching boards.
-    EXPECT_EQ(read["svgs"], 8);
+    // The rounds per day of the summary, and for two participants who played both tasks: accuracy and
+    // response time of the memory list, accuracy and time of the matching boards.
+    EXPECT_EQ(read["svgs"], 9);
     const std::string text = read["text"];
+    // The summary, then the check's findings, then the participants.
+    const size_t summary = text.find("Needs attention");
     const size_t findings = text.find("syntax error at line 82, column 4");
-    const size_t participants = text.find("Participants and rounds");
+    const size_t participants = text.find("One line per installation");
     EXPECT_NE(findings, std::string::npos) << text;
+    EXPECT_LT(summary, findings) << text;
     EXPECT_LT(findings, participants) << text;
     for (const char* expected :
-         {"Participant P-01", "Participant P-02", "Memory list: accuracy and false-memory rate",
+         {"P-01 : 1 installation", "P-02 : 1 installation", "Memory list: accuracy and false-memory rate",
           "Matching: time per board, by grid size", "False-memory rate", "3x3", "Seconds"})
     {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
@@ -122,9 +125,9 @@ TEST_F(ReportCommandTest, TextsFromRecordsStayText)
         EXPECT_EQ(std::count(read["tags"].begin(), read["tags"].end(), tag), 0) << tag;
     }
     const std::string text = read["text"];
-    EXPECT_NE(text.find("Participant " + hostile), std::string::npos) << text;
+    EXPECT_NE(text.find(hostile + " : 1 installation"), std::string::npos) << text;
     EXPECT_NE(text.find("</svg><script>alert(3)</script>"), std::string::npos) << text;
-    EXPECT_EQ(read["svgs"], 4);
+    EXPECT_EQ(read["svgs"], 5);
 }
 
 TEST_F(ReportCommandTest, WithoutOutOrRecordsNothingIsWritten)

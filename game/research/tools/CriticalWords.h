@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/research/MemoryListPacket.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+// The critical word of each word list: the theme word that every other word of the list is associated with,
+// which the game's word pool file puts first. A never-shown critical word that is picked is the classic false
+// memory of the converging associates design, so the report counts those picks apart from other false alarms.
+// A record's list is found by its words: the list of the pool file that holds all of them.
+class CriticalWords
+{
+public:
+    // The word pool file as the game ships it ({"WordPool": [{"id", "Pool": "w1, w2, ..."}]}). Throws
+    // std::runtime_error when it cannot be read.
+    static CriticalWords Load(const std::string& inPath);
+
+    // The critical word of the record's list, when its list is known and the round offered the word.
+    std::optional<std::string> Of(const MemoryListPacket& inRecord) const;
+
+    bool IsEmpty() const { return _lists.empty(); }
+
+private:
+    struct List
+    {
+        std::string CriticalWord;
+        std::unordered_set<std::string> Words;
+    };
+
+    std::vector<List> _lists;
+    // The lists of each critical word, by index into _lists.
+    std::unordered_map<std::string, std::vector<size_t>> _byCriticalWord;
+};
