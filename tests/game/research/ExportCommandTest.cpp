@@ -4,6 +4,7 @@
 #include "PilotFixture.h"
 #include "PythonScript.h"
 #include "ResearchDbProcess.h"
+#include "StandInDatabase.h"
 #include "engine/sql/SqlConnection.h"
 #include "game/research/UploadCommand.h"
 
@@ -32,39 +33,6 @@ protected:
     static std::string Table(const std::string& inFolder, const char* inTable)
     {
         return TextFile::Read(inFolder + "/" + inTable).value_or("(missing)");
-    }
-
-    // A settings file for the stand-in, private to its owner, as "solvenne upload" wants it.
-    static std::string SettingsFile(const ResearchDbProcess& inServer)
-    {
-        const std::string path = inServer.Folder() + "/deployment.json";
-        std::ofstream(path) << nlohmann::json{
-            {"server", "127.0.0.1"},
-            {"port", inServer.Port()},
-            {"login", ResearchDbProcess::LOGIN},
-            {"password", ResearchDbProcess::PASSWORD},
-            {"encryption", "off"}}.dump();
-        std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_write);
-        return path;
-    }
-
-    void Upload(const std::string& inFolder, const std::string& inSettings)
-    {
-        std::ostringstream output, errors;
-        ASSERT_EQ(RunUploadCommand({"--data-dir", inFolder, "--db-config", inSettings}, output, errors), 0)
-            << errors.str();
-    }
-
-    // A folder holding the given records as the game writes them.
-    std::string Folder(const std::string& inName, const std::vector<MemoryListPacket>& inMemoryList,
-                       const std::vector<MatchingPacket>& inMatching)
-    {
-        const std::string folder = OutputFolder(inName);
-        TextFile::WriteAtomically(folder + "/MemoryListPacketData.json",
-                                  JSONUtils::ToJSON(inMemoryList, true));
-        TextFile::WriteAtomically(folder + "/MatchingPacketData.json", JSONUtils::ToJSON(inMatching, true));
-        return folder;
     }
 
     std::ostringstream _output;
@@ -124,11 +92,11 @@ TEST_F(ExportCommandTest, ARecordGivenTwiceAppearsOnce)
 TEST_F(ExportCommandTest, TheDatabaseGivesTheRowsOfTheFiles)
 {
     ResearchDbProcess server;
-    const std::string settings = SettingsFile(server);
-    Upload(Pilot("phone-a"), settings);
-    Upload(Pilot("phone-b"), settings);
+    const std::string settings = StandInDatabase::SettingsFile(server);
+    StandInDatabase::Upload(Pilot("phone-a"), settings);
+    StandInDatabase::Upload(Pilot("phone-b"), settings);
     // A second upload of an installation replaces its rows.
-    Upload(Pilot("phone-a"), settings);
+    StandInDatabase::Upload(Pilot("phone-a"), settings);
 
     const std::string fromFiles = OutputFolder("files"), fromDatabase = OutputFolder("database");
     ASSERT_EQ(Run({"--data-dir", Pilot("phone-b"), "--data-dir", Pilot("phone-a"), "--out", fromFiles}), 0)
@@ -167,7 +135,7 @@ TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
         }
     }
     const std::string out = OutputFolder("database");
-    ASSERT_EQ(Run({"--db-config", SettingsFile(server), "--out", out}), 0) << _errors.str();
+    ASSERT_EQ(Run({"--db-config", StandInDatabase::SettingsFile(server), "--out", out}), 0) << _errors.str();
     EXPECT_EQ(
         Table(out, "matching_boards.csv"),
         "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme\r\n"
@@ -189,11 +157,12 @@ TEST_F(ExportCommandTest, TheDatabaseCannotTellAWordWithTheSeparatorFromTwoWords
     record.WordPool.push_back("salt, pepper");
     const std::string folder = Folder("seasoned", {record}, {});
     ResearchDbProcess server;
-    Upload(folder, SettingsFile(server));
+    StandInDatabase::Upload(folder, StandInDatabase::SettingsFile(server));
 
     const std::string fromFiles = OutputFolder("files"), fromDatabase = OutputFolder("database");
     ASSERT_EQ(Run({"--data-dir", folder, "--out", fromFiles}), 0) << _errors.str();
-    ASSERT_EQ(Run({"--db-config", SettingsFile(server), "--out", fromDatabase}), 0) << _errors.str();
+    ASSERT_EQ(Run({"--db-config", StandInDatabase::SettingsFile(server), "--out", fromDatabase}), 0)
+        << _errors.str();
     EXPECT_NE(Table(fromFiles, "memory_list_words.csv").find(",\"salt, pepper\",0,,0,0\r\n"),
               std::string::npos);
     const std::string split = Table(fromDatabase, "memory_list_words.csv");
@@ -285,7 +254,8 @@ TEST_F(ExportCommandTest, WrongArgumentsAreRefused)
 TEST_F(ExportCommandTest, AFailedLoginIsReportedWithoutThePassword)
 {
     ResearchDbProcess server({"--refuse-logins"});
-    EXPECT_EQ(Run({"--db-config", SettingsFile(server), "--out", OutputFolder("tables")}), 1);
+    EXPECT_EQ(Run({"--db-config", StandInDatabase::SettingsFile(server), "--out", OutputFolder("tables")}),
+              1);
     EXPECT_NE(_errors.str().find("cannot connect"), std::string::npos) << _errors.str();
     EXPECT_EQ(_errors.str().find(ResearchDbProcess::PASSWORD), std::string::npos);
 }

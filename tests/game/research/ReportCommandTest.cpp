@@ -2,6 +2,7 @@
 #include "game/research/tools/ReportCommand.h"
 #include "PilotFixture.h"
 #include "PythonScript.h"
+#include "StandInDatabase.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -139,4 +140,51 @@ TEST_F(ReportCommandTest, WithoutOutOrRecordsNothingIsWritten)
     EXPECT_FALSE(std::filesystem::exists(OutputFolder("report") + "/report.html"));
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_TRUE(_output.str().starts_with("usage: solvenne report")) << _output.str();
+}
+
+TEST_F(ReportCommandTest, TheDatabaseGivesTheReportOfTheUploadedFiles)
+{
+    // The pilot's folders as they are after a send, so that the files too have nothing unsent.
+    std::vector<std::string> folders;
+    for (const char* phone : {"phone-b", "phone-a"})
+    {
+        RecordFile memoryList = Read(std::string(phone) + "/MemoryListPacketData.json");
+        RecordFile matching = Read(std::string(phone) + "/MatchingPacketData.json");
+        for (MemoryListPacket& answer : memoryList.MemoryList)
+        {
+            answer.MarkAsSent();
+        }
+        for (MatchingPacket& board : matching.Matching)
+        {
+            board.MarkAsSent();
+        }
+        folders.push_back(Folder(phone, memoryList.MemoryList, matching.Matching));
+    }
+    ResearchDbProcess server;
+    const std::string settings = StandInDatabase::SettingsFile(server);
+    for (const std::string& folder : folders)
+    {
+        StandInDatabase::Upload(folder, settings);
+    }
+    const std::string fromFiles = OutputFolder("report") + "/files.html";
+    const std::string fromDatabase = OutputFolder("report") + "/database.html";
+    ASSERT_EQ(Run({"--data-dir", folders[0], "--data-dir", folders[1], "--out", fromFiles}), 0)
+        << _errors.str();
+    ASSERT_EQ(Run({"--db-config", settings, "--out", fromDatabase}), 0) << _errors.str();
+    EXPECT_TRUE(_output.str().starts_with("Wrote " + fromDatabase + " from the database ")) << _output.str();
+
+    // Everything but the sources' names in the check: the summary and each participant's section.
+    const auto figures = [](const std::string& inPage)
+    {
+        const std::string page = TextFile::Read(inPage).value_or("");
+        const size_t summary = page.find("<section id=\"summary\">");
+        const size_t check = page.find("<section id=\"check\">");
+        const size_t participants = page.find("<section id=\"participants\">");
+        EXPECT_TRUE(summary != std::string::npos && check != std::string::npos &&
+                    participants != std::string::npos);
+        return page.substr(summary, check - summary) + page.substr(participants);
+    };
+    EXPECT_EQ(figures(fromDatabase), figures(fromFiles));
+    EXPECT_NE(figures(fromFiles).find("Nothing: every record is sound"), std::string::npos);
+    EXPECT_EQ(TextFile::Read(fromDatabase).value_or("").find(ResearchDbProcess::PASSWORD), std::string::npos);
 }
