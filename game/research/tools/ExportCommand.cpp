@@ -1,5 +1,6 @@
 #include "ExportCommand.h"
 
+#include "Codebook.h"
 #include "CommandLine.h"
 #include "DatabaseRecordReader.h"
 #include "RecordChecker.h"
@@ -7,6 +8,9 @@
 #include "RecordSources.h"
 #include "ResearchTables.h"
 
+#include "engine/core/TextFile.h"
+
+#include <filesystem>
 #include <future>
 #include <ostream>
 #include <stdexcept>
@@ -92,10 +96,14 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
             std::launch::async, [&] { return CountInconsistent(memoryList) + CountInconsistent(matching); });
         const ResearchTables tables(memoryList, matching);
         tables.Write(commandLine.Value(OUT));
+        TextFile::WriteAtomically(
+            (std::filesystem::path(commandLine.Value(OUT)) / Codebook::FILE_NAME).string(), Codebook::Csv());
         for (const ResearchTables::Table& table : tables.Tables())
         {
             outOutput << table.FileName << ": " << table.Csv.RowCount() << " rows\n";
         }
+        outOutput << Codebook::FILE_NAME << ": what each of their " << Codebook::Columns().size()
+                  << " columns holds\n";
         if (tables.Repeats() > 0)
         {
             outOutput << tables.Repeats() << " repeated records left out\n";

@@ -46,7 +46,8 @@ TEST_F(ExportCommandTest, RecordFilesBecomeTidyTables)
         << _errors.str();
 
     EXPECT_EQ(_output.str(), "memory_list_answers.csv: 3 rows\nmemory_list_words.csv: 20 rows\n"
-                             "matching_boards.csv: 2 rows\nmatching_turns.csv: 7 rows\n");
+                             "matching_boards.csv: 2 rows\nmatching_turns.csv: 7 rows\n"
+                             "codebook.csv: what each of their 39 columns holds\n");
     const std::string a = "3f2a9c0d1e7b4c6a8d5e0f1a2b3c4d5e", b = "b7e41f0c9a2d4e8f8c3b6a5d0e1f2a3b";
     EXPECT_EQ(
         Table(out, "memory_list_answers.csv"),
@@ -258,4 +259,46 @@ TEST_F(ExportCommandTest, AFailedLoginIsReportedWithoutThePassword)
               1);
     EXPECT_NE(_errors.str().find("cannot connect"), std::string::npos) << _errors.str();
     EXPECT_EQ(_errors.str().find(ResearchDbProcess::PASSWORD), std::string::npos);
+}
+
+TEST_F(ExportCommandTest, TheCodebookNamesEveryExportedColumnAsTheGuideDoes)
+{
+    const std::string out = OutputFolder("tables");
+    ASSERT_EQ(Run({"--data-dir", Pilot("phone-a"), "--out", out}), 0) << _errors.str();
+    // The exported tables' headers, the codebook's rows, and the rows of the guide's codebook table, each
+    // read as a researcher's tools would.
+    constexpr const char* READ = R"(
+import csv, json, sys
+folder, guide = sys.argv[1], sys.argv[2]
+def rows(name):
+    with open(folder + '/' + name, newline='', encoding='utf-8') as table:
+        return list(csv.reader(table))
+headers = [[name, column] for name in sys.argv[3:] for column in rows(name)[0]]
+codebook = rows('codebook.csv')
+documented, inside = [], False
+for line in open(guide, encoding='utf-8'):
+    if line.startswith('#'):
+        inside = line.strip() == '### Codebook'
+    elif inside and line.startswith('| ') and not line.startswith('| table |') and not line.startswith('| ---'):
+        documented.append([cell.strip().strip('`') for cell in line.strip().strip('|').split(' | ')])
+print(json.dumps({'headers': headers, 'codebook': codebook, 'documented': documented}))
+)";
+    std::vector<std::string> arguments = {out, std::string(SOLVENNE_SOURCE_DIR) + "/docs/research-data.md"};
+    arguments.insert(arguments.end(), std::begin(TABLES), std::end(TABLES));
+    const PythonScript python = PythonScript::Run(READ, arguments);
+    ASSERT_EQ(python.ExitCode, 0) << python.Output;
+    const nlohmann::json read = nlohmann::json::parse(python.Output);
+
+    const nlohmann::json& codebook = read["codebook"];
+    ASSERT_FALSE(codebook.empty());
+    EXPECT_EQ(codebook[0], nlohmann::json({"table", "column", "type", "unit", "meaning", "allowed_values"}));
+    nlohmann::json named = nlohmann::json::array();
+    for (size_t i = 1; i < codebook.size(); ++i)
+    {
+        named.push_back({codebook[i][0], codebook[i][1]});
+        EXPECT_FALSE(codebook[i][4].get<std::string>().empty()) << codebook[i];
+        EXPECT_FALSE(codebook[i][5].get<std::string>().empty()) << codebook[i];
+    }
+    EXPECT_EQ(named, read["headers"]);
+    EXPECT_EQ(read["documented"], nlohmann::json(codebook.begin() + 1, codebook.end()));
 }
