@@ -42,7 +42,7 @@ std::string Rounds(const StudySummary::Installation& inInstallation, bool inMemo
     {
         if (round.MemoryList == inMemoryList)
         {
-            html += RoundText(round) + " ";
+            html += (html.empty() ? "" : "; ") + RoundText(round);
         }
     }
     return html.empty() ? "–" : html;

@@ -43,9 +43,11 @@ std::string Findings(const std::vector<FileCheck>& inChecks)
     {
         CheckCommand::Print(check, text);
     }
-    return std::string("<section id=\"check\"><h2>Check of the records</h2><p class=\"") +
-           (sound ? "sound\">Every source is sound." : "finding\">Some sources have findings.") +
-           "</p><pre>" + HtmlText::Escape(text.str()) + "</pre></section>";
+    // A long list of sound files is folded away; findings are open.
+    return std::string("<section id=\"check\"><h2>Check of the records</h2><details") +
+           (sound ? "><summary class=\"sound\">Every source is sound."
+                  : " open><summary class=\"finding\">Some sources have findings.") +
+           "</summary><pre>" + HtmlText::Escape(text.str()) + "</pre></details></section>";
 }
 } // namespace
 

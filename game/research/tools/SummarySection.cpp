@@ -248,7 +248,7 @@ std::string MatchingMeasures(const StudySummary& inSummary)
 
 std::string ByDay(const StudySummary& inSummary)
 {
-    SvgBarChart chart("Rounds per day", "Day (UTC)", "Rounds", 560, 210);
+    SvgBarChart chart("Rounds per day", "Day (UTC)", "Rounds", 460, 230);
     std::vector<std::string> days;
     SvgBarChart::Series answers{"Memory list answers", {}};
     SvgBarChart::Series boards{"Matching boards", {}};
@@ -286,9 +286,9 @@ std::string SummarySection::Figure(double inValue, int inDecimals)
 std::string SummarySection::Html(const StudySummary& inSummary)
 {
     return "<section id=\"summary\">" + KeyFigures(inSummary) + "<div class=\"columns\"><div>" +
-           Attention(inSummary) + "<div class=\"panel\">" + ByLanguage(inSummary) + "</div></div><div>" +
-           "<div class=\"panel\">" + MemoryListMeasures(inSummary) + MatchingMeasures(inSummary) + "</div>" +
-           "<div class=\"panel chart\">" + ByDay(inSummary) + "</div></div></div>" +
+           Attention(inSummary) + "<div class=\"panel chart\">" + ByDay(inSummary) + "</div></div><div>" +
+           "<div class=\"panel\">" + MemoryListMeasures(inSummary) + MatchingMeasures(inSummary) +
+           ByLanguage(inSummary) + "</div></div></div>" +
            "<p class=\"note\">Figures count each record once and leave out rounds played with cheats on. "
            "Quartiles "
            "are R's default (type 7). Days are UTC days of the records' <code>RecordedAt</code>; languages "
