@@ -1,10 +1,10 @@
 #include "App.h"
 #include "AppOptions.h"
 
-#include "game/research/UploadCommand.h"
-#include "game/research/tools/CheckCommand.h"
-#include "game/research/tools/ExportCommand.h"
-#include "game/research/tools/ReportCommand.h"
+#include "tools/research/CheckCommand.h"
+#include "tools/research/ExportCommand.h"
+#include "tools/research/ReportCommand.h"
+#include "tools/research/UploadCommand.h"
 
 #include <SDL.h>
 

@@ -16,9 +16,9 @@
 #include "game/matching/CardObjectPool.h"
 #include "game/matching/MatchingLevel.h"
 #include "game/matching/MatchingLevelContainer.h"
-#include "game/memorylist/DisplaySettings.h"
-#include "game/memorylist/WordPool.h"
 #include "game/screens/NotificationMessage.h"
+#include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/WordPool.h"
 
 #include <vector>
 

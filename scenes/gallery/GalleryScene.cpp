@@ -8,9 +8,9 @@
 #include "scenes/templates/PopupTemplate.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/sounds/SoundSynth.h"
 
 #include <filesystem>
 

@@ -25,10 +25,10 @@
 #include "game/displays/ProgressBarLevelUp.h"
 #include "game/displays/SlidingNumber.h"
 #include "game/localization/SimpleLocalizedText.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/memorylist/MemoryListManager.h"
 #include "game/memorylist/MemoryListManagerEventHooks.h"
 #include "game/memorylist/UIPanelScore.h"
+#include "game/taskassets/DisplaySettings.h"
 
 namespace
 {

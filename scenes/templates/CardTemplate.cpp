@@ -6,7 +6,6 @@
 #include "engine/anim/StandardAnimations.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,6 +14,7 @@
 #include "game/common/ObjectAnimator.h"
 #include "game/matching/Card.h"
 #include "game/matching/CardClickDetector.h"
+#include "game/sounds/SoundSynth.h"
 
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>

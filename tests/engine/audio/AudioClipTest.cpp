@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/audio/WavFile.h"
+#include "game/sounds/SoundSynth.h"
 
 #include "engine/core/LogCapture.h"
 

@@ -1,5 +1,5 @@
 #include "engine/audio/SoundPlayer.h"
-#include "engine/audio/SoundSynth.h"
+#include "game/sounds/SoundSynth.h"
 
 #include "engine/core/LogCapture.h"
 

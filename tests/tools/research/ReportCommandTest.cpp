@@ -1,0 +1,190 @@
+// "solvenne report": one self-contained HTML page, read back with Python's html.parser.
+#include "tools/research/ReportCommand.h"
+#include "PilotFixture.h"
+#include "PythonScript.h"
+#include "StandInDatabase.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace
+{
+// Checks that every element is closed in order and reports what a browser would find: the SVG elements, all
+// tags, the text, and any reference to another file or the network.
+constexpr const char* READ_HTML = R"(
+import html.parser, json, sys
+VOID = {'meta', 'br', 'img', 'input', 'link', 'hr', 'area', 'base', 'col', 'embed', 'source', 'track', 'wbr'}
+class Reader(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.stack, self.errors, self.tags, self.text, self.external = [], [], set(), [], []
+        self.svgs, self.doctype = 0, False
+    def handle_decl(self, decl):
+        self.doctype = decl.lower() == 'doctype html'
+    def attributes(self, tag, attributes):
+        self.tags.add(tag)
+        for name, value in attributes:
+            if name in ('src', 'href') or (name != 'xmlns' and value and '//' in value):
+                self.external.append([tag, name, value])
+    def handle_starttag(self, tag, attributes):
+        self.attributes(tag, attributes)
+        self.svgs += tag == 'svg'
+        if tag not in VOID:
+            self.stack.append(tag)
+    def handle_startendtag(self, tag, attributes):
+        self.attributes(tag, attributes)
+    def handle_endtag(self, tag):
+        if self.stack and self.stack[-1] == tag:
+            self.stack.pop()
+        else:
+            self.errors.append('unexpected </%s> inside %s' % (tag, self.stack))
+    def handle_data(self, data):
+        self.text.append(data)
+reader = Reader()
+with open(sys.argv[1], encoding='utf-8') as page:
+    reader.feed(page.read())
+reader.close()
+print(json.dumps({'doctype': reader.doctype, 'svgs': reader.svgs, 'errors': reader.errors,
+                  'unclosed': reader.stack, 'tags': sorted(reader.tags), 'text': ' '.join(reader.text),
+                  'external': reader.external}))
+)";
+} // namespace
+
+class ReportCommandTest : public PilotFixture
+{
+protected:
+    int Run(const std::vector<std::string>& inArguments)
+    {
+        _output.str("");
+        _errors.str("");
+        return ReportCommand::Run(inArguments, _output, _errors);
+    }
+
+    static nlohmann::json ReadPage(const std::string& inPath)
+    {
+        const PythonScript python = PythonScript::Run(READ_HTML, {inPath});
+        EXPECT_EQ(python.ExitCode, 0) << python.Output;
+        return nlohmann::json::parse(python.Output, nullptr, false);
+    }
+
+    std::ostringstream _output;
+    std::ostringstream _errors;
+};
+
+TEST_F(ReportCommandTest, ThePilotsPageHoldsTheFindingsFirstAndOnePlotPerSvg)
+{
+    const std::string page = OutputFolder("report") + "/report.html";
+    ASSERT_EQ(Run({"--data-dir", Pilot("phone-a"), "--data-dir", Pilot("phone-b"), Damaged(), "--out", page}),
+              0)
+        << _errors.str();
+    EXPECT_EQ(_output.str(), "Wrote " + page + " from 5 record files; 1 has findings\n");
+
+    const nlohmann::json read = ReadPage(page);
+    EXPECT_TRUE(read["doctype"]);
+    EXPECT_EQ(read["errors"], nlohmann::json::array());
+    EXPECT_EQ(read["unclosed"], nlohmann::json::array());
+    EXPECT_EQ(read["external"], nlohmann::json::array());
+    // The rounds per day of the summary, and for two participants who played both tasks: accuracy and
+    // response time of the memory list, accuracy and time of the matching boards.
+    EXPECT_EQ(read["svgs"], 9);
+    const std::string text = read["text"];
+    // The summary, then the check's findings, then the participants.
+    const size_t summary = text.find("Needs attention");
+    const size_t findings = text.find("syntax error at line 82, column 4");
+    const size_t participants = text.find("One line per installation");
+    EXPECT_NE(findings, std::string::npos) << text;
+    EXPECT_LT(summary, findings) << text;
+    EXPECT_LT(findings, participants) << text;
+    for (const char* expected :
+         {"P-01 : 1 installation", "P-02 : 1 installation", "Memory list: accuracy and false-memory rate",
+          "Matching: time per board, by grid size", "False-memory rate", "3x3", "Seconds"})
+    {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+}
+
+TEST_F(ReportCommandTest, TextsFromRecordsStayText)
+{
+    const std::string hostile = "<img src=x onerror=alert(1)>&amp;";
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    answer.ParticipantID = hostile;
+    answer.Language = "</td><script>alert(2)</script>";
+    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Matching.at(0);
+    board.ParticipantID = hostile;
+    board.GridSize = "</svg><script>alert(3)</script>";
+    const std::string folder = OutputFolder("records");
+    TextFile::WriteAtomically(folder + "/MemoryListPacketData.json", JSONUtils::ToJSON(answer, true));
+    TextFile::WriteAtomically(folder + "/MatchingPacketData.json", JSONUtils::ToJSON(board, true));
+    const std::string page = OutputFolder("report") + "/report.html";
+
+    ASSERT_EQ(Run({"--data-dir", folder, "--out", page}), 0) << _errors.str();
+
+    const nlohmann::json read = ReadPage(page);
+    EXPECT_EQ(read["errors"], nlohmann::json::array());
+    for (const char* tag : {"img", "script"})
+    {
+        EXPECT_EQ(std::count(read["tags"].begin(), read["tags"].end(), tag), 0) << tag;
+    }
+    const std::string text = read["text"];
+    EXPECT_NE(text.find(hostile + " : 1 installation"), std::string::npos) << text;
+    EXPECT_NE(text.find("</svg><script>alert(3)</script>"), std::string::npos) << text;
+    EXPECT_EQ(read["svgs"], 5);
+}
+
+TEST_F(ReportCommandTest, WithoutOutOrRecordsNothingIsWritten)
+{
+    EXPECT_EQ(Run({"--data-dir", Pilot("phone-a")}), 1);
+    EXPECT_NE(_errors.str().find("--out is required"), std::string::npos) << _errors.str();
+    EXPECT_EQ(Run({"--out", OutputFolder("report") + "/report.html"}), 1);
+    EXPECT_NE(_errors.str().find("no record files given"), std::string::npos) << _errors.str();
+    EXPECT_FALSE(std::filesystem::exists(OutputFolder("report") + "/report.html"));
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_TRUE(_output.str().starts_with("usage: solvenne report")) << _output.str();
+}
+
+TEST_F(ReportCommandTest, TheDatabaseGivesTheReportOfTheUploadedFiles)
+{
+    // The pilot's folders as they are after a send, so that the files too have nothing unsent.
+    std::vector<std::string> folders;
+    for (const char* phone : {"phone-b", "phone-a"})
+    {
+        RecordFile memoryList = Read(std::string(phone) + "/MemoryListPacketData.json");
+        RecordFile matching = Read(std::string(phone) + "/MatchingPacketData.json");
+        for (MemoryListPacket& answer : memoryList.MemoryList)
+        {
+            answer.MarkAsSent();
+        }
+        for (MatchingPacket& board : matching.Matching)
+        {
+            board.MarkAsSent();
+        }
+        folders.push_back(Folder(phone, memoryList.MemoryList, matching.Matching));
+    }
+    ResearchDbProcess server;
+    const std::string settings = StandInDatabase::SettingsFile(server);
+    for (const std::string& folder : folders)
+    {
+        StandInDatabase::Upload(folder, settings);
+    }
+    const std::string fromFiles = OutputFolder("report") + "/files.html";
+    const std::string fromDatabase = OutputFolder("report") + "/database.html";
+    ASSERT_EQ(Run({"--data-dir", folders[0], "--data-dir", folders[1], "--out", fromFiles}), 0)
+        << _errors.str();
+    ASSERT_EQ(Run({"--db-config", settings, "--out", fromDatabase}), 0) << _errors.str();
+    EXPECT_TRUE(_output.str().starts_with("Wrote " + fromDatabase + " from the database ")) << _output.str();
+
+    // Everything but the sources' names in the check: the summary and each participant's section.
+    const auto figures = [](const std::string& inPage)
+    {
+        const std::string page = TextFile::Read(inPage).value_or("");
+        const size_t summary = page.find("<section id=\"summary\">");
+        const size_t check = page.find("<section id=\"check\">");
+        const size_t participants = page.find("<section id=\"participants\">");
+        EXPECT_TRUE(summary != std::string::npos && check != std::string::npos &&
+                    participants != std::string::npos);
+        return page.substr(summary, check - summary) + page.substr(participants);
+    };
+    EXPECT_EQ(figures(fromDatabase), figures(fromFiles));
+    EXPECT_NE(figures(fromFiles).find("Nothing: every record is sound"), std::string::npos);
+    EXPECT_EQ(TextFile::Read(fromDatabase).value_or("").find(ResearchDbProcess::PASSWORD), std::string::npos);
+}
