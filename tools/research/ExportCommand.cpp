@@ -4,53 +4,89 @@
 #include "CommandLine.h"
 #include "DatabaseRecordReader.h"
 #include "RecordChecker.h"
-#include "RecordFile.h"
+#include "RecordNumbering.h"
 #include "RecordSources.h"
+#include "RecordStream.h"
 #include "ResearchTables.h"
-
+#include "StudySource.h"
 #include "engine/core/TextFile.h"
 
 #include <filesystem>
-#include <future>
 #include <ostream>
 #include <stdexcept>
 
 namespace
 {
-constexpr const char* DB_CONFIG = "--db-config";
 constexpr const char* OUT = "--out";
 
-// The files are parsed side by side, since parsing is most of an export's time; records keep the order given.
-bool ReadFiles(const std::vector<std::string>& inPaths, std::vector<MemoryListPacket>& outMemoryList,
-               std::vector<MatchingPacket>& outMatching, std::string& outError)
+// What passes through the tables: each record once, numbered, and the counts the command reports.
+class TableFiller
 {
-    std::vector<std::future<RecordFile>> reads;
+public:
+    explicit TableFiller(ResearchTables& ioTables) : _tables(ioTables) {}
+
+    template <class Packet> void Add(const Packet& inRecord)
+    {
+        _inconsistent += RecordChecker::Problems(inRecord).empty() ? 0 : 1;
+        const std::optional<int> number =
+            (std::is_same_v<Packet, MemoryListPacket> ? _memoryList : _matching).Next(inRecord);
+        if (number)
+        {
+            _tables.Add(inRecord, *number);
+        }
+        else
+        {
+            ++_repeats;
+        }
+    }
+
+    size_t Repeats() const { return _repeats; }
+    size_t Inconsistent() const { return _inconsistent; }
+
+private:
+    ResearchTables& _tables;
+    RecordNumbering _memoryList;
+    RecordNumbering _matching;
+    size_t _repeats = 0;
+    size_t _inconsistent = 0;
+};
+
+// One file after the other, each record as it is parsed, so that memory holds one file's text at a time.
+bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioFiller, std::string& outError)
+{
     for (const std::string& path : inPaths)
     {
-        reads.push_back(std::async(std::launch::async, [path] { return RecordFile::Read(path); }));
-    }
-    for (std::future<RecordFile>& read : reads)
-    {
-        RecordFile file = read.get();
-        if (!file.Damage.empty())
+        RecordStream stream(path);
+        const auto add = [&](const auto& inRecord) { ioFiller.Add(inRecord); };
+        const bool sound = stream.Damage().empty() &&
+                           (stream.Kind() == eRecordKind::Matching ? stream.ForEach<MatchingPacket>(add)
+                                                                   : stream.ForEach<MemoryListPacket>(add));
+        if (!sound)
         {
-            outError = file.Path + " is damaged (" + file.Damage + "); \"solvenne check\" tells more";
+            outError = path + " is damaged (" + stream.Damage() + "); \"solvenne check\" tells more";
             return false;
         }
-        std::move(file.MemoryList.begin(), file.MemoryList.end(), std::back_inserter(outMemoryList));
-        std::move(file.Matching.begin(), file.Matching.end(), std::back_inserter(outMatching));
     }
     return true;
 }
 
-template <class Packet> size_t CountInconsistent(const std::vector<Packet>& inRecords)
+bool FillFromDatabase(const std::string& inConfig, TableFiller& ioFiller, std::string& outError)
 {
-    size_t count = 0;
-    for (const Packet& record : inRecords)
+    std::vector<MemoryListPacket> memoryList;
+    std::vector<MatchingPacket> matching;
+    if (!DatabaseRecordReader::Read(DeploymentSettings::Load(inConfig), memoryList, matching, outError))
     {
-        count += RecordChecker::Problems(record).empty() ? 0 : 1;
+        return false;
     }
-    return count;
+    for (const MemoryListPacket& record : memoryList)
+    {
+        ioFiller.Add(record);
+    }
+    for (const MatchingPacket& record : matching)
+    {
+        ioFiller.Add(record);
+    }
+    return true;
 }
 } // namespace
 
@@ -59,7 +95,9 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
 {
     CommandLine commandLine;
     std::string error;
-    if (!commandLine.Parse(inArguments, {RecordSources::DATA_DIR, DB_CONFIG, OUT}, error))
+    std::set<std::string> options = StudySource::Options();
+    options.insert(OUT);
+    if (!commandLine.Parse(inArguments, options, error))
     {
         outErrors << "solvenne export: " << error << "\n" << USAGE;
         return 1;
@@ -69,33 +107,32 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         outOutput << USAGE;
         return 0;
     }
-    const bool fromDatabase = commandLine.Has(DB_CONFIG);
+    const bool fromDatabase = commandLine.Has(StudySource::DB_CONFIG);
     if (!commandLine.Has(OUT) ||
         (fromDatabase && (commandLine.Has(RecordSources::DATA_DIR) || !commandLine.Positional().empty())))
     {
         outErrors << "solvenne export: give --out, and either record files or --db-config\n" << USAGE;
         return 1;
     }
-    std::vector<MemoryListPacket> memoryList;
-    std::vector<MatchingPacket> matching;
     try
     {
         std::vector<std::string> paths;
-        const bool read =
-            fromDatabase ? DatabaseRecordReader::Read(DeploymentSettings::Load(commandLine.Value(DB_CONFIG)),
-                                                      memoryList, matching, error)
-                         : RecordSources::Collect(commandLine, paths, error) &&
-                               ReadFiles(paths, memoryList, matching, error);
-        if (!read)
+        if (!fromDatabase && !RecordSources::Collect(commandLine, paths, error))
         {
             outErrors << "solvenne export: " << error << "\n";
             return 1;
         }
-        // Counted while the tables are built.
-        std::future<size_t> inconsistent = std::async(
-            std::launch::async, [&] { return CountInconsistent(memoryList) + CountInconsistent(matching); });
-        const ResearchTables tables(memoryList, matching);
-        tables.Write(commandLine.Value(OUT));
+        ResearchTables tables(commandLine.Value(OUT));
+        TableFiller filler(tables);
+        const bool filled = fromDatabase
+                                ? FillFromDatabase(commandLine.Value(StudySource::DB_CONFIG), filler, error)
+                                : FillFromFiles(paths, filler, error);
+        if (!filled)
+        {
+            outErrors << "solvenne export: " << error << "\n";
+            return 1;
+        }
+        tables.Commit();
         TextFile::WriteAtomically(
             (std::filesystem::path(commandLine.Value(OUT)) / Codebook::FILE_NAME).string(), Codebook::Csv());
         for (const ResearchTables::Table& table : tables.Tables())
@@ -104,13 +141,14 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         }
         outOutput << Codebook::FILE_NAME << ": what each of their " << Codebook::Columns().size()
                   << " columns holds\n";
-        if (tables.Repeats() > 0)
+        if (filler.Repeats() > 0)
         {
-            outOutput << tables.Repeats() << " repeated records left out\n";
+            outOutput << filler.Repeats() << " repeated records left out\n";
         }
-        if (const size_t count = inconsistent.get(); count > 0)
+        if (filler.Inconsistent() > 0)
         {
-            outOutput << count << " records are inconsistent; \"solvenne check\" lists them\n";
+            outOutput << filler.Inconsistent()
+                      << " records are inconsistent; \"solvenne check\" lists them\n";
         }
     }
     catch (const std::runtime_error& failure)

@@ -8,12 +8,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace
-{
 // The kind of the first record, told by the first member name of either kind. A member name is a quoted name
 // followed by a colon; inside a JSON string the closing quote would be escaped, so a word cannot look like
 // one. The search ends within the first record.
-std::optional<eRecordKind> KindOf(const std::string& inPath, const std::string& inText)
+std::optional<eRecordKind> RecordFile::KindOf(const std::string& inPath, const std::string& inText)
 {
     constexpr std::pair<std::string_view, eRecordKind> MEMBERS[] = {{"WordPool", eRecordKind::MemoryList},
                                                                     {"WordsShown", eRecordKind::MemoryList},
@@ -47,6 +45,8 @@ std::optional<eRecordKind> KindOf(const std::string& inPath, const std::string& 
     return std::nullopt;
 }
 
+namespace
+{
 // The reader names the place of a syntax error by its byte; a researcher opens the file in an editor, which
 // shows lines and columns, so the place is given as both. The column counts characters, not bytes.
 std::string WithLineAndColumn(const std::string& inMessage, const std::string& inText)

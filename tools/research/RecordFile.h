@@ -32,4 +32,7 @@ public:
     static RecordFile Read(const std::string& inPath);
 
     size_t RecordCount() const { return MemoryList.size() + Matching.size(); }
+
+    // Which task the text's records are of, told by the first record's members, else by the file's name.
+    static std::optional<eRecordKind> KindOf(const std::string& inPath, const std::string& inText);
 };

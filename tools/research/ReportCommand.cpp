@@ -4,6 +4,8 @@
 #include "CriticalWords.h"
 #include "PilotReport.h"
 #include "RecordNumbering.h"
+#include "RecordSources.h"
+#include "RecordStream.h"
 #include "StudySource.h"
 #include "StudySummary.h"
 #include "engine/core/TextFile.h"
@@ -20,6 +22,13 @@ namespace
 constexpr const char* OUT = "--out";
 constexpr const char* WORD_POOLS = "--word-pools";
 
+struct Study
+{
+    std::vector<FileCheck> Checks;
+    std::optional<StudySummary> Summary;
+    std::string Description;
+};
+
 template <class Packet> void AddAll(const std::vector<Packet>& inRecords, StudySummary& ioSummary)
 {
     const auto numbered = RecordNumbering::Number(inRecords);
@@ -28,6 +37,95 @@ template <class Packet> void AddAll(const std::vector<Packet>& inRecords, StudyS
         ioSummary.Add(*record, number);
     }
     ioSummary.AddRepeats(inRecords.size() - numbered.size());
+}
+
+// The records of the database, which come whole.
+bool ReadDatabase(const CommandLine& inCommandLine, const CriticalWords* inCriticalWords, Study& outStudy,
+                  std::string& outError)
+{
+    StudySource::Study study;
+    if (!StudySource::Read(inCommandLine, study, outError))
+    {
+        return false;
+    }
+    outStudy.Summary.emplace(inCriticalWords, study.SentIsKnown);
+    AddAll(study.MemoryList, *outStudy.Summary);
+    AddAll(study.Matching, *outStudy.Summary);
+    outStudy.Checks = std::move(study.Checks);
+    outStudy.Description = std::move(study.Description);
+    return true;
+}
+
+// The record files one after the other, each record into the summary and the file's check as it is parsed,
+// so that memory holds one file's text at a time. A file whose damage shows only part way through is read
+// again without it: its records count in no figure.
+void ReadFiles(const std::vector<std::string>& inPaths, const CriticalWords* inCriticalWords, Study& outStudy)
+{
+    std::set<std::string> damaged;
+    for (bool again = true; again;)
+    {
+        again = false;
+        outStudy.Checks.clear();
+        outStudy.Summary.emplace(inCriticalWords, true);
+        RecordNumbering memoryList, matching;
+        for (const std::string& path : inPaths)
+        {
+            FileCheck& check = outStudy.Checks.emplace_back();
+            check.Path = path;
+            if (damaged.contains(path))
+            {
+                RecordFile ignored;
+                check = FileCheck::Of(path, ignored);
+                continue;
+            }
+            try
+            {
+                RecordStream stream(path);
+                check.Kind = stream.Kind();
+                const auto count = [&](const auto& inRecord)
+                {
+                    const bool isAnswer = std::is_same_v<std::decay_t<decltype(inRecord)>, MemoryListPacket>;
+                    if (const std::optional<int> number = (isAnswer ? memoryList : matching).Next(inRecord))
+                    {
+                        outStudy.Summary->Add(inRecord, *number);
+                    }
+                    else
+                    {
+                        outStudy.Summary->AddRepeats(1);
+                    }
+                };
+                if (stream.Whole())
+                {
+                    // Checked whole; a damaged file gives no records.
+                    check = FileCheck::Of(*stream.Whole());
+                    check.Path = path;
+                    stream.ForEach<MemoryListPacket>(count);
+                    stream.ForEach<MatchingPacket>(count);
+                    continue;
+                }
+                const auto add = [&](const auto& inRecord)
+                {
+                    check.Add(inRecord);
+                    count(inRecord);
+                };
+                const bool sound = stream.Kind() == eRecordKind::Matching
+                                       ? stream.ForEach<MatchingPacket>(add)
+                                       : stream.ForEach<MemoryListPacket>(add);
+                if (!sound)
+                {
+                    damaged.insert(path);
+                    again = true;
+                    break;
+                }
+            }
+            catch (const std::runtime_error& error)
+            {
+                check.ReadError = error.what();
+            }
+        }
+    }
+    outStudy.Description =
+        std::to_string(inPaths.size()) + (inPaths.size() == 1 ? " record file" : " record files");
 }
 } // namespace
 
@@ -53,12 +151,6 @@ int ReportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         outErrors << "solvenne report: --out is required\n" << USAGE;
         return 1;
     }
-    StudySource::Study study;
-    if (!StudySource::Read(commandLine, study, error))
-    {
-        outErrors << "solvenne report: " << error << "\n";
-        return 1;
-    }
     std::optional<CriticalWords> criticalWords;
     try
     {
@@ -71,9 +163,27 @@ int ReportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         // The page is still worth having; it says the figure is unknown.
         outErrors << "solvenne report: " << failure.what() << "; the critical-word figure is left out\n";
     }
-    StudySummary summary(criticalWords ? &*criticalWords : nullptr, study.SentIsKnown);
-    AddAll(study.MemoryList, summary);
-    AddAll(study.Matching, summary);
+    const CriticalWords* critical = criticalWords ? &*criticalWords : nullptr;
+    Study study;
+    std::vector<std::string> paths;
+    if (commandLine.Has(StudySource::DB_CONFIG))
+    {
+        if (!ReadDatabase(commandLine, critical, study, error))
+        {
+            outErrors << "solvenne report: " << error << "\n";
+            return 1;
+        }
+    }
+    else
+    {
+        if (!RecordSources::Collect(commandLine, paths, error))
+        {
+            outErrors << "solvenne report: " << error << "\n";
+            return 1;
+        }
+        ReadFiles(paths, critical, study);
+    }
+    StudySummary& summary = *study.Summary;
     summary.AddChecks(study.Checks);
     try
     {
