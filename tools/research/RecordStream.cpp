@@ -5,7 +5,24 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
+
+namespace
+{
+bool IsListEnd(std::string_view inRest)
+{
+    std::string ends;
+    for (const char character : inRest)
+    {
+        if (!std::isspace(static_cast<unsigned char>(character)))
+        {
+            ends += character;
+        }
+    }
+    return ends == "]}";
+}
+} // namespace
 
 RecordStream::RecordStream(const std::string& inPath) : _path(inPath)
 {
@@ -22,9 +39,16 @@ RecordStream::RecordStream(const std::string& inPath) : _path(inPath)
     {
         return;
     }
-    if (_kind && nlohmann::json::accept(_text))
+    if (_kind)
     {
         _items = JSONUtils::ItemsOf(_text);
+    }
+    // The list reads as a list only when nothing but its end follows its last whole item; each item is
+    // checked when it is parsed.
+    if (!_items.empty() && !IsListEnd(std::string_view(_text).substr(
+                               static_cast<size_t>(_items.back().data() + _items.back().size() - _text.data()))))
+    {
+        _items.clear();
     }
     // What is not a non-empty list of records is rare and small, or damaged: reading it whole says which.
     if (_items.empty())

@@ -12,7 +12,7 @@
 #include <vector>
 
 // A record file read one record at a time, so that a study of any size passes through in little more memory
-// than the file's text: the text is checked to be JSON without building it as a tree, and each record is
+// than the file's text: the list is split into its items without building it as a tree, and each record is
 // parsed when it is asked for. A file that is not a list of records is read whole instead, as RecordFile
 // does, so that it tells where the damage is.
 class RecordStream

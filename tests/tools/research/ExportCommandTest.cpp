@@ -302,3 +302,29 @@ print(json.dumps({'headers': headers, 'codebook': codebook, 'documented': docume
     EXPECT_EQ(named, read["headers"]);
     EXPECT_EQ(read["documented"], nlohmann::json(codebook.begin() + 1, codebook.end()));
 }
+
+TEST_F(ExportCommandTest, DamageFoundPartWayThroughAFileChangesNoTable)
+{
+    const std::string out = OutputFolder("tables");
+    ASSERT_EQ(Run({"--data-dir", Pilot("phone-b"), "--out", out}), 0) << _errors.str();
+    const std::string before = Table(out, "memory_list_answers.csv");
+    const std::vector<MemoryListPacket> answers = Read("phone-a/MemoryListPacketData.json").MemoryList;
+    std::string text = JSONUtils::ToJSON(std::vector{answers.at(0), answers.at(1), answers.at(0)}, true);
+    const size_t last = text.rfind("\"Accuracy\": ");
+    text.replace(last, text.find(',', last) - last, "\"Accuracy\": \"high\"");
+    const std::string file = OutputFolder("typed") + "/MemoryListPacketData.json";
+    TextFile::WriteAtomically(file, text);
+
+    EXPECT_EQ(Run({file, "--out", out}), 1);
+    EXPECT_NE(_errors.str().find(file + " is damaged (Items[2].Accuracy: expected a number"),
+              std::string::npos)
+        << _errors.str();
+    EXPECT_EQ(Table(out, "memory_list_answers.csv"), before);
+    // No half-written table is left beside the tables.
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(out))
+    {
+        ++files;
+    }
+    EXPECT_EQ(files, 5u);
+}

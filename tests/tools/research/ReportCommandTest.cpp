@@ -188,3 +188,25 @@ TEST_F(ReportCommandTest, TheDatabaseGivesTheReportOfTheUploadedFiles)
     EXPECT_NE(figures(fromFiles).find("Nothing: every record is sound"), std::string::npos);
     EXPECT_EQ(TextFile::Read(fromDatabase).value_or("").find(ResearchDbProcess::PASSWORD), std::string::npos);
 }
+
+TEST_F(ReportCommandTest, AFileDamagedPartWayThroughCountsInNoFigure)
+{
+    // Two sound answers, then one whose accuracy is text: only reading the third record shows the damage.
+    const std::vector<MemoryListPacket> answers = Read("phone-a/MemoryListPacketData.json").MemoryList;
+    std::string text = JSONUtils::ToJSON(std::vector{answers.at(0), answers.at(1), answers.at(0)}, true);
+    const size_t last = text.rfind("\"Accuracy\": ");
+    text.replace(last, text.find(',', last) - last, "\"Accuracy\": \"high\"");
+    const std::string folder = OutputFolder("typed");
+    TextFile::WriteAtomically(folder + "/MemoryListPacketData.json", text);
+    const std::string page = OutputFolder("report") + "/report.html";
+
+    ASSERT_EQ(Run({"--data-dir", folder, "--data-dir", Pilot("phone-b"), "--out", page}), 0) << _errors.str();
+    EXPECT_EQ(_output.str(), "Wrote " + page + " from 3 record files; 1 has findings\n");
+    const std::string read = ReadPage(page)["text"];
+    EXPECT_NE(read.find("Items[2].Accuracy: expected a number"), std::string::npos) << read;
+    // Only phone-b's answer and board count.
+    EXPECT_NE(read.find("1 participant 1 installation 1 memory list answer 1 matching board"),
+              std::string::npos)
+        << read;
+    EXPECT_EQ(read.find("P-01"), std::string::npos) << read;
+}
