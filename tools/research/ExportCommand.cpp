@@ -12,6 +12,8 @@
 #include "engine/core/TextFile.h"
 
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <ostream>
 #include <stdexcept>
 
@@ -19,7 +21,7 @@ namespace
 {
 constexpr const char* OUT = "--out";
 
-// What passes through the tables: each record once, numbered, and the counts the command reports.
+// What passes through the tables of one task: each record once, numbered, and the counts the command reports.
 class TableFiller
 {
 public:
@@ -28,9 +30,7 @@ public:
     template <class Packet> void Add(const Packet& inRecord)
     {
         _inconsistent += RecordChecker::Problems(inRecord).empty() ? 0 : 1;
-        const std::optional<int> number =
-            (std::is_same_v<Packet, MemoryListPacket> ? _memoryList : _matching).Next(inRecord);
-        if (number)
+        if (const std::optional<int> number = _numbering.Next(inRecord))
         {
             _tables.Add(inRecord, *number);
         }
@@ -45,23 +45,31 @@ public:
 
 private:
     ResearchTables& _tables;
-    RecordNumbering _memoryList;
-    RecordNumbering _matching;
+    RecordNumbering _numbering;
     size_t _repeats = 0;
     size_t _inconsistent = 0;
 };
 
+// The task of a file, told from its start, so that each task's files can be read apart.
+std::optional<eRecordKind> PeekKind(const std::string& inPath)
+{
+    constexpr size_t HEAD = 64 * 1024;
+    std::ifstream file(inPath, std::ios::binary);
+    std::string head(HEAD, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    return RecordFile::KindOf(inPath, head);
+}
+
 // One file after the other, each record as it is parsed, so that memory holds one file's text at a time.
+template <class Packet>
 bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioFiller, std::string& outError)
 {
     for (const std::string& path : inPaths)
     {
         RecordStream stream(path);
-        const auto add = [&](const auto& inRecord) { ioFiller.Add(inRecord); };
-        const bool sound = stream.Damage().empty() &&
-                           (stream.Kind() == eRecordKind::Matching ? stream.ForEach<MatchingPacket>(add)
-                                                                   : stream.ForEach<MemoryListPacket>(add));
-        if (!sound)
+        if (!stream.Damage().empty() ||
+            !stream.ForEach<Packet>([&](const Packet& inRecord) { ioFiller.Add(inRecord); }))
         {
             outError = path + " is damaged (" + stream.Damage() + "); \"solvenne check\" tells more";
             return false;
@@ -70,7 +78,30 @@ bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioFille
     return true;
 }
 
-bool FillFromDatabase(const std::string& inConfig, TableFiller& ioFiller, std::string& outError)
+// The two tasks fill tables of their own, so their files are read side by side.
+bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioMemoryList,
+                   TableFiller& ioMatching, std::string& outError)
+{
+    std::vector<std::string> memoryListPaths, matchingPaths;
+    for (const std::string& path : inPaths)
+    {
+        (PeekKind(path) == eRecordKind::Matching ? matchingPaths : memoryListPaths).push_back(path);
+    }
+    std::string matchingError;
+    std::future<bool> matching =
+        std::async(std::launch::async,
+                   [&] { return FillFromFiles<MatchingPacket>(matchingPaths, ioMatching, matchingError); });
+    const bool memoryList = FillFromFiles<MemoryListPacket>(memoryListPaths, ioMemoryList, outError);
+    if (!matching.get() && memoryList)
+    {
+        outError = matchingError;
+        return false;
+    }
+    return memoryList;
+}
+
+bool FillFromDatabase(const std::string& inConfig, TableFiller& ioMemoryList, TableFiller& ioMatching,
+                      std::string& outError)
 {
     std::vector<MemoryListPacket> memoryList;
     std::vector<MatchingPacket> matching;
@@ -80,11 +111,11 @@ bool FillFromDatabase(const std::string& inConfig, TableFiller& ioFiller, std::s
     }
     for (const MemoryListPacket& record : memoryList)
     {
-        ioFiller.Add(record);
+        ioMemoryList.Add(record);
     }
     for (const MatchingPacket& record : matching)
     {
-        ioFiller.Add(record);
+        ioMatching.Add(record);
     }
     return true;
 }
@@ -123,10 +154,10 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
             return 1;
         }
         ResearchTables tables(commandLine.Value(OUT));
-        TableFiller filler(tables);
-        const bool filled = fromDatabase
-                                ? FillFromDatabase(commandLine.Value(StudySource::DB_CONFIG), filler, error)
-                                : FillFromFiles(paths, filler, error);
+        TableFiller memoryList(tables), matching(tables);
+        const bool filled = fromDatabase ? FillFromDatabase(commandLine.Value(StudySource::DB_CONFIG),
+                                                            memoryList, matching, error)
+                                         : FillFromFiles(paths, memoryList, matching, error);
         if (!filled)
         {
             outErrors << "solvenne export: " << error << "\n";
@@ -141,14 +172,13 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         }
         outOutput << Codebook::FILE_NAME << ": what each of their " << Codebook::Columns().size()
                   << " columns holds\n";
-        if (filler.Repeats() > 0)
+        if (const size_t repeats = memoryList.Repeats() + matching.Repeats(); repeats > 0)
         {
-            outOutput << filler.Repeats() << " repeated records left out\n";
+            outOutput << repeats << " repeated records left out\n";
         }
-        if (filler.Inconsistent() > 0)
+        if (const size_t inconsistent = memoryList.Inconsistent() + matching.Inconsistent(); inconsistent > 0)
         {
-            outOutput << filler.Inconsistent()
-                      << " records are inconsistent; \"solvenne check\" lists them\n";
+            outOutput << inconsistent << " records are inconsistent; \"solvenne check\" lists them\n";
         }
     }
     catch (const std::runtime_error& failure)
