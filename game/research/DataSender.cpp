@@ -34,13 +34,28 @@ bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
                                     const std::vector<MatchingPacket>& inMatchingPackets,
                                     std::string& outError)
 {
+    AlreadyThere ignored;
+    return SendDataToDatabase(inSettings, inMemoryListPackets, inMatchingPackets, false, ignored, outError);
+}
+
+bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
+                                    const std::vector<MemoryListPacket>& inMemoryListPackets,
+                                    const std::vector<MatchingPacket>& inMatchingPackets, bool inDryRun,
+                                    AlreadyThere& outAlreadyThere, std::string& outError)
+{
     FailedToSendData = false;
+    outAlreadyThere = AlreadyThere{};
+    std::vector<int64_t> removed;
     try
     {
         const std::vector<TableRows> tables = {
             {TABLE_NAME_WORDMEMORY, Constants::FILE_NAME_MEMORYLISTPACKET, RowsOf(inMemoryListPackets)},
             {TABLE_NAME_CARDMATCHING, Constants::FILE_NAME_MATCHINGPACKET, RowsOf(inMatchingPackets)}};
-        outError = Send(inSettings, tables);
+        outError = Send(inSettings, tables, inDryRun, removed);
+        if (removed.size() == tables.size())
+        {
+            outAlreadyThere = {removed[0], removed[1]};
+        }
     }
     catch (const std::exception& error)
     {
@@ -49,7 +64,7 @@ bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
     }
     if (outError.empty())
     {
-        Log::Info("Data sent successfully");
+        Log::Info(inDryRun ? "Dry run of the upload ended; nothing was written" : "Data sent successfully");
         return true;
     }
     FailedToSendData = true;
@@ -58,7 +73,8 @@ bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
     return false;
 }
 
-std::string DataSender::Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables)
+std::string DataSender::Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables,
+                             bool inDryRun, std::vector<int64_t>& outRemoved)
 {
     if (std::all_of(inTables.begin(), inTables.end(),
                     [](const TableRows& inTable) { return inTable.Rows.empty(); }))
@@ -89,7 +105,7 @@ std::string DataSender::Send(const DeploymentSettings& inSettings, const std::ve
     {
         return error;
     }
-    error = WriteRows(connection, inTables);
+    error = WriteRows(connection, inTables, inDryRun, outRemoved);
     if (!error.empty() && connection.IsOpen())
     {
         // Should the rollback not get through, closing the connection makes the server roll back.
@@ -98,7 +114,8 @@ std::string DataSender::Send(const DeploymentSettings& inSettings, const std::ve
     return error;
 }
 
-std::string DataSender::WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables)
+std::string DataSender::WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables,
+                                  bool inDryRun, std::vector<int64_t>& outRemoved)
 {
     // With XACT_ABORT the server itself ends the transaction on an error, whatever reaches the client.
     if (std::string error = Run(ioConnection, "SET XACT_ABORT ON; BEGIN TRANSACTION"); !error.empty())
@@ -107,7 +124,8 @@ std::string DataSender::WriteRows(SqlConnection& ioConnection, const std::vector
     }
     for (const TableRows& table : inTables)
     {
-        if (std::string error = RemovePreviousData(ioConnection, table); !error.empty())
+        int64_t& removed = outRemoved.emplace_back(0);
+        if (std::string error = RemovePreviousData(ioConnection, table, removed); !error.empty())
         {
             return error;
         }
@@ -116,14 +134,15 @@ std::string DataSender::WriteRows(SqlConnection& ioConnection, const std::vector
             return error;
         }
     }
-    return Run(ioConnection, "COMMIT TRANSACTION");
+    return Run(ioConnection, inDryRun ? "ROLLBACK TRANSACTION" : "COMMIT TRANSACTION");
 }
 
-std::string DataSender::RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable)
+std::string DataSender::RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable,
+                                           int64_t& outRemoved)
 {
     // All removals come before the inserts: a later removal would otherwise also match a row just inserted
     // for an equal record earlier in the file.
-    return RunAll(ioConnection, UploadStatements::Removals(inTable.Table, inTable.Rows));
+    return RunAll(ioConnection, UploadStatements::Removals(inTable.Table, inTable.Rows), &outRemoved);
 }
 
 std::string DataSender::InsertRows(SqlConnection& ioConnection, const TableRows& inTable)
@@ -132,11 +151,12 @@ std::string DataSender::InsertRows(SqlConnection& ioConnection, const TableRows&
 }
 
 std::string DataSender::RunAll(SqlConnection& ioConnection,
-                               const std::vector<UploadStatements::Statement>& inStatements)
+                               const std::vector<UploadStatements::Statement>& inStatements, int64_t* outRows)
 {
     for (const UploadStatements::Statement& statement : inStatements)
     {
-        if (std::string error = Run(ioConnection, statement.Sql, statement.Parameters); !error.empty())
+        if (std::string error = Run(ioConnection, statement.Sql, statement.Parameters, outRows);
+            !error.empty())
         {
             return error;
         }
@@ -145,11 +165,15 @@ std::string DataSender::RunAll(SqlConnection& ioConnection,
 }
 
 std::string DataSender::Run(SqlConnection& ioConnection, std::string_view inSql,
-                            const std::vector<SqlParameter>& inParameters)
+                            const std::vector<SqlParameter>& inParameters, int64_t* outRows)
 {
     const SqlResult result = ioConnection.Execute(inSql, inParameters);
     if (result)
     {
+        if (outRows)
+        {
+            *outRows += result.RowsAffected;
+        }
         return "";
     }
     // The statement's opening words; its text names no values, since they are all bound.

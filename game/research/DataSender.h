@@ -6,6 +6,7 @@
 #include "UploadStatements.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,16 +42,35 @@ public:
                                    const std::vector<MatchingPacket>& inMatchingPackets,
                                    std::string& outError);
 
+    // Rows of each table that the server already held as the same records as the upload's, which it replaces.
+    struct AlreadyThere
+    {
+        int64_t WordMemory = 0;
+        int64_t CardMatching = 0;
+    };
+
+    // The same upload, telling outAlreadyThere; with inDryRun every statement runs and the transaction is
+    // rolled back, so the counts are those of a real upload and nothing is written.
+    static bool SendDataToDatabase(const DeploymentSettings& inSettings,
+                                   const std::vector<MemoryListPacket>& inMemoryListPackets,
+                                   const std::vector<MatchingPacket>& inMatchingPackets, bool inDryRun,
+                                   AlreadyThere& outAlreadyThere, std::string& outError);
+
 private:
     struct TableRows;
 
-    // Each returns the reason of a failure, or the empty string.
-    static std::string Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables);
-    static std::string WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables);
-    static std::string RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable);
+    // Each returns the reason of a failure, or the empty string. outRemoved gets, table by table, the rows
+    // the removals took away; outRows adds the rows the statements touched.
+    static std::string Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables,
+                            bool inDryRun, std::vector<int64_t>& outRemoved);
+    static std::string WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables,
+                                 bool inDryRun, std::vector<int64_t>& outRemoved);
+    static std::string RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable,
+                                          int64_t& outRemoved);
     static std::string InsertRows(SqlConnection& ioConnection, const TableRows& inTable);
     static std::string RunAll(SqlConnection& ioConnection,
-                              const std::vector<UploadStatements::Statement>& inStatements);
+                              const std::vector<UploadStatements::Statement>& inStatements,
+                              int64_t* outRows = nullptr);
     static std::string Run(SqlConnection& ioConnection, std::string_view inSql,
-                           const std::vector<SqlParameter>& inParameters = {});
+                           const std::vector<SqlParameter>& inParameters = {}, int64_t* outRows = nullptr);
 };

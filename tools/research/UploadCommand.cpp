@@ -3,9 +3,11 @@
 #include "engine/core/TextFile.h"
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
+#include "game/research/DataSender.h"
 #include "game/research/DeploymentSettings.h"
-#include "game/research/UploadWorker.h"
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -18,16 +20,46 @@ constexpr int EXIT_NOT_SENT = 1;
 constexpr int EXIT_USAGE = 2;
 
 constexpr const char* USAGE =
-    "usage: solvenne upload --data-dir DIR --db-config FILE\n"
+    "usage: solvenne upload --data-dir DIR --db-config FILE [--dry-run]\n"
     "\n"
     "Sends every record of MemoryListPacketData.json and MatchingPacketData.json in DIR to the research\n"
-    "database that the deployment settings FILE names, as the game's upload does; DIR is only read.\n"
+    "database that the deployment settings FILE names, as the game's upload does; DIR is only read. It\n"
+    "prints the records sent per task, how many of the rows they replace were already on the server, and\n"
+    "the time taken. --dry-run does all of it, the server's statements included, and then rolls them back,\n"
+    "so that nothing is written.\n"
     "\n"
     "Exit status: 0 when the records were sent; 1 when nothing was sent (no record in DIR, a record file\n"
     "that cannot be read, a field too long for its database column, a failed upload); 2 when the command\n"
     "line is wrong or FILE is missing, unreadable or incomplete.\n";
 
 constexpr const char* NOT_SENT = "Data could not be sent: ";
+constexpr const char* DRY_RUN = "--dry-run";
+
+std::string Count(size_t inCount, const char* inOne, const char* inMany)
+{
+    return std::to_string(inCount) + " " + (inCount == 1 ? inOne : inMany);
+}
+
+// What an upload did, task by task: the records it sent and how many of them the server already held.
+void PrintCounts(const std::vector<MemoryListPacket>& inMemoryList,
+                 const std::vector<MatchingPacket>& inMatching,
+                 const DataSender::AlreadyThere& inAlreadyThere, bool inDryRun, double inSeconds,
+                 std::ostream& outOutput)
+{
+    const auto line = [&](size_t inRecords, int64_t inThere, const char* inOne, const char* inMany)
+    {
+        outOutput << "  " << Count(inRecords, inOne, inMany) << (inDryRun ? " to send (" : " sent (")
+                  << inThere
+                  << (inDryRun ? (inThere == 1 ? " is" : " are") : (inThere == 1 ? " was" : " were"))
+                  << " already on the server and "
+                  << (inDryRun ? "would be" : (inThere == 1 ? "was" : "were")) << " replaced)\n";
+    };
+    line(inMemoryList.size(), inAlreadyThere.WordMemory, "memory list answer", "memory list answers");
+    line(inMatching.size(), inAlreadyThere.CardMatching, "matching board", "matching boards");
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", inSeconds);
+    outOutput << "  in " << seconds << " s\n";
+}
 
 // The records of a list file; none when the file does not exist. Unreadable ones are reported, not moved
 // aside as the game does: the folder is the researcher's copy.
@@ -56,11 +88,16 @@ bool ReadRecords(const std::string& inPath, std::optional<std::vector<Packet>>& 
 }
 
 bool ParseArguments(const std::vector<std::string>& inArguments, std::string& outDataDir,
-                    std::string& outConfig, std::string& outError)
+                    std::string& outConfig, bool& outDryRun, std::string& outError)
 {
-    for (size_t i = 0; i < inArguments.size(); i += 2)
+    for (size_t i = 0; i < inArguments.size(); ++i)
     {
         const std::string& name = inArguments[i];
+        if (name == DRY_RUN)
+        {
+            outDryRun = true;
+            continue;
+        }
         if (name != "--data-dir" && name != "--db-config")
         {
             outError = "unknown option " + name;
@@ -71,7 +108,7 @@ bool ParseArguments(const std::vector<std::string>& inArguments, std::string& ou
             outError = name + " needs a value";
             return false;
         }
-        (name == "--data-dir" ? outDataDir : outConfig) = inArguments[i + 1];
+        (name == "--data-dir" ? outDataDir : outConfig) = inArguments[++i];
     }
     if (outDataDir.empty() || outConfig.empty())
     {
@@ -119,7 +156,8 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
     std::string dataDir;
     std::string config;
     std::string error;
-    if (!ParseArguments(inArguments, dataDir, config, error))
+    bool dryRun = false;
+    if (!ParseArguments(inArguments, dataDir, config, dryRun, error))
     {
         outErrors << "solvenne upload: " << error << "\n" << USAGE;
         return EXIT_USAGE;
@@ -156,20 +194,19 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
         outErrors << NOT_SENT << "the record files of " << dataDir << " hold no records\n";
         return EXIT_NOT_SENT;
     }
-    const std::shared_ptr<const UploadWorker::Job> job =
-        UploadWorker::Start(std::move(*settings), memoryList.value_or(std::vector<MemoryListPacket>{}),
-                            matching.value_or(std::vector<MatchingPacket>{}));
-    if (!job)
+    // A command needs no frame loop: the upload runs here, and the union upload's own transaction keeps a
+    // dry run from writing.
+    const std::vector<MemoryListPacket> answers = memoryList.value_or(std::vector<MemoryListPacket>{});
+    const std::vector<MatchingPacket> boards = matching.value_or(std::vector<MatchingPacket>{});
+    DataSender::AlreadyThere alreadyThere;
+    const auto start = std::chrono::steady_clock::now();
+    if (!DataSender::SendDataToDatabase(*settings, answers, boards, dryRun, alreadyThere, error))
     {
-        outErrors << NOT_SENT << "another upload is still running\n";
+        outErrors << NOT_SENT << error << "\n";
         return EXIT_NOT_SENT;
     }
-    UploadWorker::Wait();
-    if (job->Failed)
-    {
-        outErrors << NOT_SENT << job->Error << "\n";
-        return EXIT_NOT_SENT;
-    }
-    outOutput << "Data sent successfully\n";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outOutput << (dryRun ? "Dry run: nothing was written\n" : "Data sent successfully\n");
+    PrintCounts(answers, boards, alreadyThere, dryRun, seconds, outOutput);
     return EXIT_SENT;
 }
