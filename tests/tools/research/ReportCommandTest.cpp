@@ -3,6 +3,7 @@
 #include "PilotFixture.h"
 #include "PythonScript.h"
 #include "StandInDatabase.h"
+#include "tools/research/ExportCommand.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -209,4 +210,85 @@ TEST_F(ReportCommandTest, AFileDamagedPartWayThroughCountsInNoFigure)
               std::string::npos)
         << read;
     EXPECT_EQ(read.find("P-01"), std::string::npos) << read;
+}
+
+TEST_F(ReportCommandTest, HostileTextInEveryStringFieldStaysTextInThePageAndTheTables)
+{
+    // Markup, script, an entity and spreadsheet formulas, one per field.
+    const std::vector<std::string> hostile = {"<script>alert('guid')</script>",
+                                              "=HYPERLINK(\"http://x\",\"id\")",
+                                              "<b onmouseover=x>nick</b>",
+                                              "+cmd|' /C calc'!A0",
+                                              "-2+3<i>",
+                                              "@SUM(1)&amp;",
+                                              "</td></tr></table><h1>lang</h1>",
+                                              "\"><svg onload=y>",
+                                              "<style>*{display:none}</style>",
+                                              "=1+1",
+                                              "<img src=z onerror=w>",
+                                              "</text></svg><p>grid",
+                                              "<!-- theme -->",
+                                              "<a href=javascript:v>sel</a>"};
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    answer.GUID = hostile[0];
+    answer.ParticipantID = hostile[1];
+    answer.Nickname = hostile[2];
+    answer.Country = hostile[3];
+    answer.Gender = hostile[4];
+    answer.Language = hostile[6];
+    answer.WordPool = {hostile[7], hostile[8], hostile[9]};
+    answer.WordsShown = {hostile[7], hostile[8]};
+    answer.SelectedWords = {hostile[7], hostile[9]};
+    answer.FalseMemoryWords = {hostile[9]};
+    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Matching.at(0);
+    board.GUID = hostile[0];
+    board.ParticipantID = hostile[1];
+    board.Language = hostile[5];
+    board.GridSize = hostile[11];
+    board.Theme = hostile[12];
+    board.Turns.at(0).Selection = hostile[13];
+    const std::string folder = Folder("records", {answer}, {board});
+    const std::string page = OutputFolder("report") + "/report.html";
+    const std::string tables = OutputFolder("tables");
+
+    ASSERT_EQ(Run({"--data-dir", folder, "--out", page}), 0) << _errors.str();
+    std::ostringstream output, errors;
+    ASSERT_EQ(ExportCommand::Run({"--data-dir", folder, "--out", tables}, output, errors), 0) << errors.str();
+
+    const nlohmann::json read = ReadPage(page);
+    EXPECT_EQ(read["errors"], nlohmann::json::array());
+    EXPECT_EQ(read["external"], nlohmann::json::array());
+    // The page itself has headings, paragraphs and a style sheet, but none of these.
+    for (const char* tag : {"img", "script", "i", "a"})
+    {
+        EXPECT_EQ(std::count(read["tags"].begin(), read["tags"].end(), tag), 0) << tag;
+    }
+    const std::string text = read["text"];
+    // What the page shows of the records: the IDs, languages, grid size and (in the check) the selection.
+    for (const size_t shown : {0u, 1u, 5u, 6u, 11u, 13u})
+    {
+        EXPECT_NE(text.find(hostile[shown]), std::string::npos) << hostile[shown];
+    }
+
+    // Every cell reads back as its text, a formula at most made harmless with a leading apostrophe.
+    constexpr const char* CELLS = R"(
+import csv, glob, json, sys
+cells = []
+for name in sorted(glob.glob(sys.argv[1] + '/*.csv')):
+    with open(name, newline='', encoding='utf-8') as table:
+        for row in list(csv.reader(table))[1:]:
+            cells.extend(row)
+print(json.dumps(cells))
+)";
+    const PythonScript python = PythonScript::Run(CELLS, {tables});
+    ASSERT_EQ(python.ExitCode, 0) << python.Output;
+    const nlohmann::json cells = nlohmann::json::parse(python.Output);
+    for (const size_t exported : {0u, 1u, 5u, 6u, 7u, 8u, 9u, 11u, 12u})
+    {
+        const bool found =
+            std::any_of(cells.begin(), cells.end(),
+                        [&](const nlohmann::json& inCell)
+                        { return inCell == hostile[exported] || inCell == "'" + hostile[exported]; });
+        EXPECT_TRUE(found) << hostile[exported];
+    }
 }
