@@ -45,6 +45,10 @@ CriticalWords CriticalWords::Load(const std::string& inPath)
                 continue;
             }
             critical._byCriticalWord[words.front()].push_back(critical._lists.size());
+            if (pool.contains("id") && pool["id"].is_string())
+            {
+                critical._byId.emplace(pool["id"].get<std::string>(), critical._lists.size());
+            }
             critical._lists.push_back({words.front(), {words.begin(), words.end()}});
         }
     }
@@ -55,9 +59,16 @@ CriticalWords CriticalWords::Load(const std::string& inPath)
     return critical;
 }
 
-std::optional<std::string> CriticalWords::Of(const MemoryListPacket& inRecord) const
+std::optional<std::string> CriticalWords::Offered(const List& inList, const std::vector<std::string>& inPool)
 {
-    for (const std::string& word : inRecord.WordPool)
+    return std::find(inPool.begin(), inPool.end(), inList.CriticalWord) != inPool.end()
+               ? std::optional<std::string>(inList.CriticalWord)
+               : std::nullopt;
+}
+
+std::optional<std::string> CriticalWords::ByWords(const std::vector<std::string>& inPool) const
+{
+    for (const std::string& word : inPool)
     {
         const auto lists = _byCriticalWord.find(word);
         if (lists == _byCriticalWord.end())
@@ -67,7 +78,7 @@ std::optional<std::string> CriticalWords::Of(const MemoryListPacket& inRecord) c
         for (size_t index : lists->second)
         {
             const List& list = _lists[index];
-            if (std::all_of(inRecord.WordPool.begin(), inRecord.WordPool.end(),
+            if (std::all_of(inPool.begin(), inPool.end(),
                             [&](const std::string& inWord) { return list.Words.contains(inWord); }))
             {
                 return list.CriticalWord;
