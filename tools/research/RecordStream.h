@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,13 +42,24 @@ public:
             }
             return _damage.empty();
         }
-        std::vector<Packet> chunk;
+        // The next chunk is parsed while the records of this one are visited.
+        std::vector<Packet> chunk, next;
+        const auto parse = [&](size_t inStart, std::vector<Packet>& outChunk)
+        {
+            outChunk.resize(std::min(CHUNK, _items.size() - inStart));
+            return Parse(inStart, outChunk);
+        };
+        std::future<bool> parsed = std::async(std::launch::async, parse, size_t{0}, std::ref(next));
         for (size_t start = 0; start < _items.size(); start += CHUNK)
         {
-            chunk.resize(std::min(CHUNK, _items.size() - start));
-            if (!Parse(start, chunk))
+            if (!parsed.get())
             {
                 return false;
+            }
+            std::swap(chunk, next);
+            if (start + CHUNK < _items.size())
+            {
+                parsed = std::async(std::launch::async, parse, start + CHUNK, std::ref(next));
             }
             for (const Packet& record : chunk)
             {
