@@ -35,26 +35,32 @@ public:
     // The whole upload, blocking; it runs on the upload's worker thread. Every field is checked against its
     // column before anything is sent. Then one login, and one transaction around all statements that is
     // rolled back on any failure, so a failed upload leaves the rows as they were. Each statement carries
-    // the rows of many records. With no records nothing is sent and no login is made. Logs the outcome;
-    // false, with the reason in outError, when it failed.
+    // the rows of many records. With no records nothing is sent and no login is made. A record with a text
+    // longer than its column is left out, with a note naming file, record and field in the log and in
+    // outLeftOut, so that it cannot block the upload of every other record; it stays in its file. Logs the
+    // outcome; false, with the reason in outError, when it failed.
     static bool SendDataToDatabase(const DeploymentSettings& inSettings,
                                    const std::vector<MemoryListPacket>& inMemoryListPackets,
                                    const std::vector<MatchingPacket>& inMatchingPackets,
-                                   std::string& outError);
+                                   std::string& outError, std::vector<std::string>* outLeftOut = nullptr);
 
-    // Rows of each table that the server already held as the same records as the upload's, which it replaces.
-    struct AlreadyThere
+    // What an upload did to each table: the rows it sent (records left out for their length are not), and the
+    // rows the server already held as the same records, which they replace.
+    struct Counts
     {
-        int64_t WordMemory = 0;
-        int64_t CardMatching = 0;
+        int64_t WordMemorySent = 0;
+        int64_t CardMatchingSent = 0;
+        int64_t WordMemoryAlreadyThere = 0;
+        int64_t CardMatchingAlreadyThere = 0;
     };
 
-    // The same upload, telling outAlreadyThere; with inDryRun every statement runs and the transaction is
-    // rolled back, so the counts are those of a real upload and nothing is written.
+    // The same upload, telling outCounts; with inDryRun every statement runs and the transaction is rolled
+    // back, so the counts are those of a real upload and nothing is written.
     static bool SendDataToDatabase(const DeploymentSettings& inSettings,
                                    const std::vector<MemoryListPacket>& inMemoryListPackets,
                                    const std::vector<MatchingPacket>& inMatchingPackets, bool inDryRun,
-                                   AlreadyThere& outAlreadyThere, std::string& outError);
+                                   Counts& outCounts, std::string& outError,
+                                   std::vector<std::string>* outLeftOut = nullptr);
 
 private:
     struct TableRows;
@@ -63,6 +69,8 @@ private:
     // the removals took away; outRows adds the rows the statements touched.
     static std::string Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables,
                             bool inDryRun, std::vector<int64_t>& outRemoved);
+    // Removes the rows that no column can hold; returns a note for each.
+    static std::vector<std::string> LeaveOutTooLong(std::vector<TableRows>& ioTables);
     static std::string WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables,
                                  bool inDryRun, std::vector<int64_t>& outRemoved);
     static std::string RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable,

@@ -22,7 +22,7 @@ void GalleryScene::Register()
     // Above the gallery, and the messages above the popup.
     definition.Steps.push_back([](Scene& ioScene) { PopupTemplate::Build(ioScene); });
     definition.Steps.push_back([](Scene& ioScene) { NotificationTemplate::Build(ioScene); });
-    SceneManager::RegisterScene(GameStartup::GALLERY_SCENE, std::move(definition));
+    SceneManager::RegisterScene(NAME, std::move(definition));
 }
 
 void GalleryScene::Build(Scene& inScene)

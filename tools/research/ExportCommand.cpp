@@ -3,7 +3,10 @@
 #include "Codebook.h"
 #include "CommandLine.h"
 #include "DatabaseRecordReader.h"
+#include "PrintableText.h"
 #include "RecordChecker.h"
+#include "RecordFile.h"
+#include "RecordFileGuard.h"
 #include "RecordNumbering.h"
 #include "RecordSources.h"
 #include "RecordStream.h"
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <future>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 
 namespace
@@ -101,11 +105,12 @@ bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioMemor
 }
 
 bool FillFromDatabase(const std::string& inConfig, TableFiller& ioMemoryList, TableFiller& ioMatching,
-                      std::string& outError)
+                      std::vector<DatabaseRecordReader::SkippedRow>& outSkipped, std::string& outError)
 {
     std::vector<MemoryListPacket> memoryList;
     std::vector<MatchingPacket> matching;
-    if (!DatabaseRecordReader::Read(DeploymentSettings::Load(inConfig), memoryList, matching, outError))
+    if (!DatabaseRecordReader::Read(DeploymentSettings::Load(inConfig), memoryList, matching, outSkipped,
+                                    outError))
     {
         return false;
     }
@@ -148,19 +153,34 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
     try
     {
         std::vector<std::string> paths;
+        std::vector<DatabaseRecordReader::SkippedRow> skipped;
         if (!fromDatabase && !RecordSources::Collect(commandLine, paths, error))
         {
-            outErrors << "solvenne export: " << error << "\n";
+            outErrors << "solvenne export: " << PrintableText::ForTerminal(error) << "\n";
             return 1;
+        }
+        // No table may land on a record file, the ones read included; checked before any file is made.
+        std::set<std::string> outputs = {Codebook::FILE_NAME};
+        for (const Codebook::Column& column : Codebook::Columns())
+        {
+            outputs.insert(column.Table);
+        }
+        for (const std::string& output : outputs)
+        {
+            if (!RecordFileGuard::MayWrite(paths, commandLine.Value(OUT) + "/" + output, error))
+            {
+                outErrors << "solvenne export: " << PrintableText::ForTerminal(error) << "\n";
+                return 1;
+            }
         }
         ResearchTables tables(commandLine.Value(OUT));
         TableFiller memoryList(tables), matching(tables);
         const bool filled = fromDatabase ? FillFromDatabase(commandLine.Value(StudySource::DB_CONFIG),
-                                                            memoryList, matching, error)
+                                                            memoryList, matching, skipped, error)
                                          : FillFromFiles(paths, memoryList, matching, error);
         if (!filled)
         {
-            outErrors << "solvenne export: " << error << "\n";
+            outErrors << "solvenne export: " << PrintableText::ForTerminal(error) << "\n";
             return 1;
         }
         tables.Commit();
@@ -172,6 +192,10 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         }
         outOutput << Codebook::FILE_NAME << ": what each of their " << Codebook::Columns().size()
                   << " columns holds\n";
+        for (const DatabaseRecordReader::SkippedRow& row : skipped)
+        {
+            outOutput << PrintableText::ForTerminal(row.Text()) << "\n";
+        }
         if (const size_t repeats = memoryList.Repeats() + matching.Repeats(); repeats > 0)
         {
             outOutput << repeats << " repeated records left out\n";
@@ -183,7 +207,7 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
     }
     catch (const std::runtime_error& failure)
     {
-        outErrors << "solvenne export: " << failure.what() << "\n";
+        outErrors << "solvenne export: " << PrintableText::ForTerminal(failure.what()) << "\n";
         return 1;
     }
     return 0;

@@ -33,6 +33,8 @@ public:
 
     size_t RecordCount() const { return MemoryList.size() + Matching.size(); }
 
-    // Which task the text's records are of, told by the first record's members, else by the file's name.
+    // Which task the text's records are of, told by the first record's members; none without records.
+    static std::optional<eRecordKind> KindOfRecords(const std::string& inText);
+    // The same, else as the file's name tells it, which tells only an empty list.
     static std::optional<eRecordKind> KindOf(const std::string& inPath, const std::string& inText);
 };

@@ -39,14 +39,16 @@ RecordStream::RecordStream(const std::string& inPath) : _path(inPath)
     {
         return;
     }
-    if (_kind)
+    // Records without a member of their kind are of no kind, whatever the name says: read whole, they are
+    // damage.
+    if (RecordFile::KindOfRecords(_text))
     {
         _items = JSONUtils::ItemsOf(_text);
     }
     // The list reads as a list only when nothing but its end follows its last whole item; each item is
     // checked when it is parsed.
-    if (!_items.empty() && !IsListEnd(std::string_view(_text).substr(
-                               static_cast<size_t>(_items.back().data() + _items.back().size() - _text.data()))))
+    if (!_items.empty() && !IsListEnd(std::string_view(_text).substr(static_cast<size_t>(
+                               _items.back().data() + _items.back().size() - _text.data()))))
     {
         _items.clear();
     }

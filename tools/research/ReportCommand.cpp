@@ -3,6 +3,8 @@
 #include "CommandLine.h"
 #include "CriticalWords.h"
 #include "PilotReport.h"
+#include "PrintableText.h"
+#include "RecordFileGuard.h"
 #include "RecordNumbering.h"
 #include "RecordSources.h"
 #include "RecordStream.h"
@@ -151,6 +153,18 @@ int ReportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         outErrors << "solvenne report: --out is required\n" << USAGE;
         return 1;
     }
+    std::vector<std::string> paths;
+    const bool fromDatabase = commandLine.Has(StudySource::DB_CONFIG);
+    if (!fromDatabase && !RecordSources::Collect(commandLine, paths, error))
+    {
+        outErrors << "solvenne report: " << PrintableText::ForTerminal(error) << "\n";
+        return 1;
+    }
+    if (!RecordFileGuard::MayWrite(paths, commandLine.Value(OUT), error))
+    {
+        outErrors << "solvenne report: " << PrintableText::ForTerminal(error) << "\n";
+        return 1;
+    }
     std::optional<CriticalWords> criticalWords;
     try
     {
@@ -161,27 +175,19 @@ int ReportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
     catch (const std::runtime_error& failure)
     {
         // The page is still worth having; it says the figure is unknown.
-        outErrors << "solvenne report: " << failure.what() << "; the critical-word figure is left out\n";
+        outErrors << "solvenne report: " << PrintableText::ForTerminal(failure.what())
+                  << "; the critical-word figure is left out\n";
     }
     const CriticalWords* critical = criticalWords ? &*criticalWords : nullptr;
     Study study;
-    std::vector<std::string> paths;
-    if (commandLine.Has(StudySource::DB_CONFIG))
+    if (!fromDatabase)
     {
-        if (!ReadDatabase(commandLine, critical, study, error))
-        {
-            outErrors << "solvenne report: " << error << "\n";
-            return 1;
-        }
-    }
-    else
-    {
-        if (!RecordSources::Collect(commandLine, paths, error))
-        {
-            outErrors << "solvenne report: " << error << "\n";
-            return 1;
-        }
         ReadFiles(paths, critical, study);
+    }
+    else if (!ReadDatabase(commandLine, critical, study, error))
+    {
+        outErrors << "solvenne report: " << PrintableText::ForTerminal(error) << "\n";
+        return 1;
     }
     StudySummary& summary = *study.Summary;
     summary.AddChecks(study.Checks);
@@ -192,7 +198,7 @@ int ReportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
     }
     catch (const std::runtime_error& failure)
     {
-        outErrors << "solvenne report: " << failure.what() << "\n";
+        outErrors << "solvenne report: " << PrintableText::ForTerminal(failure.what()) << "\n";
         return 1;
     }
     const size_t findings = summary.SourcesWithFindings();

@@ -15,7 +15,8 @@ bool ReadDatabase(const std::string& inConfig, StudySource::Study& outStudy, std
 {
     const DeploymentSettings settings = DeploymentSettings::Load(inConfig);
     RecordFile memoryList, matching;
-    if (!DatabaseRecordReader::Read(settings, memoryList.MemoryList, matching.Matching, outError))
+    std::vector<DatabaseRecordReader::SkippedRow> skipped;
+    if (!DatabaseRecordReader::Read(settings, memoryList.MemoryList, matching.Matching, skipped, outError))
     {
         return false;
     }
@@ -25,6 +26,12 @@ bool ReadDatabase(const std::string& inConfig, StudySource::Study& outStudy, std
     matching.Kind = eRecordKind::Matching;
     outStudy.Checks.push_back(FileCheck::Of(memoryList));
     outStudy.Checks.push_back(FileCheck::Of(matching));
+    // A row that is no record is a finding of its table.
+    for (const DatabaseRecordReader::SkippedRow& row : skipped)
+    {
+        FileCheck& check = outStudy.Checks[row.Table == DataSender::TABLE_NAME_WORDMEMORY ? 0 : 1];
+        check.Findings.push_back({row.Row, row.GUID, "", "left out: " + row.Reason});
+    }
     outStudy.MemoryList = std::move(memoryList.MemoryList);
     outStudy.Matching = std::move(matching.Matching);
     outStudy.SentIsKnown = false;

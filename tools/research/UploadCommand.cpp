@@ -35,18 +35,15 @@ constexpr const char* USAGE =
 constexpr const char* NOT_SENT = "Data could not be sent: ";
 constexpr const char* DRY_RUN = "--dry-run";
 
-std::string Count(size_t inCount, const char* inOne, const char* inMany)
+std::string Count(int64_t inCount, const char* inOne, const char* inMany)
 {
     return std::to_string(inCount) + " " + (inCount == 1 ? inOne : inMany);
 }
 
 // What an upload did, task by task: the records it sent and how many of them the server already held.
-void PrintCounts(const std::vector<MemoryListPacket>& inMemoryList,
-                 const std::vector<MatchingPacket>& inMatching,
-                 const DataSender::AlreadyThere& inAlreadyThere, bool inDryRun, double inSeconds,
-                 std::ostream& outOutput)
+void PrintCounts(const DataSender::Counts& inCounts, bool inDryRun, double inSeconds, std::ostream& outOutput)
 {
-    const auto line = [&](size_t inRecords, int64_t inThere, const char* inOne, const char* inMany)
+    const auto line = [&](int64_t inRecords, int64_t inThere, const char* inOne, const char* inMany)
     {
         outOutput << "  " << Count(inRecords, inOne, inMany) << (inDryRun ? " to send (" : " sent (")
                   << inThere
@@ -54,8 +51,9 @@ void PrintCounts(const std::vector<MemoryListPacket>& inMemoryList,
                   << " already on the server and "
                   << (inDryRun ? "would be" : (inThere == 1 ? "was" : "were")) << " replaced)\n";
     };
-    line(inMemoryList.size(), inAlreadyThere.WordMemory, "memory list answer", "memory list answers");
-    line(inMatching.size(), inAlreadyThere.CardMatching, "matching board", "matching boards");
+    line(inCounts.WordMemorySent, inCounts.WordMemoryAlreadyThere, "memory list answer",
+         "memory list answers");
+    line(inCounts.CardMatchingSent, inCounts.CardMatchingAlreadyThere, "matching board", "matching boards");
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", inSeconds);
     outOutput << "  in " << seconds << " s\n";
@@ -198,15 +196,22 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
     // dry run from writing.
     const std::vector<MemoryListPacket> answers = memoryList.value_or(std::vector<MemoryListPacket>{});
     const std::vector<MatchingPacket> boards = matching.value_or(std::vector<MatchingPacket>{});
-    DataSender::AlreadyThere alreadyThere;
+    DataSender::Counts counts;
+    std::vector<std::string> leftOut;
     const auto start = std::chrono::steady_clock::now();
-    if (!DataSender::SendDataToDatabase(*settings, answers, boards, dryRun, alreadyThere, error))
+    const bool sent =
+        DataSender::SendDataToDatabase(*settings, answers, boards, dryRun, counts, error, &leftOut);
+    for (const std::string& note : leftOut)
+    {
+        (sent ? outOutput : outErrors) << note << "\n";
+    }
+    if (!sent)
     {
         outErrors << NOT_SENT << error << "\n";
         return EXIT_NOT_SENT;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outOutput << (dryRun ? "Dry run: nothing was written\n" : "Data sent successfully\n");
-    PrintCounts(answers, boards, alreadyThere, dryRun, seconds, outOutput);
+    PrintCounts(counts, dryRun, seconds, outOutput);
     return EXIT_SENT;
 }

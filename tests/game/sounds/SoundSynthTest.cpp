@@ -1,5 +1,7 @@
 #include "game/sounds/SoundSynth.h"
 
+#include "engine/audio/AudioClip.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,4 +38,16 @@ TEST(SoundSynthTest, TheCardFlipIsTheSameEveryTime)
 {
     EXPECT_EQ(SoundSynth::CardFlip().Samples(), SoundSynth::CardFlip().Samples());
     EXPECT_EQ(SoundSynth::CardFlip(48000).SampleRate(), 48000);
+}
+
+TEST(SoundSynthTest, TheShippedCardFlipIsTheGeneratedOne)
+{
+    const std::shared_ptr<AudioClip> shipped = AudioClip::LoadWav(SOLVENNE_ASSET_DIR "/sounds/card_flip.wav");
+    ASSERT_TRUE(shipped) << "regenerate it with make_card_flip_sound";
+    const AudioClip generated = SoundSynth::CardFlip();
+    ASSERT_EQ(shipped->FrameCount(), generated.FrameCount());
+    for (size_t i = 0; i < generated.FrameCount(); ++i)
+    {
+        ASSERT_NEAR(shipped->Samples()[i], generated.Samples()[i], 1.0f / 16000.0f) << i;
+    }
 }
