@@ -113,6 +113,17 @@ StudySummary::Installation& StudySummary::InstallationOf(const std::string& inPa
     return installation;
 }
 
+bool StudySummary::AddRound(const Round& inRound, const std::string& inParticipantID,
+                            const std::string& inGUID, bool inSent)
+{
+    Installation& installation = InstallationOf(inParticipantID, inGUID);
+    installation.Languages.insert(inRound.Language);
+    installation.Unsent += inSent ? 0 : 1;
+    installation.Rounds.push_back(inRound);
+    Count(inRound);
+    return !inRound.Cheats;
+}
+
 void StudySummary::Count(const Round& inRound)
 {
     TaskRounds& rounds = inRound.MemoryList ? _memoryListRounds : _matchingRounds;
@@ -139,12 +150,7 @@ void StudySummary::Add(const MemoryListPacket& inRecord, int inNumber)
     round.Accuracy = inRecord.Accuracy;
     round.Seconds = inRecord.ResponseTime;
     round.FalseMemoryRate = score.FalseMemoryRate();
-    Installation& installation = InstallationOf(inRecord.ParticipantID, inRecord.GUID);
-    installation.Languages.insert(round.Language);
-    installation.Unsent += inRecord.Sent ? 0 : 1;
-    installation.Rounds.push_back(round);
-    Count(round);
-    if (round.Cheats)
+    if (!AddRound(round, inRecord.ParticipantID, inRecord.GUID, inRecord.Sent))
     {
         return;
     }
@@ -176,12 +182,7 @@ void StudySummary::Add(const MatchingPacket& inRecord, int inNumber)
     round.GridSize = inRecord.GridSize;
     round.Turns = inRecord.NumOfTurns;
     round.Cheats = PlayedWithCheats(inRecord);
-    Installation& installation = InstallationOf(inRecord.ParticipantID, inRecord.GUID);
-    installation.Languages.insert(round.Language);
-    installation.Unsent += inRecord.Sent ? 0 : 1;
-    installation.Rounds.push_back(round);
-    Count(round);
-    if (round.Cheats)
+    if (!AddRound(round, inRecord.ParticipantID, inRecord.GUID, inRecord.Sent))
     {
         return;
     }

@@ -131,6 +131,9 @@ private:
     };
 
     Installation& InstallationOf(const std::string& inParticipantID, const std::string& inGUID);
+    // Files the round under its installation and counts it; false when it enters no figure (cheats on).
+    bool AddRound(const Round& inRound, const std::string& inParticipantID, const std::string& inGUID,
+                  bool inSent);
     void Count(const Round& inRound);
 
     const CriticalWords* _criticalWords;
