@@ -9,6 +9,7 @@ packages=(
   freetds-dev freetds-bin tdsodbc unixodbc-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 # the tests read exported tables and the pilot report with its csv and html modules
+  chromium # the look test lays out the pilot report as a browser does
   fonts-noto-core fonts-wqy-microhei fonts-noto-color-emoji
 )
 # Node.js and npm run the second database client of the tests; a machine may already have them from elsewhere.

@@ -1,9 +1,9 @@
 // "solvenne export" of a data folder with N memory list answers and N boards of 20 turns, from reading the
-// record files to writing the four tables. The goal: under 1 s for 10,000 of each.
-#include "engine/core/TextFile.h"
-#include "game/profile/JSONUtils.h"
-#include "game/research/MatchingPacket.h"
-#include "game/research/MemoryListPacket.h"
+// record files to writing the four tables. The goals: under 0.25 s for 10,000 of each, with a peak memory
+// (peak_MB, measured once in a child process) under twice the input (input_MB); 100,000 of each shows that
+// memory stays bounded.
+#include "BenchMemory.h"
+#include "BenchRecords.h"
 #include "tools/research/ExportCommand.h"
 
 #include <benchmark/benchmark.h>
@@ -13,67 +13,24 @@
 
 namespace
 {
-// Records the size of real ones: a Tamil pool of 20 words of which 16 are shown, a 5x4 board of 20 turns.
-MemoryListPacket Answer(int inIndex)
-{
-    MemoryListPacket packet;
-    packet.GUID = "0123456789abcdef0123456789abcdef";
-    packet.ParticipantID = "P-0042";
-    packet.Language = "Tamil";
-    for (int i = 0; i < 20; ++i)
-    {
-        packet.WordPool.push_back("சொல்" + std::to_string(i));
-    }
-    packet.WordsShown.assign(packet.WordPool.begin(), packet.WordPool.begin() + 16);
-    packet.SelectedWords.assign(packet.WordPool.begin() + 2, packet.WordPool.begin() + 18);
-    packet.FalseMemoryWords = {packet.WordPool[16], packet.WordPool[17]};
-    packet.Accuracy = 0.75f;
-    packet.ResponseTime = 10.0f + 0.001f * static_cast<float>(inIndex);
-    packet.AverageAccuracy = 0.8f;
-    packet.AverageResponseTime = 15.1f;
-    packet.WordDisplayRate = 1.0f;
-    return packet;
-}
-
-MatchingPacket Board(int inIndex)
-{
-    MatchingPacket packet;
-    packet.GUID = "0123456789abcdef0123456789abcdef";
-    packet.ParticipantID = "P-0042";
-    packet.Language = "Chinese";
-    packet.GridSize = "5x4";
-    packet.TimeSpent = 41.5f + 0.001f * static_cast<float>(inIndex);
-    packet.Accuracy = 0.5f;
-    packet.NumOfTurns = 20;
-    packet.NumOfCardsToMatch = 2;
-    packet.Theme = "水果";
-    for (int i = 0; i < 20; ++i)
-    {
-        packet.Turns.push_back({std::to_string(i % 4 + 1) + "x" + std::to_string(i % 5 + 1) + ", 4x5",
-                                i % 2 == 0, 1.7f * static_cast<float>(i + 1)});
-    }
-    return packet;
-}
-
 void BM_Export(benchmark::State& ioState)
 {
     const int count = static_cast<int>(ioState.range(0));
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("solvenne-bench-export-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "data");
-    std::vector<MemoryListPacket> answers;
-    std::vector<MatchingPacket> boards;
-    for (int i = 0; i < count; ++i)
-    {
-        answers.push_back(Answer(i));
-        boards.push_back(Board(i));
-    }
-    TextFile::WriteAtomically((folder / "data/MemoryListPacketData.json").string(),
-                              JSONUtils::ToJSON(answers, true));
-    TextFile::WriteAtomically((folder / "data/MatchingPacketData.json").string(),
-                              JSONUtils::ToJSON(boards, true));
-    const std::vector<std::string> arguments = {"--data-dir", (folder / "data").string(), "--out",
-                                                (folder / "tables").string()};
+    // One installation, as a copied data folder holds.
+    const std::filesystem::path data = BenchRecords::WriteDataFolder("export", count, count);
+    const std::filesystem::path tables = data.string() + "-tables";
+    const std::vector<std::string> arguments = {"--data-dir", data.string(), "--out", tables.string()};
+    ioState.counters["input_MB"] =
+        static_cast<double>(std::filesystem::file_size(data / "MemoryListPacketData.json") +
+                            std::filesystem::file_size(data / "MatchingPacketData.json")) /
+        1e6;
+    ioState.counters["peak_MB"] = BenchMemory::PeakOfChild(
+                                      [&]
+                                      {
+                                          std::ostringstream output, errors;
+                                          return ExportCommand::Run(arguments, output, errors);
+                                      }) /
+                                  1e6;
     for (auto _ : ioState)
     {
         std::ostringstream output, errors;
@@ -84,8 +41,9 @@ void BM_Export(benchmark::State& ioState)
         }
     }
     ioState.counters["records"] = 2.0 * count;
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(tables);
 }
 } // namespace
 
-BENCHMARK(BM_Export)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Export)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -166,6 +166,10 @@ public:
         return records;
     }
 
+    // The text of each whole item of "Items", in order, up to the first one that is cut off, so that a long
+    // list can be read one record at a time.
+    static std::vector<std::string_view> ItemsOf(std::string_view inJSON) { return ItemTexts(inJSON); }
+
 private:
     using Reader = JSONDocument::Value;
 

@@ -27,17 +27,28 @@ bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
                                     const std::vector<MatchingPacket>& inMatchingPackets,
                                     std::string& outError, std::vector<std::string>* outLeftOut)
 {
+    std::vector<TableCount> ignored;
     return SendTables(
         inSettings,
         {{TABLE_NAME_WORDMEMORY, Constants::FILE_NAME_MEMORYLISTPACKET, RowsOf(inMemoryListPackets)},
          {TABLE_NAME_CARDMATCHING, Constants::FILE_NAME_MATCHINGPACKET, RowsOf(inMatchingPackets)}},
-        outError, outLeftOut);
+        false, ignored, outError, outLeftOut);
 }
 
 bool DataSender::SendTables(const DeploymentSettings& inSettings, std::vector<TableRows> inTables,
                             std::string& outError, std::vector<std::string>* outLeftOut)
 {
+    std::vector<TableCount> ignored;
+    return SendTables(inSettings, std::move(inTables), false, ignored, outError, outLeftOut);
+}
+
+bool DataSender::SendTables(const DeploymentSettings& inSettings, std::vector<TableRows> inTables,
+                            bool inDryRun, std::vector<TableCount>& outCounts, std::string& outError,
+                            std::vector<std::string>* outLeftOut)
+{
     FailedToSendData = false;
+    outCounts.clear();
+    std::vector<int64_t> removed;
     try
     {
         const std::vector<std::string> leftOut = LeaveOutTooLong(inTables);
@@ -49,7 +60,12 @@ bool DataSender::SendTables(const DeploymentSettings& inSettings, std::vector<Ta
         {
             *outLeftOut = leftOut;
         }
-        outError = Send(inSettings, inTables);
+        outError = Send(inSettings, inTables, inDryRun, removed);
+        for (size_t i = 0; i < inTables.size(); ++i)
+        {
+            outCounts.push_back({inTables[i].Table, static_cast<int64_t>(inTables[i].Rows.size()),
+                                 i < removed.size() ? removed[i] : 0});
+        }
     }
     catch (const std::exception& error)
     {
@@ -58,7 +74,7 @@ bool DataSender::SendTables(const DeploymentSettings& inSettings, std::vector<Ta
     }
     if (outError.empty())
     {
-        Log::Info("Data sent successfully");
+        Log::Info(inDryRun ? "Dry run of the upload ended; nothing was written" : "Data sent successfully");
         return true;
     }
     FailedToSendData = true;
@@ -67,7 +83,8 @@ bool DataSender::SendTables(const DeploymentSettings& inSettings, std::vector<Ta
     return false;
 }
 
-std::string DataSender::Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables)
+std::string DataSender::Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables,
+                             bool inDryRun, std::vector<int64_t>& outRemoved)
 {
     if (std::all_of(inTables.begin(), inTables.end(),
                     [](const TableRows& inTable) { return inTable.Rows.empty(); }))
@@ -86,7 +103,7 @@ std::string DataSender::Send(const DeploymentSettings& inSettings, const std::ve
     {
         return error;
     }
-    error = WriteRows(connection, inTables);
+    error = WriteRows(connection, inTables, inDryRun, outRemoved);
     if (!error.empty() && connection.IsOpen())
     {
         // Should the rollback not get through, closing the connection makes the server roll back.
@@ -117,7 +134,8 @@ std::vector<std::string> DataSender::LeaveOutTooLong(std::vector<TableRows>& ioT
     return notes;
 }
 
-std::string DataSender::WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables)
+std::string DataSender::WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables,
+                                  bool inDryRun, std::vector<int64_t>& outRemoved)
 {
     // With XACT_ABORT the server itself ends the transaction on an error, whatever reaches the client.
     if (std::string error = Run(ioConnection, "SET XACT_ABORT ON; BEGIN TRANSACTION"); !error.empty())
@@ -126,7 +144,8 @@ std::string DataSender::WriteRows(SqlConnection& ioConnection, const std::vector
     }
     for (const TableRows& table : inTables)
     {
-        if (std::string error = RemovePreviousData(ioConnection, table); !error.empty())
+        int64_t& removed = outRemoved.emplace_back(0);
+        if (std::string error = RemovePreviousData(ioConnection, table, removed); !error.empty())
         {
             return error;
         }
@@ -135,14 +154,15 @@ std::string DataSender::WriteRows(SqlConnection& ioConnection, const std::vector
             return error;
         }
     }
-    return Run(ioConnection, "COMMIT TRANSACTION");
+    return Run(ioConnection, inDryRun ? "ROLLBACK TRANSACTION" : "COMMIT TRANSACTION");
 }
 
-std::string DataSender::RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable)
+std::string DataSender::RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable,
+                                           int64_t& outRemoved)
 {
     // All removals come before the inserts: a later removal would otherwise also match a row just inserted
     // for an equal record earlier in the file.
-    return RunAll(ioConnection, UploadStatements::Removals(inTable.Table, inTable.Rows));
+    return RunAll(ioConnection, UploadStatements::Removals(inTable.Table, inTable.Rows), &outRemoved);
 }
 
 std::string DataSender::InsertRows(SqlConnection& ioConnection, const TableRows& inTable)
@@ -151,11 +171,12 @@ std::string DataSender::InsertRows(SqlConnection& ioConnection, const TableRows&
 }
 
 std::string DataSender::RunAll(SqlConnection& ioConnection,
-                               const std::vector<UploadStatements::Statement>& inStatements)
+                               const std::vector<UploadStatements::Statement>& inStatements, int64_t* outRows)
 {
     for (const UploadStatements::Statement& statement : inStatements)
     {
-        if (std::string error = Run(ioConnection, statement.Sql, statement.Parameters); !error.empty())
+        if (std::string error = Run(ioConnection, statement.Sql, statement.Parameters, outRows);
+            !error.empty())
         {
             return error;
         }
@@ -164,11 +185,15 @@ std::string DataSender::RunAll(SqlConnection& ioConnection,
 }
 
 std::string DataSender::Run(SqlConnection& ioConnection, std::string_view inSql,
-                            const std::vector<SqlParameter>& inParameters)
+                            const std::vector<SqlParameter>& inParameters, int64_t* outRows)
 {
     const SqlResult result = ioConnection.Execute(inSql, inParameters);
     if (result)
     {
+        if (outRows)
+        {
+            *outRows += result.RowsAffected;
+        }
         return "";
     }
     // The statement's opening words; its text names no values, since they are all bound.

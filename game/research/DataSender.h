@@ -6,6 +6,7 @@
 #include "UploadStatements.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,16 +55,35 @@ public:
     static bool SendTables(const DeploymentSettings& inSettings, std::vector<TableRows> inTables,
                            std::string& outError, std::vector<std::string>* outLeftOut = nullptr);
 
+    // What an upload did to one table: the rows it sent (records left out for their length are not), and the
+    // rows the server already held as the same records, which they replace.
+    struct TableCount
+    {
+        std::string Table;
+        int64_t Sent = 0;
+        int64_t AlreadyThere = 0;
+    };
+    // The same upload, telling outCounts table by table; with inDryRun every statement runs and the
+    // transaction is rolled back, so the counts are those of a real upload and nothing is written.
+    static bool SendTables(const DeploymentSettings& inSettings, std::vector<TableRows> inTables, bool inDryRun,
+                           std::vector<TableCount>& outCounts, std::string& outError,
+                           std::vector<std::string>* outLeftOut = nullptr);
+
 private:
-    // Each returns the reason of a failure, or the empty string.
-    static std::string Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables);
+    // Each returns the reason of a failure, or the empty string. outRemoved gets, table by table, the rows
+    // the removals took away.
+    static std::string Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables,
+                            bool inDryRun, std::vector<int64_t>& outRemoved);
     // Removes the rows that no column can hold; returns a note for each.
     static std::vector<std::string> LeaveOutTooLong(std::vector<TableRows>& ioTables);
-    static std::string WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables);
-    static std::string RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable);
+    static std::string WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables,
+                                 bool inDryRun, std::vector<int64_t>& outRemoved);
+    static std::string RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable,
+                                          int64_t& outRemoved);
     static std::string InsertRows(SqlConnection& ioConnection, const TableRows& inTable);
     static std::string RunAll(SqlConnection& ioConnection,
-                              const std::vector<UploadStatements::Statement>& inStatements);
+                              const std::vector<UploadStatements::Statement>& inStatements,
+                              int64_t* outRows = nullptr);
     static std::string Run(SqlConnection& ioConnection, std::string_view inSql,
-                           const std::vector<SqlParameter>& inParameters = {});
+                           const std::vector<SqlParameter>& inParameters = {}, int64_t* outRows = nullptr);
 };

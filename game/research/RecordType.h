@@ -24,6 +24,10 @@ struct RecordType
     std::function<std::vector<ResearchRow>(const std::string& inText)> RowsFromText;
     // The table as the research database stand-in takes it (ResearchRow::TableDeclaration).
     std::string TableDeclaration;
+    // What one record and several are called in a researcher's output ("memory list answer"); a type that
+    // names none is counted as records of its table.
+    std::string RecordName;
+    std::string RecordsName;
 
     // The type of the records of class Packet, read and written by the game's JSON code; inRow makes the row
     // of the record at a position of its file.
@@ -41,7 +45,7 @@ struct RecordType
             }
             return rows;
         };
-        RecordType type{std::move(inFileName), std::move(inTable), nullptr, nullptr, ""};
+        RecordType type{std::move(inFileName), std::move(inTable), nullptr, nullptr, "", "", ""};
         type.TableDeclaration = inRow(Packet{}, 0).TableDeclaration(type.Table);
         type.ReadFromDataFolder = [rowsOf,
                                    fileName = type.FileName]() -> std::optional<std::vector<ResearchRow>>

@@ -9,17 +9,26 @@
 
 namespace
 {
+RecordType Named(RecordType inType, std::string inOne, std::string inMany)
+{
+    inType.RecordName = std::move(inOne);
+    inType.RecordsName = std::move(inMany);
+    return inType;
+}
+
 std::vector<RecordType>& Registered()
 {
     static std::vector<RecordType> types = {
-        RecordType::Of<MemoryListPacket>(Constants::FILE_NAME_MEMORYLISTPACKET,
-                                         DataSender::TABLE_NAME_WORDMEMORY,
-                                         [](const MemoryListPacket& inRecord, size_t inPosition)
-                                         { return ResearchRow(inRecord, inPosition); }),
-        RecordType::Of<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET,
-                                       DataSender::TABLE_NAME_CARDMATCHING,
-                                       [](const MatchingPacket& inRecord, size_t inPosition)
-                                       { return ResearchRow(inRecord, inPosition); })};
+        Named(RecordType::Of<MemoryListPacket>(Constants::FILE_NAME_MEMORYLISTPACKET,
+                                               DataSender::TABLE_NAME_WORDMEMORY,
+                                               [](const MemoryListPacket& inRecord, size_t inPosition)
+                                               { return ResearchRow(inRecord, inPosition); }),
+              "memory list answer", "memory list answers"),
+        Named(RecordType::Of<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET,
+                                             DataSender::TABLE_NAME_CARDMATCHING,
+                                             [](const MatchingPacket& inRecord, size_t inPosition)
+                                             { return ResearchRow(inRecord, inPosition); }),
+              "matching board", "matching boards")};
     return types;
 }
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 #include "PrintableText.h"
-#include "RecordSources.h"
+#include "StudySource.h"
 
 #include <algorithm>
 #include <ostream>
@@ -15,6 +15,17 @@ std::string Records(const FileCheck& inCheck)
                        : inCheck.Kind == eRecordKind::MemoryList ? "memory list "
                                                                  : "matching ";
     return std::to_string(inCheck.Records) + " " + kind + (inCheck.Records == 1 ? "record" : "records");
+}
+
+// The database's sources are its tables.
+std::string Source(const StudySource::Study& inStudy)
+{
+    return inStudy.SentIsKnown ? "file" : "table";
+}
+
+std::string Sources(const StudySource::Study& inStudy)
+{
+    return inStudy.SentIsKnown ? "files" : "tables";
 }
 } // namespace
 
@@ -62,8 +73,7 @@ int CheckCommand::Run(const std::vector<std::string>& inArguments, std::ostream&
 {
     CommandLine commandLine;
     std::string error;
-    std::vector<std::string> paths;
-    if (!commandLine.Parse(inArguments, {RecordSources::DATA_DIR}, error))
+    if (!commandLine.Parse(inArguments, StudySource::Options(), error))
     {
         outErrors << "solvenne check: " << error << "\n" << USAGE;
         return UNREADABLE;
@@ -73,29 +83,30 @@ int CheckCommand::Run(const std::vector<std::string>& inArguments, std::ostream&
         outOutput << USAGE;
         return SOUND;
     }
-    if (!RecordSources::Collect(commandLine, paths, error))
+    StudySource::Study study;
+    if (!StudySource::Read(commandLine, study, error))
     {
         outErrors << "solvenne check: " << PrintableText::ForTerminal(error) << "\n";
         return UNREADABLE;
     }
-    std::vector<FileCheck> checks;
-    for (const std::string& path : paths)
+    const std::vector<FileCheck>& checks = study.Checks;
+    for (const FileCheck& check : checks)
     {
-        RecordFile file;
-        Print(checks.emplace_back(FileCheck::Of(path, file)), outOutput);
+        Print(check, outOutput);
     }
     const size_t sound = static_cast<size_t>(std::count_if(
         checks.begin(), checks.end(), [](const FileCheck& inCheck) { return inCheck.IsSound(); }));
     if (sound == checks.size())
     {
-        outOutput << (sound == 1 ? "The file is sound.\n"
-                                 : "All " + std::to_string(sound) + " files are sound.\n");
+        outOutput << (sound == 1 ? "The " + Source(study) + " is sound.\n"
+                                 : "All " + std::to_string(sound) + " " + Sources(study) + " are sound.\n");
     }
     else
     {
-        outOutput << (checks.size() == 1 ? "The file has findings.\n"
-                                         : std::to_string(checks.size() - sound) + " of " +
-                                               std::to_string(checks.size()) + " files have findings.\n");
+        outOutput << (checks.size() == 1
+                          ? "The " + Source(study) + " has findings.\n"
+                          : std::to_string(checks.size() - sound) + " of " + std::to_string(checks.size()) +
+                                " " + Sources(study) + " have findings.\n");
     }
     return ExitCode(checks);
 }

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// "solvenne check [--data-dir DIR | FILE ...]": reads every record file without changing it and reports, per
-// file, its records and each inconsistent one. Exit code 0 when all is sound, 1 when anything is inconsistent
+// "solvenne check [--data-dir DIR | FILE ... | --db-config FILE]": reads every record file, or the research
+// database's two tables, without changing them and reports, per file or table, its records and each
+// inconsistent one. Exit code 0 when all is sound, 1 when anything is inconsistent
 // or damaged, 2 when a file cannot be read (or the arguments are wrong).
 class CheckCommand
 {
@@ -17,10 +18,11 @@ public:
     static constexpr int UNREADABLE = 2;
 
     static constexpr const char* USAGE =
-        "usage: solvenne check [--data-dir DIR ... | FILE ...]\n"
-        "Reads the record files of data folders, or the files named, without changing them and lists every\n"
-        "record that is inconsistent. Exit status: 0 all sound, 1 something inconsistent or damaged,\n"
-        "2 a file cannot be read.\n";
+        "usage: solvenne check [--data-dir DIR ... | FILE ... | --db-config FILE]\n"
+        "Reads the record files of data folders, the files named, or, with --db-config, the research\n"
+        "database's tables, without changing them and lists every record that is inconsistent.\n"
+        "Exit status: 0 all sound, 1 something inconsistent or damaged, 2 a file or the database cannot be\n"
+        "read.\n";
 
     static int Run(const std::vector<std::string>& inArguments, std::ostream& outOutput,
                    std::ostream& outErrors);

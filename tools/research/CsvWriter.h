@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Builds an RFC 4180 table in UTF-8: fields separated by commas, rows ended by CRLF, a field quoted when it
 // holds a comma, a quote, a line break or edge spaces, quotes doubled inside. A text that a spreadsheet would
@@ -26,6 +27,8 @@ public:
 
     size_t RowCount() const { return _rows; }
     const std::string& Result() const { return _text; }
+    // Hands over the text made so far and goes on empty, so that rows can go to a file as they come.
+    std::string TakeText() { return std::exchange(_text, std::string()); }
 
     static std::string FloatText(float inValue);
 

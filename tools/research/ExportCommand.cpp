@@ -1,54 +1,128 @@
 #include "ExportCommand.h"
 
+#include "Codebook.h"
 #include "CommandLine.h"
 #include "DatabaseRecordReader.h"
 #include "PrintableText.h"
 #include "RecordChecker.h"
 #include "RecordFile.h"
 #include "RecordFileGuard.h"
+#include "RecordNumbering.h"
 #include "RecordSources.h"
+#include "RecordStream.h"
 #include "ResearchTables.h"
+#include "StudySource.h"
+#include "engine/core/TextFile.h"
 
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 
 namespace
 {
-constexpr const char* DB_CONFIG = "--db-config";
 constexpr const char* OUT = "--out";
 
-// The files are parsed side by side, since parsing is most of an export's time; records keep the order given.
-bool ReadFiles(const std::vector<std::string>& inPaths, std::vector<MemoryListPacket>& outMemoryList,
-               std::vector<MatchingPacket>& outMatching, std::string& outError)
+// What passes through the tables of one task: each record once, numbered, and the counts the command reports.
+class TableFiller
 {
-    std::vector<std::future<RecordFile>> reads;
+public:
+    explicit TableFiller(ResearchTables& ioTables) : _tables(ioTables) {}
+
+    template <class Packet> void Add(const Packet& inRecord)
+    {
+        _inconsistent += RecordChecker::Problems(inRecord).empty() ? 0 : 1;
+        if (const std::optional<int> number = _numbering.Next(inRecord))
+        {
+            _tables.Add(inRecord, *number);
+        }
+        else
+        {
+            ++_repeats;
+        }
+    }
+
+    size_t Repeats() const { return _repeats; }
+    size_t Inconsistent() const { return _inconsistent; }
+
+private:
+    ResearchTables& _tables;
+    RecordNumbering _numbering;
+    size_t _repeats = 0;
+    size_t _inconsistent = 0;
+};
+
+// The task of a file, told from its start, so that each task's files can be read apart.
+std::optional<eRecordKind> PeekKind(const std::string& inPath)
+{
+    constexpr size_t HEAD = 64 * 1024;
+    std::ifstream file(inPath, std::ios::binary);
+    std::string head(HEAD, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    return RecordFile::KindOf(inPath, head);
+}
+
+// One file after the other, each record as it is parsed, so that memory holds one file's text at a time.
+template <class Packet>
+bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioFiller, std::string& outError)
+{
     for (const std::string& path : inPaths)
     {
-        reads.push_back(std::async(std::launch::async, [path] { return RecordFile::Read(path); }));
-    }
-    for (std::future<RecordFile>& read : reads)
-    {
-        RecordFile file = read.get();
-        if (!file.Damage.empty())
+        RecordStream stream(path);
+        if (!stream.Damage().empty() ||
+            !stream.ForEach<Packet>([&](const Packet& inRecord) { ioFiller.Add(inRecord); }))
         {
-            outError = file.Path + " is damaged (" + file.Damage + "); \"solvenne check\" tells more";
+            outError = path + " is damaged (" + stream.Damage() + "); \"solvenne check\" tells more";
             return false;
         }
-        std::move(file.MemoryList.begin(), file.MemoryList.end(), std::back_inserter(outMemoryList));
-        std::move(file.Matching.begin(), file.Matching.end(), std::back_inserter(outMatching));
     }
     return true;
 }
 
-template <class Packet> size_t CountInconsistent(const std::vector<Packet>& inRecords)
+// The two tasks fill tables of their own, so their files are read side by side.
+bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioMemoryList,
+                   TableFiller& ioMatching, std::string& outError)
 {
-    size_t count = 0;
-    for (const Packet& record : inRecords)
+    std::vector<std::string> memoryListPaths, matchingPaths;
+    for (const std::string& path : inPaths)
     {
-        count += RecordChecker::Problems(record).empty() ? 0 : 1;
+        (PeekKind(path) == eRecordKind::Matching ? matchingPaths : memoryListPaths).push_back(path);
     }
-    return count;
+    std::string matchingError;
+    std::future<bool> matching =
+        std::async(std::launch::async,
+                   [&] { return FillFromFiles<MatchingPacket>(matchingPaths, ioMatching, matchingError); });
+    const bool memoryList = FillFromFiles<MemoryListPacket>(memoryListPaths, ioMemoryList, outError);
+    if (!matching.get() && memoryList)
+    {
+        outError = matchingError;
+        return false;
+    }
+    return memoryList;
+}
+
+bool FillFromDatabase(const std::string& inConfig, TableFiller& ioMemoryList, TableFiller& ioMatching,
+                      std::vector<DatabaseRecordReader::SkippedRow>& outSkipped, std::string& outError)
+{
+    std::vector<MemoryListPacket> memoryList;
+    std::vector<MatchingPacket> matching;
+    if (!DatabaseRecordReader::Read(DeploymentSettings::Load(inConfig), memoryList, matching, outSkipped,
+                                    outError))
+    {
+        return false;
+    }
+    for (const MemoryListPacket& record : memoryList)
+    {
+        ioMemoryList.Add(record);
+    }
+    for (const MatchingPacket& record : matching)
+    {
+        ioMatching.Add(record);
+    }
+    return true;
 }
 } // namespace
 
@@ -57,7 +131,9 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
 {
     CommandLine commandLine;
     std::string error;
-    if (!commandLine.Parse(inArguments, {RecordSources::DATA_DIR, DB_CONFIG, OUT}, error))
+    std::set<std::string> options = StudySource::Options();
+    options.insert(OUT);
+    if (!commandLine.Parse(inArguments, options, error))
     {
         outErrors << "solvenne export: " << error << "\n" << USAGE;
         return 1;
@@ -67,57 +143,66 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         outOutput << USAGE;
         return 0;
     }
-    const bool fromDatabase = commandLine.Has(DB_CONFIG);
+    const bool fromDatabase = commandLine.Has(StudySource::DB_CONFIG);
     if (!commandLine.Has(OUT) ||
         (fromDatabase && (commandLine.Has(RecordSources::DATA_DIR) || !commandLine.Positional().empty())))
     {
         outErrors << "solvenne export: give --out, and either record files or --db-config\n" << USAGE;
         return 1;
     }
-    std::vector<MemoryListPacket> memoryList;
-    std::vector<MatchingPacket> matching;
     try
     {
         std::vector<std::string> paths;
         std::vector<DatabaseRecordReader::SkippedRow> skipped;
-        const bool read =
-            fromDatabase ? DatabaseRecordReader::Read(DeploymentSettings::Load(commandLine.Value(DB_CONFIG)),
-                                                      memoryList, matching, skipped, error)
-                         : RecordSources::Collect(commandLine, paths, error) &&
-                               ReadFiles(paths, memoryList, matching, error);
-        if (!read)
+        if (!fromDatabase && !RecordSources::Collect(commandLine, paths, error))
         {
             outErrors << "solvenne export: " << PrintableText::ForTerminal(error) << "\n";
             return 1;
         }
-        // Counted while the tables are built.
-        std::future<size_t> inconsistent = std::async(
-            std::launch::async, [&] { return CountInconsistent(memoryList) + CountInconsistent(matching); });
-        const ResearchTables tables(memoryList, matching);
-        for (const ResearchTables::Table& table : tables.Tables())
+        // No table may land on a record file, the ones read included; checked before any file is made.
+        std::set<std::string> outputs = {Codebook::FILE_NAME};
+        for (const Codebook::Column& column : Codebook::Columns())
         {
-            if (!RecordFileGuard::MayWrite(paths, commandLine.Value(OUT) + "/" + table.FileName, error))
+            outputs.insert(column.Table);
+        }
+        for (const std::string& output : outputs)
+        {
+            if (!RecordFileGuard::MayWrite(paths, commandLine.Value(OUT) + "/" + output, error))
             {
                 outErrors << "solvenne export: " << PrintableText::ForTerminal(error) << "\n";
                 return 1;
             }
         }
-        tables.Write(commandLine.Value(OUT));
+        ResearchTables tables(commandLine.Value(OUT));
+        TableFiller memoryList(tables), matching(tables);
+        const bool filled = fromDatabase ? FillFromDatabase(commandLine.Value(StudySource::DB_CONFIG),
+                                                            memoryList, matching, skipped, error)
+                                         : FillFromFiles(paths, memoryList, matching, error);
+        if (!filled)
+        {
+            outErrors << "solvenne export: " << PrintableText::ForTerminal(error) << "\n";
+            return 1;
+        }
+        tables.Commit();
+        TextFile::WriteAtomically(
+            (std::filesystem::path(commandLine.Value(OUT)) / Codebook::FILE_NAME).string(), Codebook::Csv());
         for (const ResearchTables::Table& table : tables.Tables())
         {
             outOutput << table.FileName << ": " << table.Csv.RowCount() << " rows\n";
         }
+        outOutput << Codebook::FILE_NAME << ": what each of their " << Codebook::Columns().size()
+                  << " columns holds\n";
         for (const DatabaseRecordReader::SkippedRow& row : skipped)
         {
             outOutput << PrintableText::ForTerminal(row.Text()) << "\n";
         }
-        if (tables.Repeats() > 0)
+        if (const size_t repeats = memoryList.Repeats() + matching.Repeats(); repeats > 0)
         {
-            outOutput << tables.Repeats() << " repeated records left out\n";
+            outOutput << repeats << " repeated records left out\n";
         }
-        if (const size_t count = inconsistent.get(); count > 0)
+        if (const size_t inconsistent = memoryList.Inconsistent() + matching.Inconsistent(); inconsistent > 0)
         {
-            outOutput << count << " records are inconsistent; \"solvenne check\" lists them\n";
+            outOutput << inconsistent << " records are inconsistent; \"solvenne check\" lists them\n";
         }
     }
     catch (const std::runtime_error& failure)

@@ -6,15 +6,19 @@
 
 namespace
 {
+template <class Packet> void CheckOne(const Packet& inRecord, size_t inNumber, FileCheck& ioCheck)
+{
+    for (std::string& problem : RecordChecker::Problems(inRecord))
+    {
+        ioCheck.Findings.push_back({inNumber, inRecord.GUID, inRecord.ParticipantID, std::move(problem)});
+    }
+}
+
 template <class Packet> void CheckAll(const std::vector<Packet>& inRecords, FileCheck& ioCheck)
 {
     for (size_t i = 0; i < inRecords.size(); ++i)
     {
-        for (std::string& problem : RecordChecker::Problems(inRecords[i]))
-        {
-            ioCheck.Findings.push_back(
-                {i + 1, inRecords[i].GUID, inRecords[i].ParticipantID, std::move(problem)});
-        }
+        CheckOne(inRecords[i], i + 1, ioCheck);
     }
 }
 } // namespace
@@ -33,12 +37,19 @@ FileCheck FileCheck::Of(const std::string& inPath, RecordFile& outFile)
         outFile = RecordFile{};
         return check;
     }
-    check.Kind = outFile.Kind;
-    check.Records = outFile.RecordCount();
-    check.Damage = outFile.Damage;
-    check.WholeRecordsBeforeDamage = outFile.WholeRecordsBeforeDamage;
-    CheckAll(outFile.MemoryList, check);
-    CheckAll(outFile.Matching, check);
+    return Of(outFile);
+}
+
+FileCheck FileCheck::Of(const RecordFile& inRecords)
+{
+    FileCheck check;
+    check.Path = inRecords.Path;
+    check.Kind = inRecords.Kind;
+    check.Records = inRecords.RecordCount();
+    check.Damage = inRecords.Damage;
+    check.WholeRecordsBeforeDamage = inRecords.WholeRecordsBeforeDamage;
+    CheckAll(inRecords.MemoryList, check);
+    CheckAll(inRecords.Matching, check);
     return check;
 }
 
@@ -50,4 +61,14 @@ size_t FileCheck::InconsistentRecords() const
         count += i == 0 || Findings[i].Record != Findings[i - 1].Record ? 1 : 0;
     }
     return count;
+}
+
+void FileCheck::Add(const MemoryListPacket& inRecord)
+{
+    CheckOne(inRecord, ++Records, *this);
+}
+
+void FileCheck::Add(const MatchingPacket& inRecord)
+{
+    CheckOne(inRecord, ++Records, *this);
 }

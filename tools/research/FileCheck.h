@@ -26,6 +26,12 @@ struct FileCheck
 
     // Reads the file; a file that cannot be read gives a check with ReadError set.
     static FileCheck Of(const std::string& inPath, RecordFile& outFile);
+    // The check of records already read, as those of a database table; inRecords.Path names them.
+    static FileCheck Of(const RecordFile& inRecords);
+
+    // A record of a file read record by record, after the one before; the check counts and checks it.
+    void Add(const MemoryListPacket& inRecord);
+    void Add(const MatchingPacket& inRecord);
 
     bool IsSound() const { return ReadError.empty() && Damage.empty() && Findings.empty(); }
     size_t InconsistentRecords() const;

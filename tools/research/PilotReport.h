@@ -1,19 +1,18 @@
 #pragma once
 
 #include "FileCheck.h"
-#include "game/research/MatchingPacket.h"
-#include "game/research/MemoryListPacket.h"
+#include "StudySummary.h"
 
 #include <string>
 #include <vector>
 
-// One self-contained HTML page for a pilot: the check's findings first, then the participants with their
-// rounds, then per participant the plots of both tasks. It loads nothing from elsewhere, so it opens offline
-// in any browser; every text that comes from a record is escaped.
+// One self-contained HTML page for a pilot: the summary first (what a lead looks at first), then the check's
+// findings, then one folded section per participant. It loads nothing from elsewhere, so it opens offline in
+// any browser and prints; every text that comes from a record is escaped.
 class PilotReport
 {
 public:
-    static std::string Html(const std::vector<FileCheck>& inChecks,
-                            const std::vector<MemoryListPacket>& inMemoryList,
-                            const std::vector<MatchingPacket>& inMatching);
+    // inSource says where the records came from ("4 record files").
+    static std::string Html(const std::vector<FileCheck>& inChecks, const StudySummary& inSummary,
+                            const std::string& inSource);
 };

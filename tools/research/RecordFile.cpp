@@ -169,3 +169,14 @@ RecordFile RecordFile::Read(const std::string& inPath)
     }
     return file;
 }
+
+std::optional<eRecordKind> RecordFile::KindOfRecords(const std::string& inText)
+{
+    return KindByMembers(inText);
+}
+
+std::optional<eRecordKind> RecordFile::KindOf(const std::string& inPath, const std::string& inText)
+{
+    const std::optional<eRecordKind> byMembers = KindByMembers(inText);
+    return byMembers ? byMembers : KindByName(inPath);
+}

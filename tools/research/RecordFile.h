@@ -32,4 +32,9 @@ public:
     static RecordFile Read(const std::string& inPath);
 
     size_t RecordCount() const { return MemoryList.size() + Matching.size(); }
+
+    // Which task the text's records are of, told by the first record's members; none without records.
+    static std::optional<eRecordKind> KindOfRecords(const std::string& inText);
+    // The same, else as the file's name tells it, which tells only an empty list.
+    static std::optional<eRecordKind> KindOf(const std::string& inPath, const std::string& inText);
 };

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -81,23 +83,53 @@ std::string Key(const MatchingPacket& inRecord)
     return key;
 }
 
+// The second half of a record's digest: FNV-1a, unlike the standard library's hash that makes the first.
+uint64_t Fnv1a(std::string_view inKey)
+{
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char byte : inKey)
+    {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ull;
+    }
+    return hash;
+}
+
 template <class Packet>
 std::vector<RecordNumbering::Numbered<Packet>> NumberAll(const std::vector<Packet>& inRecords)
 {
     std::vector<RecordNumbering::Numbered<Packet>> numbered;
     numbered.reserve(inRecords.size());
-    std::unordered_set<std::string> seen;
-    std::unordered_map<std::string, int> counts;
+    RecordNumbering numbering;
     for (const Packet& record : inRecords)
     {
-        if (seen.insert(Key(record)).second)
+        if (const std::optional<int> number = numbering.Next(record))
         {
-            numbered.push_back({&record, ++counts[record.GUID]});
+            numbered.push_back({&record, *number});
         }
     }
     return numbered;
 }
 } // namespace
+
+std::optional<int> RecordNumbering::Next(const std::string& inGUID, const std::string& inKey)
+{
+    const Digest digest{std::hash<std::string_view>{}(inKey), Fnv1a(inKey)};
+    if (!_seen.insert(digest).second)
+    {
+        return std::nullopt;
+    }
+    return ++_counts[inGUID];
+}
+
+std::optional<int> RecordNumbering::Next(const MemoryListPacket& inRecord)
+{
+    return Next(inRecord.GUID, Key(inRecord));
+}
+
+std::optional<int> RecordNumbering::Next(const MatchingPacket& inRecord)
+{
+    return Next(inRecord.GUID, Key(inRecord));
+}
 
 std::vector<RecordNumbering::Numbered<MemoryListPacket>>
 RecordNumbering::Number(const std::vector<MemoryListPacket>& inRecords)

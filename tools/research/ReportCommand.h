@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
-// "solvenne report [--data-dir DIR | FILE ...] --out report.html": one HTML page with the check's findings
-// and the plots of every participant. Damaged or unreadable files appear among the findings; the page shows
-// the records of the others. Returns 0 when the page is written, 1 otherwise.
+// "solvenne report [--data-dir DIR | FILE ... | --db-config FILE] [--word-pools FILE] --out report.html": one
+// HTML page with the study's summary, the check's findings and a section per participant. Damaged or
+// unreadable files appear among the findings; the page shows the records of the others. Returns 0 when the
+// page is written, 1 otherwise.
 class ReportCommand
 {
 public:
     static constexpr const char* USAGE =
-        "usage: solvenne report [--data-dir DIR ... | FILE ...] --out report.html\n"
-        "Writes one self-contained HTML page for a pilot: the check's findings, the participants and their\n"
-        "rounds, and per participant plots of both tasks.\n";
+        "usage: solvenne report [--data-dir DIR ... | FILE ... | --db-config FILE] [--word-pools FILE]\n"
+        "                       --out report.html\n"
+        "Writes one self-contained HTML page for a pilot: a summary of the study on its first screen, the\n"
+        "check's findings, and one section per participant with plots of both tasks. The records come from\n"
+        "the record files of data folders, from record files named directly, or, with --db-config, from the\n"
+        "research database (the settings file of \"solvenne upload\"). --word-pools names the game's word\n"
+        "pool file, which tells each list's critical word (the shipped one unless given).\n";
 
     static int Run(const std::vector<std::string>& inArguments, std::ostream& outOutput,
                    std::ostream& outErrors);

@@ -2,11 +2,10 @@
 
 #include "CardPosition.h"
 #include "MemoryListScore.h"
-#include "RecordNumbering.h"
-#include "engine/core/TextFile.h"
 
 #include <filesystem>
-#include <future>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace
 {
@@ -17,103 +16,154 @@ enum eTable
     BOARDS,
     TURNS,
 };
+
+// Rows wait in memory up to this many bytes before they go to their file.
+constexpr size_t BUFFER_BYTES = size_t{1} << 20;
 } // namespace
 
-ResearchTables::ResearchTables(const std::vector<MemoryListPacket>& inMemoryList,
-                               const std::vector<MatchingPacket>& inMatching)
+ResearchTables::ResearchTables(const std::string& inFolder)
 {
+    _tables.push_back({"memory_list_answers.csv",
+                       CsvWriter({"guid", "participant_id", "language", "answer", "accuracy", "response_time",
+                                  "word_display_rate", "cheats", "pool_words", "shown_words", "picked_words",
+                                  "false_words"}),
+                       {},
+                       {},
+                       {}});
     _tables.push_back(
-        {"memory_list_answers.csv", CsvWriter({"guid", "participant_id", "language", "answer", "accuracy",
-                                               "response_time", "word_display_rate", "cheats", "pool_words",
-                                               "shown_words", "picked_words", "false_words"})});
-    _tables.push_back({"memory_list_words.csv", CsvWriter({"guid", "answer", "word", "shown",
-                                                           "shown_position", "picked", "false_memory"})});
-    _tables.push_back(
-        {"matching_boards.csv", CsvWriter({"guid", "participant_id", "language", "board", "grid_size",
-                                           "time_spent", "accuracy", "turns", "cards_per_group", "theme"})});
-    _tables.push_back(
-        {"matching_turns.csv", CsvWriter({"guid", "board", "turn", "card1_row", "card1_column", "card2_row",
-                                          "card2_column", "match", "timing", "time_since_previous"})});
-    // The two tasks fill tables of their own, so they are built side by side.
-    std::future<size_t> memoryListRepeats =
-        std::async(std::launch::async, [&] { return AddMemoryList(inMemoryList); });
-    _repeats = AddMatching(inMatching);
-    _repeats += memoryListRepeats.get();
+        {"memory_list_words.csv",
+         CsvWriter({"guid", "answer", "word", "shown", "shown_position", "picked", "false_memory"}),
+         {},
+         {},
+         {}});
+    _tables.push_back({"matching_boards.csv",
+                       CsvWriter({"guid", "participant_id", "language", "board", "grid_size", "time_spent",
+                                  "accuracy", "turns", "cards_per_group", "theme"}),
+                       {},
+                       {},
+                       {}});
+    _tables.push_back({"matching_turns.csv",
+                       CsvWriter({"guid", "board", "turn", "card1_row", "card1_column", "card2_row",
+                                  "card2_column", "match", "timing", "time_since_previous"}),
+                       {},
+                       {},
+                       {}});
+    std::filesystem::create_directories(inFolder);
+    for (Table& table : _tables)
+    {
+        table.Path = (std::filesystem::path(inFolder) / table.FileName).string();
+        // Beside its place, so that putting it there is a rename within one file system.
+        table.PartPath = table.Path + "." + std::to_string(::getpid()) + ".partial";
+        table.File.open(table.PartPath, std::ios::binary | std::ios::trunc);
+        if (!table.File)
+        {
+            throw std::runtime_error("cannot write " + table.PartPath);
+        }
+    }
 }
 
-size_t ResearchTables::AddMemoryList(const std::vector<MemoryListPacket>& inRecords)
+ResearchTables::~ResearchTables()
 {
-    const auto numbered = RecordNumbering::Number(inRecords);
+    if (_committed)
+    {
+        return;
+    }
+    for (Table& table : _tables)
+    {
+        table.File.close();
+        std::error_code ignored;
+        std::filesystem::remove(table.PartPath, ignored);
+    }
+}
+
+void ResearchTables::Drain(Table& ioTable, bool inAll)
+{
+    if (inAll || ioTable.Csv.Result().size() >= BUFFER_BYTES)
+    {
+        ioTable.File << ioTable.Csv.TakeText();
+    }
+}
+
+void ResearchTables::Add(const MemoryListPacket& inRecord, int inNumber)
+{
+    const MemoryListScore score(inRecord);
     CsvWriter& answers = _tables[ANSWERS].Csv;
     CsvWriter& words = _tables[WORDS].Csv;
-    for (const auto& [record, number] : numbered)
+    answers.Text(inRecord.GUID).Text(inRecord.ParticipantID).Text(inRecord.Language).Int(inNumber);
+    answers.Float(inRecord.Accuracy).Float(inRecord.ResponseTime).Float(inRecord.WordDisplayRate);
+    answers.Bool(inRecord.Cheats).Int(static_cast<int64_t>(inRecord.WordPool.size()));
+    answers.Int(static_cast<int64_t>(inRecord.WordsShown.size()));
+    answers.Int(static_cast<int64_t>(inRecord.SelectedWords.size()));
+    answers.Int(static_cast<int64_t>(inRecord.FalseMemoryWords.size()));
+    answers.EndRow();
+    for (const MemoryListScore::Word& word : score.Words())
     {
-        const MemoryListScore score(*record);
-        answers.Text(record->GUID).Text(record->ParticipantID).Text(record->Language).Int(number);
-        answers.Float(record->Accuracy).Float(record->ResponseTime).Float(record->WordDisplayRate);
-        answers.Bool(record->Cheats).Int(static_cast<int64_t>(record->WordPool.size()));
-        answers.Int(static_cast<int64_t>(record->WordsShown.size()));
-        answers.Int(static_cast<int64_t>(record->SelectedWords.size()));
-        answers.Int(static_cast<int64_t>(record->FalseMemoryWords.size()));
-        answers.EndRow();
-        for (const MemoryListScore::Word& word : score.Words())
-        {
-            words.Text(record->GUID).Int(number).Text(word.Text).Bool(word.ShownPosition.has_value());
-            word.ShownPosition ? words.Int(*word.ShownPosition) : words.Empty();
-            words.Bool(word.Picked).Bool(word.FalseMemory);
-            words.EndRow();
-        }
+        words.Text(inRecord.GUID).Int(inNumber).Text(word.Text).Bool(word.ShownPosition.has_value());
+        word.ShownPosition ? words.Int(*word.ShownPosition) : words.Empty();
+        words.Bool(word.Picked).Bool(word.FalseMemory);
+        words.EndRow();
     }
-    return inRecords.size() - numbered.size();
+    Drain(_tables[ANSWERS], false);
+    Drain(_tables[WORDS], false);
 }
 
-size_t ResearchTables::AddMatching(const std::vector<MatchingPacket>& inRecords)
+void ResearchTables::Add(const MatchingPacket& inRecord, int inNumber)
 {
-    const auto numbered = RecordNumbering::Number(inRecords);
     CsvWriter& boards = _tables[BOARDS].Csv;
     CsvWriter& turns = _tables[TURNS].Csv;
-    for (const auto& [record, number] : numbered)
+    boards.Text(inRecord.GUID).Text(inRecord.ParticipantID).Text(inRecord.Language).Int(inNumber);
+    boards.Text(inRecord.GridSize)
+        .Float(inRecord.TimeSpent)
+        .Float(inRecord.Accuracy)
+        .Int(inRecord.NumOfTurns);
+    boards.Int(inRecord.NumOfCardsToMatch).Text(inRecord.Theme);
+    boards.EndRow();
+    float previous = 0.0f;
+    for (size_t i = 0; i < inRecord.Turns.size(); ++i)
     {
-        boards.Text(record->GUID).Text(record->ParticipantID).Text(record->Language).Int(number);
-        boards.Text(record->GridSize)
-            .Float(record->TimeSpent)
-            .Float(record->Accuracy)
-            .Int(record->NumOfTurns);
-        boards.Int(record->NumOfCardsToMatch).Text(record->Theme);
-        boards.EndRow();
-        float previous = 0.0f;
-        for (size_t i = 0; i < record->Turns.size(); ++i)
+        const MatchingTurn& turn = inRecord.Turns[i];
+        turns.Text(inRecord.GUID).Int(inNumber).Int(static_cast<int64_t>(i) + 1);
+        const std::optional<std::vector<CardPosition>> cards = CardPosition::ParseSelection(turn.Selection);
+        for (size_t card = 0; card < 2; ++card)
         {
-            const MatchingTurn& turn = record->Turns[i];
-            turns.Text(record->GUID).Int(number).Int(static_cast<int64_t>(i) + 1);
-            const std::optional<std::vector<CardPosition>> cards =
-                CardPosition::ParseSelection(turn.Selection);
-            for (size_t card = 0; card < 2; ++card)
+            if (cards && card < cards->size())
             {
-                if (cards && card < cards->size())
-                {
-                    turns.Int((*cards)[card].Row).Int((*cards)[card].Column);
-                }
-                else
-                {
-                    turns.Empty().Empty();
-                }
+                turns.Int((*cards)[card].Row).Int((*cards)[card].Column);
             }
-            // The first turn's time counts from the moment the cards were turned face down.
-            turns.Bool(turn.Match).Float(turn.Timing).Float(turn.Timing - previous);
-            turns.EndRow();
-            previous = turn.Timing;
+            else
+            {
+                turns.Empty().Empty();
+            }
         }
+        // The first turn's time counts from the moment the cards were turned face down.
+        turns.Bool(turn.Match).Float(turn.Timing).Float(turn.Timing - previous);
+        turns.EndRow();
+        previous = turn.Timing;
     }
-    return inRecords.size() - numbered.size();
+    Drain(_tables[BOARDS], false);
+    Drain(_tables[TURNS], false);
 }
 
-void ResearchTables::Write(const std::string& inFolder) const
+void ResearchTables::Commit()
 {
-    std::filesystem::create_directories(inFolder);
-    for (const Table& table : _tables)
+    for (Table& table : _tables)
     {
-        TextFile::WriteAtomically((std::filesystem::path(inFolder) / table.FileName).string(),
-                                  table.Csv.Result());
+        Drain(table, true);
+        table.File.flush();
+        table.File.close();
+        if (!table.File)
+        {
+            throw std::runtime_error("cannot write " + table.Path);
+        }
     }
+    for (Table& table : _tables)
+    {
+        std::error_code error;
+        std::filesystem::rename(table.PartPath, table.Path, error);
+        if (error)
+        {
+            throw std::runtime_error("cannot write " + table.Path + ": " + error.message());
+        }
+    }
+    _committed = true;
 }

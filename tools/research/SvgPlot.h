@@ -21,6 +21,12 @@ public:
     // A fixed value range, as for shares from 0 to 1; otherwise the range runs from 0 to the largest value.
     void SetYRange(double inMin, double inMax) { _yRange = {inMin, inMax}; }
     void Add(Series inSeries) { _series.push_back(std::move(inSeries)); }
+    // The size in pixels; 560 by 300 unless set.
+    void SetSize(double inWidth, double inHeight)
+    {
+        _width = inWidth;
+        _height = inHeight;
+    }
 
     std::string Svg() const;
 
@@ -30,4 +36,6 @@ private:
     std::string _yLabel;
     std::optional<std::pair<double, double>> _yRange;
     std::vector<Series> _series;
+    double _width = 560;
+    double _height = 300;
 };

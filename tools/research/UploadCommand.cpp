@@ -4,10 +4,13 @@
 #include "engine/platform/FolderLock.h"
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
+#include "game/research/DataSender.h"
 #include "game/research/DeploymentSettings.h"
 #include "game/research/RecordTypes.h"
-#include "game/research/UploadWorker.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -20,16 +23,47 @@ constexpr int EXIT_NOT_SENT = 1;
 constexpr int EXIT_USAGE = 2;
 
 constexpr const char* USAGE =
-    "usage: solvenne upload --data-dir DIR --db-config FILE\n"
+    "usage: solvenne upload --data-dir DIR --db-config FILE [--dry-run]\n"
     "\n"
     "Sends every record of MemoryListPacketData.json and MatchingPacketData.json in DIR to the research\n"
-    "database that the deployment settings FILE names, as the game's upload does; DIR is only read.\n"
+    "database that the deployment settings FILE names, as the game's upload does; DIR is only read. It\n"
+    "prints the records sent per task, how many of the rows they replace were already on the server, and\n"
+    "the time taken. --dry-run does all of it, the server's statements included, and then rolls them back,\n"
+    "so that nothing is written.\n"
     "\n"
     "Exit status: 0 when the records were sent; 1 when nothing was sent (no record in DIR, a record file\n"
     "that cannot be read, a field too long for its database column, a failed upload); 2 when the command\n"
     "line is wrong or FILE is missing, unreadable or incomplete.\n";
 
 constexpr const char* NOT_SENT = "Data could not be sent: ";
+constexpr const char* DRY_RUN = "--dry-run";
+
+std::string Count(int64_t inCount, const char* inOne, const char* inMany)
+{
+    return std::to_string(inCount) + " " + (inCount == 1 ? inOne : inMany);
+}
+
+// What an upload did, task by task: the records it sent and how many of them the server already held.
+void PrintCounts(const std::vector<DataSender::TableCount>& inCounts, bool inDryRun, double inSeconds,
+                 std::ostream& outOutput)
+{
+    for (const DataSender::TableCount& count : inCounts)
+    {
+        const auto type = std::find_if(RecordTypes::All().begin(), RecordTypes::All().end(),
+                                       [&](const RecordType& inType) { return inType.Table == count.Table; });
+        const bool named = type != RecordTypes::All().end() && !type->RecordName.empty();
+        const std::string one = named ? type->RecordName : "record of " + count.Table;
+        const std::string many = named ? type->RecordsName : "records of " + count.Table;
+        const int64_t there = count.AlreadyThere;
+        outOutput << "  " << Count(count.Sent, one.c_str(), many.c_str()) << (inDryRun ? " to send (" : " sent (")
+                  << there << (inDryRun ? (there == 1 ? " is" : " are") : (there == 1 ? " was" : " were"))
+                  << " already on the server and " << (inDryRun ? "would be" : (there == 1 ? "was" : "were"))
+                  << " replaced)\n";
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", inSeconds);
+    outOutput << "  in " << seconds << " s\n";
+}
 
 // The rows of a list file; none when the file does not exist. Unreadable ones are reported, not moved aside
 // as the game does: the folder is the researcher's copy.
@@ -81,11 +115,16 @@ std::string NoneOf(const std::vector<RecordType>& inTypes)
 }
 
 bool ParseArguments(const std::vector<std::string>& inArguments, std::string& outDataDir,
-                    std::string& outConfig, std::string& outError)
+                    std::string& outConfig, bool& outDryRun, std::string& outError)
 {
-    for (size_t i = 0; i < inArguments.size(); i += 2)
+    for (size_t i = 0; i < inArguments.size(); ++i)
     {
         const std::string& name = inArguments[i];
+        if (name == DRY_RUN)
+        {
+            outDryRun = true;
+            continue;
+        }
         if (name != "--data-dir" && name != "--db-config")
         {
             outError = "unknown option " + name;
@@ -96,7 +135,7 @@ bool ParseArguments(const std::vector<std::string>& inArguments, std::string& ou
             outError = name + " needs a value";
             return false;
         }
-        (name == "--data-dir" ? outDataDir : outConfig) = inArguments[i + 1];
+        (name == "--data-dir" ? outDataDir : outConfig) = inArguments[++i];
     }
     if (outDataDir.empty() || outConfig.empty())
     {
@@ -144,7 +183,8 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
     std::string dataDir;
     std::string config;
     std::string error;
-    if (!ParseArguments(inArguments, dataDir, config, error))
+    bool dryRun = false;
+    if (!ParseArguments(inArguments, dataDir, config, dryRun, error))
     {
         outErrors << "solvenne upload: " << error << "\n" << USAGE;
         return EXIT_USAGE;
@@ -185,23 +225,24 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
         outErrors << NOT_SENT << "the record files of " << dataDir << " hold no records\n";
         return EXIT_NOT_SENT;
     }
-    const std::shared_ptr<const UploadWorker::Job> job =
-        UploadWorker::Start(std::move(*settings), std::move(tables));
-    if (!job)
+    // A command needs no frame loop: the upload runs here, and the union upload's own transaction keeps a
+    // dry run from writing.
+    std::vector<DataSender::TableCount> counts;
+    std::vector<std::string> leftOut;
+    const auto start = std::chrono::steady_clock::now();
+    const bool sent =
+        DataSender::SendTables(*settings, std::move(tables), dryRun, counts, error, &leftOut);
+    for (const std::string& note : leftOut)
     {
-        outErrors << NOT_SENT << "another upload is still running\n";
+        (sent ? outOutput : outErrors) << note << "\n";
+    }
+    if (!sent)
+    {
+        outErrors << NOT_SENT << error << "\n";
         return EXIT_NOT_SENT;
     }
-    UploadWorker::Wait();
-    for (const std::string& note : job->LeftOut)
-    {
-        (job->Failed ? outErrors : outOutput) << note << "\n";
-    }
-    if (job->Failed)
-    {
-        outErrors << NOT_SENT << job->Error << "\n";
-        return EXIT_NOT_SENT;
-    }
-    outOutput << "Data sent successfully\n";
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outOutput << (dryRun ? "Dry run: nothing was written\n" : "Data sent successfully\n");
+    PrintCounts(counts, dryRun, seconds, outOutput);
     return EXIT_SENT;
 }

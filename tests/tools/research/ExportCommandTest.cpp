@@ -4,6 +4,7 @@
 #include "PilotFixture.h"
 #include "PythonScript.h"
 #include "ResearchDbProcess.h"
+#include "StandInDatabase.h"
 #include "engine/sql/SqlConnection.h"
 #include "tools/research/UploadCommand.h"
 
@@ -34,21 +35,6 @@ protected:
         return TextFile::Read(inFolder + "/" + inTable).value_or("(missing)");
     }
 
-    // A settings file for the stand-in, private to its owner, as "solvenne upload" wants it.
-    static std::string SettingsFile(const ResearchDbProcess& inServer)
-    {
-        const std::string path = inServer.Folder() + "/deployment.json";
-        std::ofstream(path) << nlohmann::json{
-            {"server", "127.0.0.1"},
-            {"port", inServer.Port()},
-            {"login", ResearchDbProcess::LOGIN},
-            {"password", ResearchDbProcess::PASSWORD},
-            {"encryption", "off"}}.dump();
-        std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_write);
-        return path;
-    }
-
     // A connection of the tests' own to the stand-in, for rows the game would not write.
     static void Connect(const ResearchDbProcess& inServer, SqlConnection& outConnection)
     {
@@ -59,24 +45,6 @@ protected:
         settings.Password = ResearchDbProcess::PASSWORD;
         std::string error;
         ASSERT_TRUE(outConnection.Open(settings, error)) << error;
-    }
-
-    void Upload(const std::string& inFolder, const std::string& inSettings)
-    {
-        std::ostringstream output, errors;
-        ASSERT_EQ(RunUploadCommand({"--data-dir", inFolder, "--db-config", inSettings}, output, errors), 0)
-            << errors.str();
-    }
-
-    // A folder holding the given records as the game writes them.
-    std::string Folder(const std::string& inName, const std::vector<MemoryListPacket>& inMemoryList,
-                       const std::vector<MatchingPacket>& inMatching)
-    {
-        const std::string folder = OutputFolder(inName);
-        TextFile::WriteAtomically(folder + "/MemoryListPacketData.json",
-                                  JSONUtils::ToJSON(inMemoryList, true));
-        TextFile::WriteAtomically(folder + "/MatchingPacketData.json", JSONUtils::ToJSON(inMatching, true));
-        return folder;
     }
 
     std::ostringstream _output;
@@ -90,7 +58,8 @@ TEST_F(ExportCommandTest, RecordFilesBecomeTidyTables)
         << _errors.str();
 
     EXPECT_EQ(_output.str(), "memory_list_answers.csv: 3 rows\nmemory_list_words.csv: 20 rows\n"
-                             "matching_boards.csv: 2 rows\nmatching_turns.csv: 7 rows\n");
+                             "matching_boards.csv: 2 rows\nmatching_turns.csv: 7 rows\n"
+                             "codebook.csv: what each of their 39 columns holds\n");
     const std::string a = "3f2a9c0d1e7b4c6a8d5e0f1a2b3c4d5e", b = "b7e41f0c9a2d4e8f8c3b6a5d0e1f2a3b";
     EXPECT_EQ(
         Table(out, "memory_list_answers.csv"),
@@ -136,11 +105,11 @@ TEST_F(ExportCommandTest, ARecordGivenTwiceAppearsOnce)
 TEST_F(ExportCommandTest, TheDatabaseGivesTheRowsOfTheFiles)
 {
     ResearchDbProcess server;
-    const std::string settings = SettingsFile(server);
-    Upload(Pilot("phone-a"), settings);
-    Upload(Pilot("phone-b"), settings);
+    const std::string settings = StandInDatabase::SettingsFile(server);
+    StandInDatabase::Upload(Pilot("phone-a"), settings);
+    StandInDatabase::Upload(Pilot("phone-b"), settings);
     // A second upload of an installation replaces its rows.
-    Upload(Pilot("phone-a"), settings);
+    StandInDatabase::Upload(Pilot("phone-a"), settings);
 
     const std::string fromFiles = OutputFolder("files"), fromDatabase = OutputFolder("database");
     ASSERT_EQ(Run({"--data-dir", Pilot("phone-b"), "--data-dir", Pilot("phone-a"), "--out", fromFiles}), 0)
@@ -173,7 +142,7 @@ TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
         }
     }
     const std::string out = OutputFolder("database");
-    ASSERT_EQ(Run({"--db-config", SettingsFile(server), "--out", out}), 0) << _errors.str();
+    ASSERT_EQ(Run({"--db-config", StandInDatabase::SettingsFile(server), "--out", out}), 0) << _errors.str();
     EXPECT_EQ(
         Table(out, "matching_boards.csv"),
         "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme\r\n"
@@ -213,7 +182,7 @@ TEST_F(ExportCommandTest, ARowThatIsNoRecordIsNamedAndLeftOutAndTheRestIsExporte
     }
     const std::string out = OutputFolder("database");
 
-    ASSERT_EQ(Run({"--db-config", SettingsFile(server), "--out", out}), 0) << _errors.str();
+    ASSERT_EQ(Run({"--db-config", StandInDatabase::SettingsFile(server), "--out", out}), 0) << _errors.str();
 
     EXPECT_NE(
         _output.str().find("row 2 of CardMatchingData (GUID badbadbadbadbadbadbadbadbadbad00) is left out: "
@@ -240,11 +209,12 @@ TEST_F(ExportCommandTest, TheDatabaseCannotTellAWordWithTheSeparatorFromTwoWords
     record.WordPool.push_back("salt, pepper");
     const std::string folder = Folder("seasoned", {record}, {});
     ResearchDbProcess server;
-    Upload(folder, SettingsFile(server));
+    StandInDatabase::Upload(folder, StandInDatabase::SettingsFile(server));
 
     const std::string fromFiles = OutputFolder("files"), fromDatabase = OutputFolder("database");
     ASSERT_EQ(Run({"--data-dir", folder, "--out", fromFiles}), 0) << _errors.str();
-    ASSERT_EQ(Run({"--db-config", SettingsFile(server), "--out", fromDatabase}), 0) << _errors.str();
+    ASSERT_EQ(Run({"--db-config", StandInDatabase::SettingsFile(server), "--out", fromDatabase}), 0)
+        << _errors.str();
     EXPECT_NE(Table(fromFiles, "memory_list_words.csv").find(",\"salt, pepper\",0,,0,0\r\n"),
               std::string::npos);
     const std::string split = Table(fromDatabase, "memory_list_words.csv");
@@ -352,7 +322,76 @@ TEST_F(ExportCommandTest, WrongArgumentsAreRefused)
 TEST_F(ExportCommandTest, AFailedLoginIsReportedWithoutThePassword)
 {
     ResearchDbProcess server({"--refuse-logins"});
-    EXPECT_EQ(Run({"--db-config", SettingsFile(server), "--out", OutputFolder("tables")}), 1);
+    EXPECT_EQ(Run({"--db-config", StandInDatabase::SettingsFile(server), "--out", OutputFolder("tables")}),
+              1);
     EXPECT_NE(_errors.str().find("cannot connect"), std::string::npos) << _errors.str();
     EXPECT_EQ(_errors.str().find(ResearchDbProcess::PASSWORD), std::string::npos);
+}
+
+TEST_F(ExportCommandTest, TheCodebookNamesEveryExportedColumnAsTheGuideDoes)
+{
+    const std::string out = OutputFolder("tables");
+    ASSERT_EQ(Run({"--data-dir", Pilot("phone-a"), "--out", out}), 0) << _errors.str();
+    // The exported tables' headers, the codebook's rows, and the rows of the guide's codebook table, each
+    // read as a researcher's tools would.
+    constexpr const char* READ = R"(
+import csv, json, sys
+folder, guide = sys.argv[1], sys.argv[2]
+def rows(name):
+    with open(folder + '/' + name, newline='', encoding='utf-8') as table:
+        return list(csv.reader(table))
+headers = [[name, column] for name in sys.argv[3:] for column in rows(name)[0]]
+codebook = rows('codebook.csv')
+documented, inside = [], False
+for line in open(guide, encoding='utf-8'):
+    if line.startswith('#'):
+        inside = line.strip() == '### Codebook'
+    elif inside and line.startswith('| ') and not line.startswith('| table |') and not line.startswith('| ---'):
+        documented.append([cell.strip().strip('`') for cell in line.strip().strip('|').split(' | ')])
+print(json.dumps({'headers': headers, 'codebook': codebook, 'documented': documented}))
+)";
+    std::vector<std::string> arguments = {out, std::string(SOLVENNE_SOURCE_DIR) + "/docs/research-data.md"};
+    arguments.insert(arguments.end(), std::begin(TABLES), std::end(TABLES));
+    const PythonScript python = PythonScript::Run(READ, arguments);
+    ASSERT_EQ(python.ExitCode, 0) << python.Output;
+    const nlohmann::json read = nlohmann::json::parse(python.Output);
+
+    const nlohmann::json& codebook = read["codebook"];
+    ASSERT_FALSE(codebook.empty());
+    EXPECT_EQ(codebook[0], nlohmann::json({"table", "column", "type", "unit", "meaning", "allowed_values"}));
+    nlohmann::json named = nlohmann::json::array();
+    for (size_t i = 1; i < codebook.size(); ++i)
+    {
+        named.push_back({codebook[i][0], codebook[i][1]});
+        EXPECT_FALSE(codebook[i][4].get<std::string>().empty()) << codebook[i];
+        EXPECT_FALSE(codebook[i][5].get<std::string>().empty()) << codebook[i];
+    }
+    EXPECT_EQ(named, read["headers"]);
+    EXPECT_EQ(read["documented"], nlohmann::json(codebook.begin() + 1, codebook.end()));
+}
+
+TEST_F(ExportCommandTest, DamageFoundPartWayThroughAFileChangesNoTable)
+{
+    const std::string out = OutputFolder("tables");
+    ASSERT_EQ(Run({"--data-dir", Pilot("phone-b"), "--out", out}), 0) << _errors.str();
+    const std::string before = Table(out, "memory_list_answers.csv");
+    const std::vector<MemoryListPacket> answers = Read("phone-a/MemoryListPacketData.json").MemoryList;
+    std::string text = JSONUtils::ToJSON(std::vector{answers.at(0), answers.at(1), answers.at(0)}, true);
+    const size_t last = text.rfind("\"Accuracy\": ");
+    text.replace(last, text.find(',', last) - last, "\"Accuracy\": \"high\"");
+    const std::string file = OutputFolder("typed") + "/MemoryListPacketData.json";
+    TextFile::WriteAtomically(file, text);
+
+    EXPECT_EQ(Run({file, "--out", out}), 1);
+    EXPECT_NE(_errors.str().find(file + " is damaged (Items[2].Accuracy: expected a number"),
+              std::string::npos)
+        << _errors.str();
+    EXPECT_EQ(Table(out, "memory_list_answers.csv"), before);
+    // No half-written table is left beside the tables.
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(out))
+    {
+        ++files;
+    }
+    EXPECT_EQ(files, 5u);
 }

@@ -33,6 +33,17 @@ protected:
         return folder.string();
     }
 
+    // A folder holding the given records as the game writes them.
+    std::string Folder(const std::string& inName, const std::vector<MemoryListPacket>& inMemoryList,
+                       const std::vector<MatchingPacket>& inMatching)
+    {
+        const std::string folder = OutputFolder(inName);
+        TextFile::WriteAtomically(folder + "/MemoryListPacketData.json",
+                                  JSONUtils::ToJSON(inMemoryList, true));
+        TextFile::WriteAtomically(folder + "/MatchingPacketData.json", JSONUtils::ToJSON(inMatching, true));
+        return folder;
+    }
+
     void SetUp() override
     {
         _temporary = std::filesystem::temp_directory_path() /

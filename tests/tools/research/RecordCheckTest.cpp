@@ -1,5 +1,6 @@
 // The consistency checks of research records and "solvenne check" over the pilot's record files.
 #include "PilotFixture.h"
+#include "StandInDatabase.h"
 #include "tools/research/CheckCommand.h"
 #include "tools/research/RecordChecker.h"
 
@@ -440,4 +441,49 @@ TEST_F(CheckCommandTest, JSONThatIsNoListOfRecordsIsAFinding)
                 << _output.str();
         }
     }
+}
+
+TEST_F(CheckCommandTest, TheDatabaseGivesTheFindingsOfTheUploadedFiles)
+{
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    answer.Accuracy = 0.125f;
+    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Matching.at(0);
+    board.NumOfTurns += 1;
+    const std::string folder =
+        Folder("inconsistent", {Read("phone-a/MemoryListPacketData.json").MemoryList.at(1), answer}, {board});
+    ResearchDbProcess server;
+    const std::string settings = StandInDatabase::SettingsFile(server);
+    StandInDatabase::Upload(folder, settings);
+
+    ASSERT_EQ(Run({"--data-dir", folder}), CheckCommand::INCONSISTENT) << _errors.str();
+    const std::string fromFiles = _output.str();
+    ASSERT_EQ(Run({"--db-config", settings}), CheckCommand::INCONSISTENT) << _errors.str();
+    const std::string fromDatabase = _output.str();
+    // The same findings, under the tables' names instead of the files'.
+    const auto findings = [](const std::string& inOutput)
+    {
+        std::istringstream lines(inOutput);
+        std::string findings;
+        for (std::string line; std::getline(lines, line);)
+        {
+            // The last line names files or tables and is compared on its own.
+            const size_t colon = line.find(": ");
+            if (colon != std::string::npos)
+            {
+                findings += line.starts_with("  ") ? line + "\n" : line.substr(colon + 2) + "\n";
+            }
+        }
+        return findings;
+    };
+    EXPECT_EQ(findings(fromDatabase), findings(fromFiles)) << fromFiles << fromDatabase;
+    EXPECT_TRUE(fromDatabase.starts_with("WordMemoryData: 2 memory list records, 1 inconsistent\n"))
+        << fromDatabase;
+    EXPECT_NE(fromDatabase.find("\nCardMatchingData: 1 matching record, 1 inconsistent\n"),
+              std::string::npos);
+    EXPECT_TRUE(fromDatabase.ends_with("2 of 2 tables have findings.\n")) << fromDatabase;
+    EXPECT_TRUE(fromFiles.ends_with("2 of 2 files have findings.\n")) << fromFiles;
+    EXPECT_EQ(fromDatabase.find(ResearchDbProcess::PASSWORD), std::string::npos);
+
+    EXPECT_EQ(Run({"--db-config", settings, "--data-dir", folder}), CheckCommand::UNREADABLE);
+    EXPECT_NE(_errors.str().find("not both"), std::string::npos) << _errors.str();
 }

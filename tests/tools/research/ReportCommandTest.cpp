@@ -2,6 +2,8 @@
 #include "tools/research/ReportCommand.h"
 #include "PilotFixture.h"
 #include "PythonScript.h"
+#include "StandInDatabase.h"
+#include "tools/research/ExportCommand.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -83,16 +85,19 @@ TEST_F(ReportCommandTest, ThePilotsPageHoldsTheFindingsFirstAndOnePlotPerSvg)
     EXPECT_EQ(read["errors"], nlohmann::json::array());
     EXPECT_EQ(read["unclosed"], nlohmann::json::array());
     EXPECT_EQ(read["external"], nlohmann::json::array());
-    // Two participants who played both tasks: accuracy and response time of the memory list, accuracy and
-    // time of the matching boards.
-    EXPECT_EQ(read["svgs"], 8);
+    // The rounds per day of the summary, and for two participants who played both tasks: accuracy and
+    // response time of the memory list, accuracy and time of the matching boards.
+    EXPECT_EQ(read["svgs"], 9);
     const std::string text = read["text"];
+    // The summary, then the check's findings, then the participants.
+    const size_t summary = text.find("Needs attention");
     const size_t findings = text.find("syntax error at line 82, column 4");
-    const size_t participants = text.find("Participants and rounds");
+    const size_t participants = text.find("One line per installation");
     EXPECT_NE(findings, std::string::npos) << text;
+    EXPECT_LT(summary, findings) << text;
     EXPECT_LT(findings, participants) << text;
     for (const char* expected :
-         {"Participant P-01", "Participant P-02", "Memory list: accuracy and false-memory rate",
+         {"P-01 : 1 installation", "P-02 : 1 installation", "Memory list: accuracy and false-memory rate",
           "Matching: time per board, by grid size", "False-memory rate", "3x3", "Seconds"})
     {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
@@ -122,9 +127,9 @@ TEST_F(ReportCommandTest, TextsFromRecordsStayText)
         EXPECT_EQ(std::count(read["tags"].begin(), read["tags"].end(), tag), 0) << tag;
     }
     const std::string text = read["text"];
-    EXPECT_NE(text.find("Participant " + hostile), std::string::npos) << text;
+    EXPECT_NE(text.find(hostile + " : 1 installation"), std::string::npos) << text;
     EXPECT_NE(text.find("</svg><script>alert(3)</script>"), std::string::npos) << text;
-    EXPECT_EQ(read["svgs"], 4);
+    EXPECT_EQ(read["svgs"], 5);
 }
 
 TEST_F(ReportCommandTest, ControlCharactersFromRecordsShowEscaped)
@@ -142,7 +147,7 @@ TEST_F(ReportCommandTest, ControlCharactersFromRecordsShowEscaped)
     const std::string html = *TextFile::Read(page);
     EXPECT_EQ(html.find('\0'), std::string::npos);
     EXPECT_EQ(html.find('\x1b'), std::string::npos);
-    EXPECT_NE(html.find("Participant P\\x0007\\x1b[31m"), std::string::npos);
+    EXPECT_NE(html.find("<b>P\\x0007\\x1b[31m</b>: 1 installation"), std::string::npos);
 }
 
 TEST_F(ReportCommandTest, TheReportNeverWritesOverARecordFile)
@@ -196,4 +201,154 @@ TEST_F(ReportCommandTest, WithoutOutOrRecordsNothingIsWritten)
     EXPECT_FALSE(std::filesystem::exists(OutputFolder("report") + "/report.html"));
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_TRUE(_output.str().starts_with("usage: solvenne report")) << _output.str();
+}
+
+TEST_F(ReportCommandTest, TheDatabaseGivesTheReportOfTheUploadedFiles)
+{
+    // The pilot's folders as they are after a send, so that the files too have nothing unsent.
+    std::vector<std::string> folders;
+    for (const char* phone : {"phone-b", "phone-a"})
+    {
+        RecordFile memoryList = Read(std::string(phone) + "/MemoryListPacketData.json");
+        RecordFile matching = Read(std::string(phone) + "/MatchingPacketData.json");
+        for (MemoryListPacket& answer : memoryList.MemoryList)
+        {
+            answer.MarkAsSent();
+        }
+        for (MatchingPacket& board : matching.Matching)
+        {
+            board.MarkAsSent();
+        }
+        folders.push_back(Folder(phone, memoryList.MemoryList, matching.Matching));
+    }
+    ResearchDbProcess server;
+    const std::string settings = StandInDatabase::SettingsFile(server);
+    for (const std::string& folder : folders)
+    {
+        StandInDatabase::Upload(folder, settings);
+    }
+    const std::string fromFiles = OutputFolder("report") + "/files.html";
+    const std::string fromDatabase = OutputFolder("report") + "/database.html";
+    ASSERT_EQ(Run({"--data-dir", folders[0], "--data-dir", folders[1], "--out", fromFiles}), 0)
+        << _errors.str();
+    ASSERT_EQ(Run({"--db-config", settings, "--out", fromDatabase}), 0) << _errors.str();
+    EXPECT_TRUE(_output.str().starts_with("Wrote " + fromDatabase + " from the database ")) << _output.str();
+
+    // Everything but the sources' names in the check: the summary and each participant's section.
+    const auto figures = [](const std::string& inPage)
+    {
+        const std::string page = TextFile::Read(inPage).value_or("");
+        const size_t summary = page.find("<section id=\"summary\">");
+        const size_t check = page.find("<section id=\"check\">");
+        const size_t participants = page.find("<section id=\"participants\">");
+        EXPECT_TRUE(summary != std::string::npos && check != std::string::npos &&
+                    participants != std::string::npos);
+        return page.substr(summary, check - summary) + page.substr(participants);
+    };
+    EXPECT_EQ(figures(fromDatabase), figures(fromFiles));
+    EXPECT_NE(figures(fromFiles).find("Nothing: every record is sound"), std::string::npos);
+    EXPECT_EQ(TextFile::Read(fromDatabase).value_or("").find(ResearchDbProcess::PASSWORD), std::string::npos);
+}
+
+TEST_F(ReportCommandTest, AFileDamagedPartWayThroughCountsInNoFigure)
+{
+    // Two sound answers, then one whose accuracy is text: only reading the third record shows the damage.
+    const std::vector<MemoryListPacket> answers = Read("phone-a/MemoryListPacketData.json").MemoryList;
+    std::string text = JSONUtils::ToJSON(std::vector{answers.at(0), answers.at(1), answers.at(0)}, true);
+    const size_t last = text.rfind("\"Accuracy\": ");
+    text.replace(last, text.find(',', last) - last, "\"Accuracy\": \"high\"");
+    const std::string folder = OutputFolder("typed");
+    TextFile::WriteAtomically(folder + "/MemoryListPacketData.json", text);
+    const std::string page = OutputFolder("report") + "/report.html";
+
+    ASSERT_EQ(Run({"--data-dir", folder, "--data-dir", Pilot("phone-b"), "--out", page}), 0) << _errors.str();
+    EXPECT_EQ(_output.str(), "Wrote " + page + " from 3 record files; 1 has findings\n");
+    const std::string read = ReadPage(page)["text"];
+    EXPECT_NE(read.find("Items[2].Accuracy: expected a number"), std::string::npos) << read;
+    // Only phone-b's answer and board count.
+    EXPECT_NE(read.find("1 participant 1 installation 1 memory list answer 1 matching board"),
+              std::string::npos)
+        << read;
+    EXPECT_EQ(read.find("P-01"), std::string::npos) << read;
+}
+
+TEST_F(ReportCommandTest, HostileTextInEveryStringFieldStaysTextInThePageAndTheTables)
+{
+    // Markup, script, an entity and spreadsheet formulas, one per field.
+    const std::vector<std::string> hostile = {"<script>alert('guid')</script>",
+                                              "=HYPERLINK(\"http://x\",\"id\")",
+                                              "<b onmouseover=x>nick</b>",
+                                              "+cmd|' /C calc'!A0",
+                                              "-2+3<i>",
+                                              "@SUM(1)&amp;",
+                                              "</td></tr></table><h1>lang</h1>",
+                                              "\"><svg onload=y>",
+                                              "<style>*{display:none}</style>",
+                                              "=1+1",
+                                              "<img src=z onerror=w>",
+                                              "</text></svg><p>grid",
+                                              "<!-- theme -->",
+                                              "<a href=javascript:v>sel</a>"};
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    answer.GUID = hostile[0];
+    answer.ParticipantID = hostile[1];
+    answer.Nickname = hostile[2];
+    answer.Country = hostile[3];
+    answer.Gender = hostile[4];
+    answer.Language = hostile[6];
+    answer.WordPool = {hostile[7], hostile[8], hostile[9]};
+    answer.WordsShown = {hostile[7], hostile[8]};
+    answer.SelectedWords = {hostile[7], hostile[9]};
+    answer.FalseMemoryWords = {hostile[9]};
+    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Matching.at(0);
+    board.GUID = hostile[0];
+    board.ParticipantID = hostile[1];
+    board.Language = hostile[5];
+    board.GridSize = hostile[11];
+    board.Theme = hostile[12];
+    board.Turns.at(0).Selection = hostile[13];
+    const std::string folder = Folder("records", {answer}, {board});
+    const std::string page = OutputFolder("report") + "/report.html";
+    const std::string tables = OutputFolder("tables");
+
+    ASSERT_EQ(Run({"--data-dir", folder, "--out", page}), 0) << _errors.str();
+    std::ostringstream output, errors;
+    ASSERT_EQ(ExportCommand::Run({"--data-dir", folder, "--out", tables}, output, errors), 0) << errors.str();
+
+    const nlohmann::json read = ReadPage(page);
+    EXPECT_EQ(read["errors"], nlohmann::json::array());
+    EXPECT_EQ(read["external"], nlohmann::json::array());
+    // The page itself has headings, paragraphs and a style sheet, but none of these.
+    for (const char* tag : {"img", "script", "i", "a"})
+    {
+        EXPECT_EQ(std::count(read["tags"].begin(), read["tags"].end(), tag), 0) << tag;
+    }
+    const std::string text = read["text"];
+    // What the page shows of the records: the IDs, languages, grid size and (in the check) the selection.
+    for (const size_t shown : {0u, 1u, 5u, 6u, 11u, 13u})
+    {
+        EXPECT_NE(text.find(hostile[shown]), std::string::npos) << hostile[shown];
+    }
+
+    // Every cell reads back as its text, a formula at most made harmless with a leading apostrophe.
+    constexpr const char* CELLS = R"(
+import csv, glob, json, sys
+cells = []
+for name in sorted(glob.glob(sys.argv[1] + '/*.csv')):
+    with open(name, newline='', encoding='utf-8') as table:
+        for row in list(csv.reader(table))[1:]:
+            cells.extend(row)
+print(json.dumps(cells))
+)";
+    const PythonScript python = PythonScript::Run(CELLS, {tables});
+    ASSERT_EQ(python.ExitCode, 0) << python.Output;
+    const nlohmann::json cells = nlohmann::json::parse(python.Output);
+    for (const size_t exported : {0u, 1u, 5u, 6u, 7u, 8u, 9u, 11u, 12u})
+    {
+        const bool found =
+            std::any_of(cells.begin(), cells.end(),
+                        [&](const nlohmann::json& inCell)
+                        { return inCell == hostile[exported] || inCell == "'" + hostile[exported]; });
+        EXPECT_TRUE(found) << hostile[exported];
+    }
 }

@@ -40,7 +40,13 @@ TEST_F(UploadCommandTest, SendsBothRecordFilesOfTheFolder)
 
     EXPECT_EQ(Run({"--data-dir", folder, "--db-config", WriteSettingsFile(server)}), 0) << _errors.str();
 
-    EXPECT_EQ(_output.str(), "Data sent successfully\n");
+    EXPECT_TRUE(
+        _output.str().starts_with("Data sent successfully\n"
+                                  "  2 memory list answers sent (0 were already on the server and were "
+                                  "replaced)\n"
+                                  "  1 matching board sent (0 were already on the server and were "
+                                  "replaced)\n  in "))
+        << _output.str();
     EXPECT_EQ(TableRows(server, "WordMemoryData").size(), 2u);
     EXPECT_EQ(TableRows(server, "CardMatchingData").size(), 1u);
     // The game's own flag belongs to the installation, not to a researcher's copy.
@@ -87,7 +93,8 @@ TEST_F(UploadCommandTest, HelpPrintsTheUsageAndExitsWithZero)
 {
     EXPECT_EQ(Run({"--help"}), 0);
 
-    EXPECT_EQ(_output.str().rfind("usage: solvenne upload --data-dir DIR --db-config FILE\n", 0), 0u)
+    EXPECT_EQ(_output.str().rfind("usage: solvenne upload --data-dir DIR --db-config FILE [--dry-run]\n", 0),
+              0u)
         << _output.str();
     EXPECT_NE(_output.str().find("Exit status"), std::string::npos);
     EXPECT_EQ(_errors.str(), "");
@@ -158,3 +165,35 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"Unknown", {"--data", "/tmp"}, "unknown option --data"},
         ArgumentCase{"HelpAmongOthers", {"--data-dir", "/tmp", "--help"}, "unknown option --help"}),
     [](const auto& inInfo) { return std::string(inInfo.param.Name); });
+
+TEST_F(UploadCommandTest, ASecondUploadSaysWhatWasThereAndADryRunWritesNothing)
+{
+    ResearchDbProcess server;
+    const std::string settings = WriteSettingsFile(server);
+    const std::string folder = CopiedFolder();
+    TextFile::WriteAtomically(folder + Constants::FILE_NAME_MEMORYLISTPACKET,
+                              JSONUtils::ToJSON(std::vector{MemoryRecord("g1", "apple")}, true));
+    ASSERT_EQ(Run({"--data-dir", folder, "--db-config", settings}), 0) << _errors.str();
+    // A new answer joins the one already sent.
+    TextFile::WriteAtomically(
+        folder + Constants::FILE_NAME_MEMORYLISTPACKET,
+        JSONUtils::ToJSON(std::vector{MemoryRecord("g1", "apple"), MemoryRecord("g1", "pear")}, true));
+
+    _output.str("");
+    ASSERT_EQ(Run({"--data-dir", folder, "--db-config", settings, "--dry-run"}), 0) << _errors.str();
+    EXPECT_TRUE(_output.str().starts_with(
+        "Dry run: nothing was written\n"
+        "  2 memory list answers to send (1 is already on the server and would be replaced)\n"
+        "  0 matching boards to send (0 are already on the server and would be replaced)\n"))
+        << _output.str();
+    EXPECT_EQ(TableRows(server, "WordMemoryData").size(), 1u);
+
+    _output.str("");
+    ASSERT_EQ(Run({"--dry-run", "--data-dir", folder, "--db-config", settings}), 0) << _errors.str();
+    ASSERT_EQ(Run({"--data-dir", folder, "--db-config", settings}), 0) << _errors.str();
+    EXPECT_NE(
+        _output.str().find("  2 memory list answers sent (1 was already on the server and was replaced)\n"),
+        std::string::npos)
+        << _output.str();
+    EXPECT_EQ(TableRows(server, "WordMemoryData").size(), 2u);
+}
