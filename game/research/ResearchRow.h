@@ -4,6 +4,7 @@
 #include "MemoryListPacket.h"
 #include "engine/sql/SqlParameter.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,6 +25,8 @@ public:
     // The first text longer than its column, as a message naming the file, the record's position (counted
     // from 1) and the field; empty when every value fits.
     std::string FindTooLongField(std::string_view inFileName) const;
+    // The name of the first column whose text is too long for it; empty when every value fits.
+    std::string_view TooLongColumn() const;
 
 private:
     // inMake is one of SqlParameter's typed makers.
@@ -35,6 +38,9 @@ private:
         _values.push_back(inMake(NameOf(inColumn), std::move(inValue)));
     }
     std::string NameOf(std::string_view inColumn) const;
+    std::optional<size_t> FindTooLongColumn() const;
+    // In UTF-16 units, as NVARCHAR counts; 0 for a value that is not text.
+    size_t TextLength(size_t inColumn) const;
 
     size_t _position;
     std::vector<std::string_view> _columns;

@@ -24,10 +24,10 @@ ServiceRecordSender::ServiceRecordSender(const DeploymentSettings& inSettings, c
         Finish(inSettings.Problem());
         return;
     }
-    _request = HttpRequest::Post(inSettings.ServiceUrl() + UPLOAD_PATH,
-                                 {{"Authorization", "Bearer " + inSettings.ServiceToken()},
-                                  {"Content-Type", "application/json"}},
-                                 Body(inRecords), TIMEOUT_SECONDS);
+    _request = HttpRequest::Post(
+        inSettings.ServiceUrl() + UPLOAD_PATH,
+        {{"Authorization", "Bearer " + inSettings.ServiceToken()}, {"Content-Type", "application/json"}},
+        Body(inRecords), TIMEOUT_SECONDS);
 }
 
 bool ServiceRecordSender::IsDone()
@@ -42,10 +42,12 @@ bool ServiceRecordSender::IsDone()
 std::string ServiceRecordSender::Body(const UploadRecords& inRecords)
 {
     // The files' own text goes in unchanged, so the service stores exactly what the phone recorded.
-    std::string body = R"({"Installation":)" + nlohmann::json(inRecords.Installation()).dump() + R"(,"Records":{)";
+    std::string body =
+        R"({"Installation":)" + nlohmann::json(inRecords.Installation()).dump() + R"(,"Records":{)";
     bool first = true;
-    for (const auto& [name, text] : {std::pair{Constants::FILE_NAME_MEMORYLISTPACKET, &inRecords.MemoryListText},
-                                     std::pair{Constants::FILE_NAME_MATCHINGPACKET, &inRecords.MatchingText}})
+    for (const auto& [name, text] :
+         {std::pair{Constants::FILE_NAME_MEMORYLISTPACKET, &inRecords.MemoryListText},
+          std::pair{Constants::FILE_NAME_MATCHINGPACKET, &inRecords.MatchingText}})
     {
         if (text->empty())
         {

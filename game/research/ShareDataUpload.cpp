@@ -18,8 +18,7 @@ namespace
 {
 // A list file that exists but cannot be read is moved aside and reads as none. The upload must then fail:
 // sending the other records alone would report success for records that never reached the database.
-template <class T>
-std::vector<T> ReadAllRecords(const std::string& inFileName, std::string& outText)
+template <class T> std::vector<T> ReadAllRecords(const std::string& inFileName, std::string& outText)
 {
     const std::optional<std::string> text = TextFile::Read(Constants::FILE_PATH() + inFileName);
     std::optional<std::vector<T>> records = DataManager::GetObjectsFromJSON<T>(inFileName);
