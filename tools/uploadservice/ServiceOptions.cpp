@@ -91,6 +91,10 @@ ServiceOptions ServiceOptions::Load(const std::string& inFile)
     {
         options.Threads = static_cast<size_t>(*threads);
     }
+    if (auto connections = count("database_connections", 256))
+    {
+        options.DatabaseConnections = static_cast<size_t>(*connections);
+    }
     if (json.contains("allowed_origins"))
     {
         const nlohmann::json& origins = json["allowed_origins"];
@@ -113,9 +117,9 @@ ServiceOptions ServiceOptions::Load(const std::string& inFile)
             "the configuration file " + inFile +
             " names only one of \"certificate\" and \"private_key\"; HTTPS needs both");
     }
-    if (options.Threads == 0)
+    if (options.Threads == 0 || options.DatabaseConnections == 0)
     {
-        throw wrong("threads", "at least 1");
+        throw wrong(options.Threads == 0 ? "threads" : "database_connections", "at least 1");
     }
     const std::filesystem::path folder = std::filesystem::path(inFile).parent_path();
     for (std::string* path : {&options.CertificateFile, &options.PrivateKeyFile, &options.TokensFile,

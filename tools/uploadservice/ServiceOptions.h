@@ -23,6 +23,8 @@ struct ServiceOptions
     double InstallationRequestsPerMinute = 6;
     double AddressRequestsPerMinute = 120;
     size_t Threads = 8;
+    // Uploads that talk to the database at once; the others wait their turn rather than each other's locks.
+    size_t DatabaseConnections = 4;
     // When requests come through a reverse proxy at this address, the client is the last address of its
     // X-Forwarded-For header. Empty: the peer is the client.
     std::string TrustedProxy;

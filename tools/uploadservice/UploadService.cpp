@@ -59,7 +59,7 @@ UploadService::UploadService(const ServiceOptions& inOptions)
     : _options(inOptions), _database(LoadDatabase(inOptions.DatabaseSettingsFile)),
       _tokens(inOptions.TokensFile), _addressLimit(inOptions.AddressRequestsPerMinute),
       _installationLimit(inOptions.InstallationRequestsPerMinute), _server(MakeServer(inOptions)),
-      _clock(&SteadySeconds)
+      _clock(&SteadySeconds), _databaseTurns(static_cast<std::ptrdiff_t>(inOptions.DatabaseConnections))
 {
     const size_t threads = _options.Threads;
     _server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
@@ -217,7 +217,9 @@ void UploadService::Store(const UploadBody& inBody, httplib::Response& outRespon
         _storing.insert(identifiers.begin(), identifiers.end());
     }
     std::string error;
+    _databaseTurns.acquire();
     const bool stored = DataSender::SendDataToDatabase(_database, inBody.MemoryList, inBody.Matching, error);
+    _databaseTurns.release();
     {
         std::lock_guard lock(_storingMutex);
         for (const std::string& identifier : identifiers)

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <set>
 #include <string>
 #include <thread>
@@ -77,4 +78,5 @@ private:
     std::mutex _storingMutex;
     std::condition_variable _storingChanged;
     std::set<std::string> _storing; // identifiers whose records are being stored
+    std::counting_semaphore<> _databaseTurns;
 };
