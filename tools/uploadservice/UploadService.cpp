@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <sys/socket.h>
 
 namespace
 {
@@ -47,6 +49,33 @@ void Reply(httplib::Response& outResponse, int inStatus, const nlohmann::json& i
 {
     outResponse.status = inStatus;
     outResponse.set_content(inBody.dump(), "application/json");
+}
+
+// Debian's cpp-httplib is built with a listen backlog of 5, which a burst of phones overflows, and the kernel
+// then drops their connections. The library does not show its socket, so the listening socket bound to the
+// port is found among the process's descriptors and given the system's largest backlog.
+void RaiseListenBacklog(uint16_t inPort)
+{
+    for (int descriptor = 0; descriptor < 4096; ++descriptor)
+    {
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        sockaddr_storage address{};
+        socklen_t addressSize = sizeof address;
+        if (::getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening == 0 ||
+            ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &addressSize) != 0)
+        {
+            continue;
+        }
+        const uint16_t port =
+            address.ss_family == AF_INET    ? ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port)
+            : address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port)
+                                            : 0;
+        if (port == inPort)
+        {
+            ::listen(descriptor, SOMAXCONN);
+        }
+    }
 }
 
 double SteadySeconds()
@@ -112,6 +141,7 @@ void UploadService::Bind()
         }
         _port = _options.Port;
     }
+    RaiseListenBacklog(_port);
     Log::Info("listening on " + _options.Address + ":" + std::to_string(_port) +
               (_options.CertificateFile.empty() ? " (HTTP)" : " (HTTPS)"));
 }
@@ -124,7 +154,18 @@ void UploadService::Serve()
 void UploadService::Start()
 {
     Bind();
-    _thread = std::thread([this] { Serve(); });
+    _serving = true;
+    _thread = std::thread(
+        [this]
+        {
+            Serve();
+            _serving = false;
+        });
+    // A stop() before the server runs would be lost, and the thread would then serve for ever.
+    while (_serving && !_server->is_running())
+    {
+        std::this_thread::yield();
+    }
 }
 
 void UploadService::Stop()

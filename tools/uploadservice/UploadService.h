@@ -5,6 +5,7 @@
 #include "TokenHashes.h"
 #include "game/research/DeploymentSettings.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -75,6 +76,7 @@ private:
     std::function<double()> _clock;
     uint16_t _port = 0;
     std::thread _thread;
+    std::atomic<bool> _serving = false;
     std::mutex _storingMutex;
     std::condition_variable _storingChanged;
     std::set<std::string> _storing; // identifiers whose records are being stored

@@ -15,8 +15,8 @@
 #include <vector>
 
 // The research database stand-in with the upload service in front of it, on loopback ports of their own, and
-// records that pass the checks.
-class UploadServiceFixture : public UploadFixture
+// records that pass the checks; over any fixture of the uploads.
+template <class Base> class UploadServiceFixtureOver : public Base
 {
 public:
     static constexpr const char* TOKEN = "study-token-1";
@@ -32,14 +32,14 @@ public:
     // A record of the installation that `check` finds sound; inWord tells records apart.
     static MemoryListPacket SoundMemoryRecord(const std::string& inGUID, const std::string& inWord)
     {
-        MemoryListPacket record = MemoryRecord(inGUID, inWord);
+        MemoryListPacket record = Base::MemoryRecord(inGUID, inWord);
         record.Accuracy = MemoryListScore(record).Accuracy();
         return record;
     }
 
     static MatchingPacket SoundMatchingRecord(const std::string& inGUID, const std::string& inTheme)
     {
-        return MatchingRecord(inGUID, inTheme);
+        return Base::MatchingRecord(inGUID, inTheme);
     }
 
     // A request body as the game makes it from these records.
@@ -57,15 +57,15 @@ public:
 protected:
     void SetUp() override
     {
-        UploadFixture::SetUp();
+        Base::SetUp();
         _database = std::make_unique<ResearchDbProcess>();
         _options.Port = 0;
         _options.TokensFile = _database->Folder() + "/tokens";
-        _options.DatabaseSettingsFile = WriteSettingsFile(*_database);
+        _options.DatabaseSettingsFile = Base::WriteSettingsFile(*_database);
         _options.Threads = 8;
         // The stand-in runs one transaction at a time: more uploads at once would only wait on its lock,
         // within the statements' time limit.
-        _options.DatabaseConnections = 2;
+        _options.DatabaseConnections = 1;
         _options.InstallationRequestsPerMinute = 0;
         _options.AddressRequestsPerMinute = 0;
         WriteTokens({TOKEN, OTHER_TOKEN});
@@ -75,7 +75,7 @@ protected:
     {
         _service.reset();
         _database.reset();
-        UploadFixture::TearDown();
+        Base::TearDown();
     }
 
     void WriteTokens(const std::vector<std::string>& inTokens) const
@@ -116,9 +116,11 @@ protected:
         return path;
     }
 
-    size_t RowCount(const std::string& inTable) const { return TableRows(*_database, inTable).size(); }
+    size_t RowCount(const std::string& inTable) const { return Base::TableRows(*_database, inTable).size(); }
 
     ServiceOptions _options;
     std::unique_ptr<ResearchDbProcess> _database;
     std::unique_ptr<UploadService> _service;
 };
+
+using UploadServiceFixture = UploadServiceFixtureOver<UploadFixture>;
