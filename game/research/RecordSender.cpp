@@ -12,8 +12,7 @@ std::unique_ptr<RecordSender> RecordSender::Start(const DeploymentSettings& inSe
 #ifdef SOLVENNE_DATABASE_CLIENT
     if (!inSettings.UsesService())
     {
-        std::shared_ptr<const UploadWorker::Job> job =
-            UploadWorker::Start(inSettings, std::move(inRecords.MemoryList), std::move(inRecords.Matching));
+        std::shared_ptr<const UploadWorker::Job> job = UploadWorker::Start(inSettings, inRecords.Tables());
         return job ? std::make_unique<DatabaseRecordSender>(std::move(job)) : nullptr;
     }
 #endif

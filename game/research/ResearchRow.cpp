@@ -1,7 +1,7 @@
 #include "ResearchRow.h"
 
 #include "ResearchColumns.h"
-#include "engine/sql/Utf16Text.h"
+#include "engine/core/Utf8.h"
 #include "game/common/ArrayUtils.h"
 
 ResearchRow::ResearchRow(const MemoryListPacket& inPacket, size_t inPosition) : _position(inPosition)
@@ -77,7 +77,7 @@ size_t ResearchRow::TextLength(size_t inColumn) const
     {
         return 0;
     }
-    return Utf16Text::FromUtf8(value.GetText()).size();
+    return Utf8::ToUtf16(value.GetText()).size();
 }
 
 std::string ResearchRow::NameOf(std::string_view inColumn) const

@@ -18,6 +18,8 @@ class ResearchRow
 public:
     ResearchRow(const MemoryListPacket& inPacket, size_t inPosition);
     ResearchRow(const MatchingPacket& inPacket, size_t inPosition);
+    // An empty row, for a task that adds its columns itself; inPosition is the record's in its file.
+    explicit ResearchRow(size_t inPosition) : _position(inPosition) {}
 
     const std::vector<std::string_view>& Columns() const { return _columns; }
     const std::vector<SqlParameter>& Values() const { return _values; }
@@ -28,8 +30,8 @@ public:
     // The name of the first column whose text is too long for it; empty when every value fits.
     std::string_view TooLongColumn() const;
 
-private:
-    // inMake is one of SqlParameter's typed makers.
+    // The next column, in table order. inColumn must outlive the row (a literal); inMake is one of
+    // SqlParameter's typed makers.
     template <class Value>
     void Add(std::string_view inColumn, SqlParameter (*inMake)(std::string, Value),
              std::type_identity_t<Value> inValue)
@@ -37,6 +39,8 @@ private:
         _columns.push_back(inColumn);
         _values.push_back(inMake(NameOf(inColumn), std::move(inValue)));
     }
+
+private:
     std::string NameOf(std::string_view inColumn) const;
     std::optional<size_t> FindTooLongColumn() const;
     // In UTF-16 units, as NVARCHAR counts; 0 for a value that is not text.

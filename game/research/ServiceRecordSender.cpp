@@ -1,7 +1,6 @@
 #include "ServiceRecordSender.h"
 
 #include "engine/core/Log.h"
-#include "game/common/Constants.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,16 +44,15 @@ std::string ServiceRecordSender::Body(const UploadRecords& inRecords)
     std::string body =
         R"({"Installation":)" + nlohmann::json(inRecords.Installation()).dump() + R"(,"Records":{)";
     bool first = true;
-    for (const auto& [name, text] :
-         {std::pair{Constants::FILE_NAME_MEMORYLISTPACKET, &inRecords.MemoryListText},
-          std::pair{Constants::FILE_NAME_MATCHINGPACKET, &inRecords.MatchingText}})
+    for (const UploadRecords::File& file : inRecords.Files)
     {
-        if (text->empty())
+        if (file.Text.empty())
         {
             continue;
         }
         // The names without their leading "/".
-        body += (first ? "" : ",") + nlohmann::json(std::string(name + 1)).dump() + ":" + *text;
+        const std::string name = file.Rows.FileName.substr(file.Rows.FileName.starts_with('/') ? 1 : 0);
+        body += (first ? "" : ",") + nlohmann::json(name).dump() + ":" + file.Text;
         first = false;
     }
     return body + "}}";

@@ -3,7 +3,7 @@
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
 #include "game/research/ResearchRow.h"
-#include "game/research/tools/RecordChecker.h"
+#include "tools/research/RecordChecker.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "../../game/research/UploadFixture.h"
 #include "game/profile/JSONUtils.h"
+#include "game/research/RecordTypes.h"
 #include "game/research/ServiceRecordSender.h"
 #include "game/research/UploadRecords.h"
-#include "game/research/tools/MemoryListScore.h"
+#include "tests/game/research/UploadFixture.h"
+#include "tools/research/MemoryListScore.h"
 #include "tools/uploadservice/TokenHashes.h"
 #include "tools/uploadservice/UploadService.h"
 
@@ -47,10 +48,18 @@ public:
                             const std::vector<MatchingPacket>& inMatching = {})
     {
         UploadRecords records;
-        records.MemoryList = inMemoryList;
-        records.Matching = inMatching;
-        records.MemoryListText = inMemoryList.empty() ? "" : JSONUtils::ToJSON(inMemoryList, true);
-        records.MatchingText = inMatching.empty() ? "" : JSONUtils::ToJSON(inMatching, true);
+        for (const RecordType& type : RecordTypes::All())
+        {
+            const bool memoryList = type.FileName == Constants::FILE_NAME_MEMORYLISTPACKET;
+            const std::string text =
+                memoryList ? (inMemoryList.empty() ? "" : JSONUtils::ToJSON(inMemoryList, true))
+                : type.FileName == Constants::FILE_NAME_MATCHINGPACKET && !inMatching.empty()
+                    ? JSONUtils::ToJSON(inMatching, true)
+                    : "";
+            records.Files.push_back({{type.Table, type.FileName,
+                                      text.empty() ? std::vector<ResearchRow>{} : type.RowsFromText(text)},
+                                     text});
+        }
         return ServiceRecordSender::Body(records);
     }
 
