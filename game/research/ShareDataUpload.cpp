@@ -3,11 +3,12 @@
 #include "DataSender.h"
 #include "PacketData.h"
 #include "PrefsUtils.h"
+#include "RecordSender.h"
 #include "RecordTypes.h"
-#include "UploadWorker.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 #include "game/common/Constants.h"
+#include "game/profile/DataManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -18,7 +19,7 @@ namespace
 {
 // A list file that exists but cannot be read is moved aside and reads as none. The upload must then fail:
 // sending the other records alone would report success for records that never reached the database.
-DataSender::TableRows ReadAllRecords(const RecordType& inType)
+UploadRecords::File ReadAllRecords(const RecordType& inType)
 {
     const std::optional<std::string> text = TextFile::Read(Constants::FILE_PATH() + inType.FileName);
     std::optional<std::vector<ResearchRow>> rows = inType.ReadFromDataFolder();
@@ -26,18 +27,19 @@ DataSender::TableRows ReadAllRecords(const RecordType& inType)
     {
         throw std::runtime_error(inType.FileName + " cannot be read; it was moved aside");
     }
-    return {inType.Table, inType.FileName, rows.value_or(std::vector<ResearchRow>{})};
+    return {{inType.Table, inType.FileName, rows.value_or(std::vector<ResearchRow>{})},
+            rows ? text.value_or("") : ""};
 }
 } // namespace
 
 void ShareDataUpload::ShareData(bool inShowNotification)
 {
-    std::vector<DataSender::TableRows> tables;
+    UploadRecords records;
     try
     {
         for (const RecordType& type : RecordTypes::All())
         {
-            tables.push_back(ReadAllRecords(type));
+            records.Files.push_back(ReadAllRecords(type));
         }
     }
     catch (const std::exception& error)
@@ -51,8 +53,7 @@ void ShareDataUpload::ShareData(bool inShowNotification)
         return;
     }
     const bool sessionKept = PacketData::RoundsNotKept() == 0;
-    if (std::all_of(tables.begin(), tables.end(),
-                    [](const DataSender::TableRows& inTable) { return inTable.Rows.empty(); }))
+    if (records.IsEmpty())
     {
         Log::Info(sessionKept ? "Data is not sent: there are no records to send"
                               : "Data is not sent: there are no records to send, and " +
@@ -76,7 +77,7 @@ void ShareDataUpload::ShareData(bool inShowNotification)
         return;
     }
     _routine = StartRoutine(RefreshAssetBundlesRoutine(
-        std::move(settings), std::move(tables),
+        std::move(settings), std::move(records),
         [this, inShowNotification, sessionKept](bool inFailed)
         {
             CompleteUpload(inShowNotification, inFailed      ? eShareDataOutcome::Failed
@@ -85,22 +86,20 @@ void ShareDataUpload::ShareData(bool inShowNotification)
         }));
 }
 
-Routine ShareDataUpload::RefreshAssetBundlesRoutine(DeploymentSettings inSettings,
-                                                    std::vector<DataSender::TableRows> inTables,
+Routine ShareDataUpload::RefreshAssetBundlesRoutine(DeploymentSettings inSettings, UploadRecords inRecords,
                                                     std::function<void(bool)> inCompletionAction)
 {
-    const std::shared_ptr<const UploadWorker::Job> job =
-        UploadWorker::Start(std::move(inSettings), std::move(inTables));
-    if (!job)
+    const std::unique_ptr<RecordSender> sender = RecordSender::Start(inSettings, std::move(inRecords));
+    if (!sender)
     {
         co_return;
     }
     // The first look is in this very frame.
-    while (!job->Finished.load(std::memory_order_acquire))
+    while (!sender->IsDone())
     {
         co_await NextFrame{};
     }
-    inCompletionAction(job->Failed);
+    inCompletionAction(sender->Failed());
 }
 
 void ShareDataUpload::CompleteUpload(bool inShowNotification, eShareDataOutcome inOutcome)

@@ -34,42 +34,56 @@ std::string Number(float inValue)
 // A duration or rate of the game is a finite number, never below zero; null only where the game writes it
 // for an empty history.
 void CheckMeasure(const std::string& inField, float inValue, bool inMayBeMissing,
-                  std::vector<std::string>& outProblems)
+                  std::vector<RecordChecker::Finding>& outProblems)
 {
     if (std::isnan(inValue))
     {
         if (!inMayBeMissing)
         {
-            outProblems.push_back("the " + inField + " is missing (null)");
+            outProblems.push_back({inField, "the " + inField + " is missing (null)"});
         }
     }
     else if (std::isinf(inValue))
     {
-        outProblems.push_back("the " + inField + " " + Number(inValue) + " is not a finite number");
+        outProblems.push_back(
+            {inField, "the " + inField + " " + Number(inValue) + " is not a finite number"});
     }
     else if (inValue < 0.0f)
     {
-        outProblems.push_back("the " + inField + " " + Number(inValue) + " is negative");
+        outProblems.push_back({inField, "the " + inField + " " + Number(inValue) + " is negative"});
     }
 }
 
 // Such a record is left out of every upload, so the check names it.
-template <class Packet> void CheckColumnWidths(const Packet& inRecord, std::vector<std::string>& outProblems)
+template <class Packet>
+void CheckColumnWidths(const Packet& inRecord, std::vector<RecordChecker::Finding>& outProblems)
 {
     if (const auto field = ResearchRow(inRecord, 0).FirstTooLongField())
     {
-        outProblems.push_back("the " + std::string(field->Column) + " is " + std::to_string(field->Length) +
-                              " characters (UTF-16 units) long, but its database column holds at most " +
-                              std::to_string(field->MaxLength) + ", so the upload leaves the record out");
+        outProblems.push_back({std::string(field->Column),
+                               "the " + std::string(field->Column) + " is " + std::to_string(field->Length) +
+                                   " characters (UTF-16 units) long, but its database column holds at most " +
+                                   std::to_string(field->MaxLength) +
+                                   ", so the upload leaves the record out"});
     }
 }
 
-void CheckIdentifier(const std::string& inGUID, std::vector<std::string>& outProblems)
+void CheckIdentifier(const std::string& inGUID, std::vector<RecordChecker::Finding>& outFindings)
 {
     if (!RecordChecker::IsIdentifier(inGUID))
     {
-        outProblems.push_back("the identifier " + Quoted(inGUID) + " is not 32 hexadecimal digits");
+        outFindings.push_back({"GUID", "the identifier " + Quoted(inGUID) + " is not 32 hexadecimal digits"});
     }
+}
+
+template <class Record> std::vector<std::string> TextsOf(const Record& inRecord)
+{
+    std::vector<std::string> texts;
+    for (RecordChecker::Finding& finding : RecordChecker::Findings(inRecord))
+    {
+        texts.push_back(std::move(finding.Problem));
+    }
+    return texts;
 }
 } // namespace
 
@@ -81,7 +95,17 @@ bool RecordChecker::IsIdentifier(const std::string& inGUID)
 
 std::vector<std::string> RecordChecker::Problems(const MemoryListPacket& inRecord)
 {
-    std::vector<std::string> problems;
+    return TextsOf(inRecord);
+}
+
+std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
+{
+    return TextsOf(inRecord);
+}
+
+std::vector<RecordChecker::Finding> RecordChecker::Findings(const MemoryListPacket& inRecord)
+{
+    std::vector<Finding> problems;
     CheckIdentifier(inRecord.GUID, problems);
     CheckColumnWidths(inRecord, problems);
     const WordSet pool(inRecord.WordPool);
@@ -92,26 +116,26 @@ std::vector<std::string> RecordChecker::Problems(const MemoryListPacket& inRecor
     {
         if (!pool.Contains(word))
         {
-            problems.push_back("the shown word " + Quoted(word) + " is not in the word pool");
+            problems.push_back({"WordsShown", "the shown word " + Quoted(word) + " is not in the word pool"});
         }
     }
     for (const std::string& word : inRecord.FalseMemoryWords)
     {
         if (shown.Contains(word))
         {
-            problems.push_back("the false word " + Quoted(word) + " was shown");
+            problems.push_back({"FalseMemoryWords", "the false word " + Quoted(word) + " was shown"});
         }
         if (!picked.Contains(word))
         {
-            problems.push_back("the false word " + Quoted(word) + " was not picked");
+            problems.push_back({"FalseMemoryWords", "the false word " + Quoted(word) + " was not picked"});
         }
     }
     for (const std::string& word : inRecord.SelectedWords)
     {
         if (!shown.Contains(word) && !falseWords.Contains(word))
         {
-            problems.push_back("the picked word " + Quoted(word) +
-                               " was never shown but is not among the false words");
+            problems.push_back({"SelectedWords", "the picked word " + Quoted(word) +
+                                                     " was never shown but is not among the false words"});
         }
     }
     CheckMeasure("ResponseTime", inRecord.ResponseTime, false, problems);
@@ -120,17 +144,18 @@ std::vector<std::string> RecordChecker::Problems(const MemoryListPacket& inRecor
     const MemoryListScore score(inRecord);
     if (!Same(inRecord.Accuracy, score.Accuracy()) && !Same(inRecord.Accuracy, score.SummedAccuracy()))
     {
-        problems.push_back("the accuracy " + Number(inRecord.Accuracy) + " does not follow from the words (" +
-                           std::to_string(score.Hits()) + " hits, " + std::to_string(score.FalseWords()) +
-                           " false words, " + std::to_string(inRecord.WordsShown.size()) +
-                           " shown words give " + Number(score.Accuracy()) + ")");
+        problems.push_back(
+            {"Accuracy", "the accuracy " + Number(inRecord.Accuracy) + " does not follow from the words (" +
+                             std::to_string(score.Hits()) + " hits, " + std::to_string(score.FalseWords()) +
+                             " false words, " + std::to_string(inRecord.WordsShown.size()) +
+                             " shown words give " + Number(score.Accuracy()) + ")"});
     }
     return problems;
 }
 
-std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
+std::vector<RecordChecker::Finding> RecordChecker::Findings(const MatchingPacket& inRecord)
 {
-    std::vector<std::string> problems;
+    std::vector<Finding> problems;
     CheckIdentifier(inRecord.GUID, problems);
     CheckColumnWidths(inRecord, problems);
     CheckMeasure("TimeSpent", inRecord.TimeSpent, false, problems);
@@ -142,15 +167,15 @@ std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
         const std::optional<std::vector<CardPosition>> cards = CardPosition::ParseSelection(turn.Selection);
         if (!cards || cards->size() != 2)
         {
-            problems.push_back("turn " + std::to_string(i + 1) + ": the selection " + Quoted(turn.Selection) +
-                               " is not two cards");
+            problems.push_back({"Turns", "turn " + std::to_string(i + 1) + ": the selection " +
+                                             Quoted(turn.Selection) + " is not two cards"});
         }
         CheckMeasure("Timing of turn " + std::to_string(i + 1), turn.Timing, false, problems);
         if (i > 0 && turn.Timing < inRecord.Turns[i - 1].Timing)
         {
-            problems.push_back("turn " + std::to_string(i + 1) + ": the timing " + Number(turn.Timing) +
-                               " s is earlier than the previous turn's " +
-                               Number(inRecord.Turns[i - 1].Timing) + " s");
+            problems.push_back({"Turns", "turn " + std::to_string(i + 1) + ": the timing " +
+                                             Number(turn.Timing) + " s is earlier than the previous turn's " +
+                                             Number(inRecord.Turns[i - 1].Timing) + " s"});
         }
     }
     // A press of the board's empty card alone counts a turn but records none, so a board with an empty card
@@ -158,22 +183,25 @@ std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
     const std::optional<CardPosition> grid = CardPosition::Parse(inRecord.GridSize);
     if (!grid)
     {
-        problems.push_back("the grid size " + Quoted(inRecord.GridSize) + " is not columns x rows");
+        problems.push_back(
+            {"GridSize", "the grid size " + Quoted(inRecord.GridSize) + " is not columns x rows"});
     }
     const bool hasEmptyCard = grid && inRecord.NumOfCardsToMatch > 0 &&
                               (grid->Row * grid->Column) % inRecord.NumOfCardsToMatch != 0;
     const int recorded = static_cast<int>(inRecord.Turns.size());
     if (inRecord.NumOfTurns < recorded || (!hasEmptyCard && inRecord.NumOfTurns != recorded))
     {
-        problems.push_back("the turn count " + std::to_string(inRecord.NumOfTurns) + " disagrees with the " +
-                           std::to_string(recorded) + " turns recorded");
+        problems.push_back({"NumOfTurns", "the turn count " + std::to_string(inRecord.NumOfTurns) +
+                                              " disagrees with the " + std::to_string(recorded) +
+                                              " turns recorded"});
     }
     const float expected = static_cast<float>(matches) / static_cast<float>(recorded);
     if (!Same(inRecord.Accuracy, expected))
     {
-        problems.push_back("the accuracy " + Number(inRecord.Accuracy) + " does not follow from the turns (" +
-                           std::to_string(matches) + " of " + std::to_string(recorded) + " matched give " +
-                           Number(expected) + ")");
+        problems.push_back({"Accuracy", "the accuracy " + Number(inRecord.Accuracy) +
+                                            " does not follow from the turns (" + std::to_string(matches) +
+                                            " of " + std::to_string(recorded) + " matched give " +
+                                            Number(expected) + ")"});
     }
     return problems;
 }

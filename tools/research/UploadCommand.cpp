@@ -6,6 +6,7 @@
 #include "game/profile/JSONUtils.h"
 #include "game/research/DataSender.h"
 #include "game/research/DeploymentSettings.h"
+#include "game/research/RecordSender.h"
 #include "game/research/RecordTypes.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <thread>
 
 namespace
 {
@@ -26,14 +28,20 @@ constexpr const char* USAGE =
     "usage: solvenne upload --data-dir DIR --db-config FILE [--dry-run]\n"
     "\n"
     "Sends every record of MemoryListPacketData.json and MatchingPacketData.json in DIR to the research\n"
-    "database that the deployment settings FILE names, as the game's upload does; DIR is only read. It\n"
-    "prints the records sent per task, how many of the rows they replace were already on the server, and\n"
-    "the time taken. --dry-run does all of it, the server's statements included, and then rolls them back,\n"
-    "so that nothing is written.\n"
+    "database, or through the upload service, that the deployment settings FILE names, as the game's
+"
+    "upload does; DIR is only read. It prints the records sent per task, how many of the rows they replace
+"
+    "were already on the server (the database only), and the time taken. --dry-run (the database only) does
+"
+    "all of it, the server's statements included, and then rolls them back, so that nothing is written.
+"
     "\n"
     "Exit status: 0 when the records were sent; 1 when nothing was sent (no record in DIR, a record file\n"
     "that cannot be read, a field too long for its database column, a failed upload); 2 when the command\n"
     "line is wrong or FILE is missing, unreadable or incomplete.\n";
+
+constexpr std::chrono::milliseconds POLL_INTERVAL{5};
 
 constexpr const char* NOT_SENT = "Data could not be sent: ";
 constexpr const char* DRY_RUN = "--dry-run";
@@ -44,8 +52,7 @@ std::string Count(int64_t inCount, const char* inOne, const char* inMany)
 }
 
 // What an upload did, task by task: the records it sent and how many of them the server already held.
-void PrintCounts(const std::vector<DataSender::TableCount>& inCounts, bool inDryRun, double inSeconds,
-                 std::ostream& outOutput)
+void PrintCounts(const std::vector<DataSender::TableCount>& inCounts, bool inDryRun, std::ostream& outOutput)
 {
     for (const DataSender::TableCount& count : inCounts)
     {
@@ -60,6 +67,10 @@ void PrintCounts(const std::vector<DataSender::TableCount>& inCounts, bool inDry
                   << " already on the server and " << (inDryRun ? "would be" : (there == 1 ? "was" : "were"))
                   << " replaced)\n";
     }
+}
+
+void PrintSeconds(double inSeconds, std::ostream& outOutput)
+{
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", inSeconds);
     outOutput << "  in " << seconds << " s\n";
@@ -68,7 +79,8 @@ void PrintCounts(const std::vector<DataSender::TableCount>& inCounts, bool inDry
 // The rows of a list file; none when the file does not exist. Unreadable ones are reported, not moved aside
 // as the game does: the folder is the researcher's copy.
 bool ReadRecords(const std::string& inPath, const RecordType& inType,
-                 std::optional<std::vector<ResearchRow>>& outRows, std::string& outError)
+                 std::optional<std::vector<ResearchRow>>& outRows, std::string& outText,
+                 std::string& outError)
 {
     try
     {
@@ -76,6 +88,7 @@ bool ReadRecords(const std::string& inPath, const RecordType& inType,
         if (text)
         {
             outRows = inType.RowsFromText(*text);
+            outText = *text;
         }
         return true;
     }
@@ -200,20 +213,22 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
         outErrors << NOT_SENT << dataDir << " is not a folder\n";
         return EXIT_NOT_SENT;
     }
-    std::vector<DataSender::TableRows> tables;
+    UploadRecords records;
     bool anyFile = false;
     bool anyRecord = false;
     for (const RecordType& type : RecordTypes::All())
     {
         std::optional<std::vector<ResearchRow>> rows;
-        if (!ReadRecords(dataDir + type.FileName, type, rows, error))
+        std::string text;
+        if (!ReadRecords(dataDir + type.FileName, type, rows, text, error))
         {
             outErrors << NOT_SENT << error << "\n";
             return EXIT_NOT_SENT;
         }
         anyFile = anyFile || rows.has_value();
         anyRecord = anyRecord || (rows && !rows->empty());
-        tables.push_back({type.Table, type.FileName, rows.value_or(std::vector<ResearchRow>{})});
+        records.Files.push_back(
+            {{type.Table, type.FileName, rows.value_or(std::vector<ResearchRow>{})}, std::move(text)});
     }
     if (!anyFile)
     {
@@ -225,13 +240,50 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
         outErrors << NOT_SENT << "the record files of " << dataDir << " hold no records\n";
         return EXIT_NOT_SENT;
     }
-    // A command needs no frame loop: the upload runs here, and the union upload's own transaction keeps a
-    // dry run from writing.
+    const auto start = std::chrono::steady_clock::now();
+    const auto secondsSinceStart = [&]
+    { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    if (settings->UsesService())
+    {
+        if (dryRun)
+        {
+            outErrors << NOT_SENT << "--dry-run needs the database; the upload service has no dry run\n";
+            return EXIT_USAGE;
+        }
+        const std::unique_ptr<RecordSender> sender = RecordSender::Start(*settings, std::move(records));
+        if (!sender)
+        {
+            outErrors << NOT_SENT << "another upload is still running\n";
+            return EXIT_NOT_SENT;
+        }
+        // A command has no frames: it looks every few milliseconds instead.
+        while (!sender->IsDone())
+        {
+            std::this_thread::sleep_for(POLL_INTERVAL);
+        }
+        for (const std::string& note : sender->LeftOut())
+        {
+            (sender->Failed() ? outErrors : outOutput) << note << "\n";
+        }
+        if (sender->Failed())
+        {
+            outErrors << NOT_SENT << sender->Error() << "\n";
+            return EXIT_NOT_SENT;
+        }
+        outOutput << "Data sent successfully\n";
+        PrintSeconds(secondsSinceStart(), outOutput);
+        return EXIT_SENT;
+    }
+    // With the database a command needs no frame loop: the upload runs here, and the union upload's own
+    // transaction keeps a dry run from writing.
+    std::vector<DataSender::TableRows> tables;
+    for (UploadRecords::File& file : records.Files)
+    {
+        tables.push_back(std::move(file.Rows));
+    }
     std::vector<DataSender::TableCount> counts;
     std::vector<std::string> leftOut;
-    const auto start = std::chrono::steady_clock::now();
-    const bool sent =
-        DataSender::SendTables(*settings, std::move(tables), dryRun, counts, error, &leftOut);
+    const bool sent = DataSender::SendTables(*settings, std::move(tables), dryRun, counts, error, &leftOut);
     for (const std::string& note : leftOut)
     {
         (sent ? outOutput : outErrors) << note << "\n";
@@ -241,8 +293,8 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
         outErrors << NOT_SENT << error << "\n";
         return EXIT_NOT_SENT;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outOutput << (dryRun ? "Dry run: nothing was written\n" : "Data sent successfully\n");
-    PrintCounts(counts, dryRun, seconds, outOutput);
+    PrintCounts(counts, dryRun, outOutput);
+    PrintSeconds(secondsSinceStart(), outOutput);
     return EXIT_SENT;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "RecordSender.h"
+#include "engine/platform/HttpRequest.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Sends the record files, as stored, to the upload service with the study's token; the service checks them
+// and stores them with the database's login, which no installed copy holds.
+class ServiceRecordSender : public RecordSender
+{
+public:
+    // The whole upload, a large one over a slow mobile network included.
+    static constexpr double TIMEOUT_SECONDS = 60.0;
+    static constexpr const char* UPLOAD_PATH = "/v1/upload";
+
+    ServiceRecordSender(const DeploymentSettings& inSettings, const UploadRecords& inRecords);
+    // A request still running is kept to its end, as the database's upload is when its owner goes: the
+    // records may be stored though nobody reads the answer.
+    ~ServiceRecordSender() override;
+
+    bool IsDone() override;
+    bool Failed() const override { return !_error.empty(); }
+    const std::string& Error() const override { return _error; }
+    // The service takes a request whole or refuses it, so it leaves nothing out.
+    const std::vector<std::string>& LeftOut() const override { return _leftOut; }
+
+    // The request's body: {"Installation": ..., "Records": {"<file name>": <the file's JSON>, ...}}.
+    static std::string Body(const UploadRecords& inRecords);
+
+private:
+    void Finish(std::string inError);
+    static std::string ErrorOf(const HttpResponse& inResponse);
+
+    std::unique_ptr<HttpRequest> _request;
+    bool _done = false;
+    std::string _error;
+    const std::vector<std::string> _leftOut;
+};
