@@ -2,7 +2,7 @@
 // installation, from reading the record files to writing the whole page. The goal: a median under 1 s for
 // 10,000 of each.
 #include "bench/export/BenchMemory.h"
-#include "bench/export/BenchRecords.h"
+#include "BenchRecords.h"
 #include "tools/research/ReportCommand.h"
 
 #include <benchmark/benchmark.h>

@@ -28,14 +28,10 @@ constexpr const char* USAGE =
     "usage: solvenne upload --data-dir DIR --db-config FILE [--dry-run]\n"
     "\n"
     "Sends every record of MemoryListPacketData.json and MatchingPacketData.json in DIR to the research\n"
-    "database, or through the upload service, that the deployment settings FILE names, as the game's
-"
-    "upload does; DIR is only read. It prints the records sent per task, how many of the rows they replace
-"
-    "were already on the server (the database only), and the time taken. --dry-run (the database only) does
-"
-    "all of it, the server's statements included, and then rolls them back, so that nothing is written.
-"
+    "database, or through the upload service, that the deployment settings FILE names, as the game's\n"
+    "upload does; DIR is only read. It prints the records sent per task, how many of the rows they replace\n"
+    "were already on the server (the database only), and the time taken. --dry-run (the database only) does\n"
+    "all of it, the server's statements included, and then rolls them back, so that nothing is written.\n"
     "\n"
     "Exit status: 0 when the records were sent; 1 when nothing was sent (no record in DIR, a record file\n"
     "that cannot be read, a field too long for its database column, a failed upload); 2 when the command\n"
