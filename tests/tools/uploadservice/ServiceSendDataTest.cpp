@@ -121,7 +121,8 @@ TEST_F(ServiceSendDataTest, TheUploadCommandSendsThroughTheServiceAndReportsItsR
         RunUploadCommand({"--data-dir", Folder(), "--db-config", WriteServiceSettingsFile()}, output, errors),
         0)
         << errors.str();
-    EXPECT_EQ(output.str(), "Data sent successfully\n");
+    // The time taken follows; the service tells no count of rows already there.
+    EXPECT_TRUE(output.str().starts_with("Data sent successfully\n  in ")) << output.str();
     EXPECT_EQ(RowCount("WordMemoryData"), 2u);
     EXPECT_EQ(RowCount("CardMatchingData"), 1u);
 }
