@@ -21,6 +21,12 @@ void SimpleLocalizedTextDisplay::UpdateDisplayedText()
     UpdateDisplayedData();
 }
 
+void SimpleLocalizedTextDisplay::SetArguments(std::vector<std::string> inArguments)
+{
+    _arguments = std::move(inArguments);
+    UpdateDisplayedText();
+}
+
 void SimpleLocalizedTextDisplay::Subscribe()
 {
     ListenTo(PlayerData::OnDisplayLanguageChanged);
@@ -30,7 +36,17 @@ void SimpleLocalizedTextDisplay::UpdateDisplayedData()
 {
     if (_localizedText != nullptr)
     {
-        SetDisplayedText(_localizedText->GetLocalizedString());
+        std::string text = _localizedText->GetLocalizedString();
+        for (std::size_t i = 0; i < _arguments.size(); ++i)
+        {
+            const std::string mark = "{" + std::to_string(i) + "}";
+            for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            {
+                text.replace(at, mark.size(), _arguments[i]);
+                at += _arguments[i].size();
+            }
+        }
+        SetDisplayedText(text);
     }
 }
 

@@ -16,11 +16,13 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
+#include "game/displays/RoundResultDisplay.h"
 #include "game/matching/AccelerometerCamera.h"
 #include "game/matching/CardSpawner.h"
 #include "game/matching/MatchingLevelSelector.h"
 #include "game/matching/MatchingManager.h"
 #include "game/matching/MatchingManagerEventHooks.h"
+#include "game/matching/TurnsCounter.h"
 #include "game/memorylist/UIPanelScore.h"
 #include "game/screens/GameReturnButton.h"
 #include "game/screens/UIPanel.h"
@@ -93,7 +95,7 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
     GameObject* panels = &ioContext.PanelContainer;
     auto continueWired = std::make_shared<bool>(false);
     board.Hooks->OnAllCardsPairedEvent().AddPersistentListener(
-        [panels, manager, continueWired]
+        [panels, manager, continueWired, turns = Handle<TurnsCounter>(board.Turns)]
         {
             GameObject* scoreObject = panels->FindChild(ScorePanel::NAME);
             UIPanelScore* score =
@@ -107,6 +109,12 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
                 score->OnMatchingClosed().AddPersistentListener(manager.Get(),
                                                                 &MatchingManager::StartMatching);
                 *continueWired = true;
+            }
+            if (auto* result = scoreObject->GetComponentInChildren<RoundResultDisplay>(); result && turns)
+            {
+                // The play stopwatch is reset by now; the board took as long as its last turn's time.
+                const float seconds = turns->Turns().empty() ? 0.0f : turns->Turns().back().Timing;
+                result->ShowMatching(seconds, turns->NumOfTurns(), turns->GetNumOfCorrectTurns());
             }
             score->SetCloseMode(true);
             score->OnOpenedScore(false);

@@ -24,6 +24,7 @@ namespace
 constexpr float WIDTH = SplashLayout::CONTENT_WIDTH;
 constexpr float INSET = SplashLayout::INSET;
 constexpr float INNER_WIDTH = WIDTH - 2.0f * INSET;
+constexpr int PANEL_COUNT = 4;
 
 void PlaceAt(GameObject& ioObject, float inX, float inY, float inWidth, float inHeight)
 {
@@ -87,7 +88,7 @@ SplashPanels::Parts SplashPanels::Build(GameObject& ioContainer)
     Parts parts;
 
     const SplashPanelFrame::Parts welcome =
-        SplashPanelFrame::Create(ioContainer, "Welcome", "🧠", "Splash_WelcomeTitle", "Splash_Next");
+        SplashPanelFrame::Create(ioContainer, "Welcome", "🧠", "Splash_WelcomeTitle", "Splash_Next", 1, PANEL_COUNT);
     {
         GameObject& card =
             SplashPanelFrame::Card(*welcome.Content, "Card", 0.0f, 0.0f, WIDTH, SplashLayout::CONTENT_HEIGHT);
@@ -100,7 +101,7 @@ SplashPanels::Parts SplashPanels::Build(GameObject& ioContainer)
     parts.WelcomeNext = welcome.MainButton;
 
     const SplashPanelFrame::Parts tasks =
-        SplashPanelFrame::Create(ioContainer, "Tasks", "🎯", "Splash_TasksTitle", "Splash_Next");
+        SplashPanelFrame::Create(ioContainer, "Tasks", "🎯", "Splash_TasksTitle", "Splash_Next", 2, PANEL_COUNT);
     {
         const float height = (SplashLayout::CONTENT_HEIGHT - 40.0f) / 2.0f;
         PictureCard(*tasks.Content, "MemoryList", 0.0f, height, "📝", "Splash_MemoryListTitle",
@@ -110,9 +111,10 @@ SplashPanels::Parts SplashPanels::Build(GameObject& ioContainer)
     }
     parts.Tasks = tasks.Panel;
     parts.TasksNext = tasks.MainButton;
+    parts.Backs.push_back(tasks.BackButton);
 
     const SplashPanelFrame::Parts yourData =
-        SplashPanelFrame::Create(ioContainer, "YourData", "🔒", "Splash_YourDataTitle", "Splash_Next");
+        SplashPanelFrame::Create(ioContainer, "YourData", "🔒", "Splash_YourDataTitle", "Splash_Next", 3, PANEL_COUNT);
     {
         const float height = (SplashLayout::CONTENT_HEIGHT - 40.0f) / 2.0f;
         PictureCard(*yourData.Content, "Phone", 0.0f, height, "📱", "Splash_YourDataPhoneTitle",
@@ -122,9 +124,10 @@ SplashPanels::Parts SplashPanels::Build(GameObject& ioContainer)
     }
     parts.YourData = yourData.Panel;
     parts.YourDataNext = yourData.MainButton;
+    parts.Backs.push_back(yourData.BackButton);
 
     const SplashPanelFrame::Parts participant = SplashPanelFrame::Create(
-        ioContainer, "ParticipantID", "🪪", "Splash_ParticipantIDTitle", "Splash_Check");
+        ioContainer, "ParticipantID", "🪪", "Splash_ParticipantIDTitle", "Splash_Check", 4, PANEL_COUNT);
     {
         GameObject& card = SplashPanelFrame::Card(*participant.Content, "Card", 0.0f, 0.0f, WIDTH, 640.0f);
         SplashPanelFrame::Paragraph(card, "Text", "Splash_ParticipantIDBody", INSET, INSET, INNER_WIDTH,
@@ -141,5 +144,6 @@ SplashPanels::Parts SplashPanels::Build(GameObject& ioContainer)
     }
     parts.ParticipantID = participant.Panel;
     parts.Check = participant.MainButton;
+    parts.Backs.push_back(participant.BackButton);
     return parts;
 }
