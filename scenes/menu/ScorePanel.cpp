@@ -175,14 +175,14 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
                                eTextAlign::Center, UIStyle::PRIMARY);
     heading->ShrinkToFit = true;
     heading->MinimumSize = heading->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
-    heading->GetGameObject().GetComponent<RectTransform>()->StretchWidth(0.0f, 24.0f, 140.0f, 30.0f, 30.0f);
+    heading->GetGameObject().GetComponent<RectTransform>()->StretchWidth(0.0f, 24.0f, 150.0f, 30.0f, 30.0f);
     TemplateText::AddDisplay(*heading, "Score_FalseWords");
     TextLabel* words =
         UIBuilder::CreateLabel(band->GetGameObject(), "Words", "", UIStyle::FONT_BODY, eTextAlign::Center);
     words->Style.Bold = true;
     words->ShrinkToFit = true;
     words->MinimumSize = UIStyle::FONT_BODY * UIStyle::SMALLEST_TEXT_SHARE;
-    words->GetGameObject().GetComponent<RectTransform>()->Stretch(30.0f, 180.0f, 30.0f, 24.0f);
+    words->GetGameObject().GetComponent<RectTransform>()->Stretch(30.0f, 186.0f, 30.0f, 24.0f);
 
     // "Home" leaves the task; "Continue" plays the next round. Both lie inside the card, clear of the task's
     // own buttons under the scrim.

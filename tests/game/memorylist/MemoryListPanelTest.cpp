@@ -68,7 +68,7 @@ TEST_F(MemoryListPanelTest, TheStagesFollowTheRoundAndTheScoreLeadsToTheNextList
     EXPECT_TRUE(IsOpen("Score"));
     EXPECT_EQ(PacketData::GetUnsentMemoryListPackets(false).size(), 1u);
     RunFor(1.0f);
-    Click("Menu/Panels/Score/Continue");
+    Click("Menu/Panels/Score/Card/Continue");
     RunFor(1.0f);
     EXPECT_FALSE(IsOpen("Score"));
     // The next list's tutorial, then its words.
@@ -111,5 +111,46 @@ TEST_F(MemoryListPanelTest, BackAsksFirstThenLeavesForHomeWithoutAScore)
     RunFor(5.0f);
     EXPECT_FALSE(IsOpen("Score"));
     EXPECT_TRUE(PacketData::GetUnsentMemoryListPackets(false).empty());
+}
+
+// Before, the only way out after a list was to start the next one and abandon it.
+TEST_F(MemoryListPanelTest, HomeOnTheScoreLeavesTheTaskWithoutStartingTheNextList)
+{
+    RunFor(20.0f);
+    Click(std::string(PANEL) + "/Answer Stage/Done");
+    RunFor(3.5f);
+    ASSERT_TRUE(IsOpen("Score"));
+    EXPECT_FALSE(PopupManager::IsActive());
+    Click("Menu/Panels/Score/Card/Home");
+    RunFor(1.0f);
+    EXPECT_FALSE(IsOpen("Score"));
+    EXPECT_TRUE(IsOpen("Home"));
+    EXPECT_FALSE(IsOpen("MemoryList"));
+    EXPECT_TRUE(Object("Menu/BottomBar")->ActiveSelf());
+    EXPECT_FALSE(PopupManager::IsActive());
+    // No next list's tutorial waits.
+    for (GameObject* message : Object("Notifications/Container")->Children())
+    {
+        EXPECT_FALSE(message->ActiveSelf() && message->FindChild("Got It") != nullptr);
+    }
+    EXPECT_EQ(PacketData::GetUnsentMemoryListPackets(false).size(), 1u);
+}
+
+TEST_F(MemoryListPanelTest, TheScoreHeadlineAndFiguresFitTheAnswer)
+{
+    RunFor(20.0f);
+    // Nothing picked: no word found, so no praise.
+    Click(std::string(PANEL) + "/Answer Stage/Done");
+    RunFor(3.5f);
+    ASSERT_TRUE(IsOpen("Score"));
+    EXPECT_EQ(TextOf("Menu/Panels/Score/Title"), "Keep practising!");
+    int shown = 0;
+    for (Option* option : Options())
+    {
+        shown += option->IsCorrect() ? 1 : 0;
+    }
+    EXPECT_EQ(TextOf("Menu/Panels/Score/Card/Stat1/Value"), "0 / " + std::to_string(shown));
+    EXPECT_EQ(TextOf("Menu/Panels/Score/Card/Stat2/Value"), "0");
+    EXPECT_EQ(TextOf("Menu/Panels/Score/Card/Stat1/Caption"), "Words found");
 }
 } // namespace
