@@ -48,7 +48,7 @@
 namespace
 {
 // Places on the task panel, in reference units from its top-left corner (the panel starts under the header).
-constexpr float LIST_BAR_WIDTH = 440.0f;
+constexpr float LIST_BAR_WIDTH = MenuLayout::CARD_WIDTH - 2.0f * TaskTopBar::BUTTON_WIDTH - 60.0f;
 constexpr float STAGE_TOP = 170.0f;
 constexpr float WORD_FONT = 120.0f;
 constexpr float INSTRUCTION_HEIGHT = 200.0f;

@@ -33,7 +33,7 @@ namespace
 constexpr float CARD_WIDTH = MenuLayout::CARD_WIDTH;
 constexpr float INSET = MenuLayout::INSET;
 constexpr float INNER_WIDTH = CARD_WIDTH - 2.0f * INSET;
-constexpr float FIELD_WIDTH = 240.0f;
+constexpr float FIELD_WIDTH = 280.0f;
 constexpr float ROW_HEIGHT = 150.0f;
 constexpr float SWITCH_WIDTH = 150.0f;
 constexpr float SWITCH_HEIGHT = 84.0f;
@@ -52,7 +52,7 @@ TextLabel* Label(GameObject& ioParent, const std::string& inName, const char* in
     label->Style.Wrap = true;
     label->Style.VerticalAlign = eTextVerticalAlign::Middle;
     label->ShrinkToFit = true;
-    label->MinimumSize = inSize * 0.6f;
+    label->MinimumSize = inSize * UIStyle::SMALLEST_TEXT_SHARE;
     PlaceAt(label->GetGameObject(), inX, inY, inWidth, inHeight);
     if (inTextId != nullptr)
     {
@@ -93,7 +93,8 @@ void BuildLanguages(GameObject& ioColumn)
           UIStyle::FONT_BODY, UIStyle::TEXT, true);
     Label(card, "DisplayLanguageHint", "Settings_DisplayLanguageHint", INSET, 174.0f, INNER_WIDTH, 90.0f,
           UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED, false);
-    LanguageList(card, "DisplayLanguage", LanguageDropdown::eLanguageMode::Display, true, 270.0f, INNER_WIDTH);
+    // Each language is offered under its own name, so a player who cannot read the current one finds theirs.
+    LanguageList(card, "DisplayLanguage", LanguageDropdown::eLanguageMode::Display, false, 270.0f, INNER_WIDTH);
 
     Label(card, "GameLanguageTitle", "Settings_GameLanguage", INSET, 430.0f, INNER_WIDTH, 64.0f,
           UIStyle::FONT_BODY, UIStyle::TEXT, true);
@@ -118,7 +119,7 @@ void BuildLanguages(GameObject& ioColumn)
 
 void SettingField(GameObject& ioCard, const std::string& inName, const char* inTextId, float inY,
                   SettingModifierDisplayInput::eDisplaySetting inSetting, float inMin, float inMax,
-                  eContentType inContentType)
+                  eContentType inContentType, const char* inPlaceholderId = nullptr)
 {
     Label(ioCard, inName + "Title", inTextId, INSET, inY, INNER_WIDTH - FIELD_WIDTH - 24.0f, ROW_HEIGHT - 20.0f,
           UIStyle::FONT_BODY, UIStyle::TEXT, false);
@@ -128,6 +129,13 @@ void SettingField(GameObject& ioCard, const std::string& inName, const char* inT
     if (TextLabel* text = field->TextComponent.Get())
     {
         text->Style.Align = eTextAlign::Center;
+    }
+    if (TextLabel* placeholder = field->Placeholder.Get(); placeholder != nullptr && inPlaceholderId != nullptr)
+    {
+        placeholder->Style.Align = eTextAlign::Center;
+        placeholder->ShrinkToFit = true;
+        placeholder->MinimumSize = placeholder->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
+        TemplateText::AddDisplay(*placeholder, inPlaceholderId);
     }
     auto* modifier = field->GetGameObject().AddComponent<SettingModifierDisplayInput>();
     modifier->SetDisplaySettings(AssetStore::Find<DisplaySettings>("DisplaySettings"));
@@ -141,7 +149,7 @@ void BuildMemoryList(GameObject& ioColumn)
     using eSetting = SettingModifierDisplayInput::eDisplaySetting;
     GameObject& card = Card(ioColumn, "MemoryList", "Settings_MemoryList", 110.0f + 3.0f * ROW_HEIGHT + 10.0f);
     SettingField(card, "WordLimit", "Settings_WordLimit", 110.0f, eSetting::WordLimit, 5.0f, 20.0f,
-                 eContentType::IntegerNumber);
+                 eContentType::IntegerNumber, "Settings_All");
     SettingField(card, "WordDisplayRate", "Settings_WordDisplayRate", 110.0f + ROW_HEIGHT, eSetting::WordRate, 0.5f,
                  5.0f, eContentType::DecimalNumber);
     SettingField(card, "AnswerDuration", "Settings_AnswerDuration", 110.0f + 2.0f * ROW_HEIGHT,

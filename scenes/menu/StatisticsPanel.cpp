@@ -23,7 +23,12 @@
 #include "game/displays/PlayerResponseTime.h"
 #include "game/displays/PlayerTiming.h"
 #include "game/localization/SimpleLocalizedText.h"
+#include "game/localization/LanguagePack.h"
 #include "game/memorylist/DisplaySettings.h"
+#include "game/memorylist/WordPool.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -111,6 +116,19 @@ void SettingsCard(GameObject& ioColumn)
     count->SetWordsText(Text("Statistics_Words"));
     count->SetWordText(Text("Statistics_Word"));
     count->SetDisplaySettings(settings);
+    count->SetPoolSizes(
+        []
+        {
+            std::pair<int, int> sizes{0, 0};
+            const auto* pools = AssetStore::Get<LanguagePack>("Languages").GetCurrentLanguageWordPools();
+            for (std::size_t i = 0; pools != nullptr && i < pools->size(); ++i)
+            {
+                const int words = (*pools)[i]->PoolWordCount();
+                sizes.first = i == 0 ? words : std::min(sizes.first, words);
+                sizes.second = std::max(sizes.second, words);
+            }
+            return sizes;
+        });
     auto* rate = Line(card, "WordDisplayRate", nullptr, UIStyle::FONT_BODY, UIStyle::TEXT, PADDING,
                       PADDING + 2.0f * LINE + 16.0f, INNER, LINE)
                      ->GetGameObject()

@@ -18,6 +18,8 @@ namespace
 {
 void PlaceTop(GameObject& ioObject, float inX)
 {
+    ioObject.FindChild("Label")->GetComponent<RectTransform>()->Stretch(TaskTopBar::LABEL_PADDING, 0.0f,
+                                                                       TaskTopBar::LABEL_PADDING, 0.0f);
     ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, TaskTopBar::ROW_Y},
                                                   {TaskTopBar::BUTTON_WIDTH, TaskTopBar::BUTTON_HEIGHT});
 }
