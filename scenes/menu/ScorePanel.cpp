@@ -6,7 +6,6 @@
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/StandardAnimations.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -27,16 +26,17 @@
 #include "game/displays/SlidingNumber.h"
 #include "game/displays/Stopwatch.h"
 #include "game/localization/SimpleLocalizedText.h"
-
-#include <array>
-#include <string>
-#include "game/memorylist/DisplaySettings.h"
 #include "game/memorylist/MemoryListManager.h"
 #include "game/memorylist/MemoryListManagerEventHooks.h"
 #include "game/memorylist/Option.h"
 #include "game/memorylist/OptionSpawner.h"
 #include "game/memorylist/UIPanelScore.h"
 #include "game/screens/GameReturnButton.h"
+#include "game/taskassets/DisplaySettings.h"
+#include "scenes/templates/TaskAnimations.h"
+
+#include <array>
+#include <string>
 
 namespace
 {
@@ -110,7 +110,7 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
     group->Interactable = false;
     group->BlocksRaycasts = false;
     auto* animator = root->AddComponent<Animator>();
-    animator->SetController(StandardAnimations::ScorePanel(false));
+    animator->SetController(TaskAnimations::ScorePanel(false));
     animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
     auto* objectAnimator = root->AddComponent<ObjectAnimator>();
     UIBuilder::CreateImage(*root, "Scrim", UIStyle::SCRIM)
@@ -164,7 +164,7 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
     falseWords->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 900.0f},
                                                      {INNER_WIDTH, BUTTON_TOP - 40.0f - 900.0f});
     auto* falseWordsAnimator = falseWords->AddComponent<Animator>();
-    falseWordsAnimator->SetController(StandardAnimations::FalseWords());
+    falseWordsAnimator->SetController(TaskAnimations::FalseWords());
     falseWordsAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
     animator->AddFollower(falseWordsAnimator);
     Image* band =

@@ -24,8 +24,8 @@
 #include "game/displays/PlayerTiming.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/localization/LanguagePack.h"
-#include "game/memorylist/DisplaySettings.h"
-#include "game/memorylist/WordPool.h"
+#include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/WordPool.h"
 
 #include <algorithm>
 #include <utility>
