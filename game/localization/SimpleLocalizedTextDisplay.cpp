@@ -3,6 +3,7 @@
 #include "SimpleLocalizedText.h"
 
 #include "game/common/DebugUtils.h"
+#include "game/common/StringUtils.h"
 #include "game/profile/PlayerData.h"
 
 void SimpleLocalizedTextDisplay::SetDisplayedText(const SimpleLocalizedText* inNewLocalizedText)
@@ -36,17 +37,7 @@ void SimpleLocalizedTextDisplay::UpdateDisplayedData()
 {
     if (_localizedText != nullptr)
     {
-        std::string text = _localizedText->GetLocalizedString();
-        for (std::size_t i = 0; i < _arguments.size(); ++i)
-        {
-            const std::string mark = "{" + std::to_string(i) + "}";
-            for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
-            {
-                text.replace(at, mark.size(), _arguments[i]);
-                at += _arguments[i].size();
-            }
-        }
-        SetDisplayedText(text);
+        SetDisplayedText(StringUtils::FillIn(_localizedText->GetLocalizedString(), _arguments));
     }
 }
 

@@ -122,6 +122,8 @@ MatchingLevelSelector* LevelStrip::BuildSelector(GameObject& ioArea, GameModeSel
     parts.DiamondsText = AssetStore::Find<SimpleLocalizedText>("Popup_Diamonds");
     parts.DoYouWishToContinueText = AssetStore::Find<SimpleLocalizedText>("Popup_DoYouWishToContinue");
     parts.NotEnoughDiamondsNotificaiton = AssetStore::Find<NotificationMessage>("NotEnoughDiamonds");
+    parts.DiamondsShortText = AssetStore::Find<SimpleLocalizedText>("Popup_DiamondsShort");
+    parts.OkText = AssetStore::Find<SimpleLocalizedText>("Popup_Ok");
     selector->SetParts(parts);
     scene.EndBuild();
     return selector;

@@ -202,8 +202,11 @@ void BuildYourData(GameObject& ioColumn, const LinkSettings& inLinks)
 {
     constexpr float SEND_TOP = HEADING_HEIGHT + 24.0f;
     constexpr float INVITE_TOP = SEND_TOP + UIStyle::BUTTON_HEIGHT + HINT_HEIGHT + ROW_GAP;
-    constexpr float RESET_TOP = INVITE_TOP + UIStyle::BUTTON_HEIGHT + HINT_HEIGHT + ROW_GAP;
-    GameObject& card = MenuCard::Create(ioColumn, "YourData", RESET_TOP + UIStyle::BUTTON_HEIGHT + PADDING);
+    // Without a store link there is nothing to invite to: the button is left out rather than doing nothing.
+    const bool canInvite =
+        !inLinks.Get(LinkSettings::ANDROID_STORE).empty() || !inLinks.Get(LinkSettings::IOS_STORE).empty();
+    const float resetTop = canInvite ? INVITE_TOP + UIStyle::BUTTON_HEIGHT + HINT_HEIGHT + ROW_GAP : INVITE_TOP;
+    GameObject& card = MenuCard::Create(ioColumn, "YourData", resetTop + UIStyle::BUTTON_HEIGHT + PADDING);
     Heading(card, "Profile_YourData");
 
     Button* send = WideButton(card, "SendData", "Profile_SendData", UIStyle::PRIMARY,
@@ -231,15 +234,18 @@ void BuildYourData(GameObject& ioColumn, const LinkSettings& inLinks)
     Localized(card, "SendDataHint", "Profile_SendDataHint", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
               eTextAlign::Center, PADDING, SEND_TOP + UIStyle::BUTTON_HEIGHT, INNER, HINT_HEIGHT);
 
-    Button* invite =
-        WideButton(card, "Invite", "Profile_Invite", UIStyle::SELECTED_ITEM, UIStyle::PRIMARY, INVITE_TOP);
-    auto* inviteShare = invite->GetGameObject().AddComponent<ShareButton>();
-    inviteShare->SetAppUrls(inLinks.Get(LinkSettings::ANDROID_STORE), inLinks.Get(LinkSettings::IOS_STORE));
-    inviteShare->SetCopiedMessage(&AssetStore::Get<NotificationMessage>("InviteCopied"));
-    Localized(card, "InviteHint", "Profile_InviteHint", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
-              eTextAlign::Center, PADDING, INVITE_TOP + UIStyle::BUTTON_HEIGHT, INNER, HINT_HEIGHT);
+    if (canInvite)
+    {
+        Button* invite =
+            WideButton(card, "Invite", "Profile_Invite", UIStyle::SELECTED_ITEM, UIStyle::PRIMARY, INVITE_TOP);
+        auto* inviteShare = invite->GetGameObject().AddComponent<ShareButton>();
+        inviteShare->SetAppUrls(inLinks.Get(LinkSettings::ANDROID_STORE), inLinks.Get(LinkSettings::IOS_STORE));
+        inviteShare->SetCopiedMessage(&AssetStore::Get<NotificationMessage>("InviteCopied"));
+        Localized(card, "InviteHint", "Profile_InviteHint", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
+                  eTextAlign::Center, PADDING, INVITE_TOP + UIStyle::BUTTON_HEIGHT, INNER, HINT_HEIGHT);
+    }
 
-    ResetButton(card, "ResetProfile", "Profile_ResetProfile", eDataEnum::Player, RESET_TOP);
+    ResetButton(card, "ResetProfile", "Profile_ResetProfile", eDataEnum::Player, resetTop);
 }
 
 void BuildStudy(GameObject& ioColumn, const LinkSettings& inLinks)
@@ -270,15 +276,19 @@ void BuildStudy(GameObject& ioColumn, const LinkSettings& inLinks)
     badge->SetIconImage(badgeIcon);
     badge->SetButton(badgeButton);
 
-    Button* study = UIBuilder::CreateButton(card, "AboutTheStudy", "", UIStyle::PRIMARY);
-    Place(study->GetGameObject(), PADDING + BADGE_SIZE + ROW_GAP,
-          BADGE_TOP + 0.5f * (BADGE_SIZE - UIStyle::BUTTON_HEIGHT), INNER - BADGE_SIZE - ROW_GAP,
-          UIStyle::BUTTON_HEIGHT);
-    TextLabel* studyLabel = study->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
-    studyLabel->ShrinkToFit = true;
-    studyLabel->MinimumSize = UIStyle::FONT_SMALL;
-    TemplateText::AddDisplay(*studyLabel, "Profile_AboutTheStudy");
-    study->GetGameObject().AddComponent<URLButton>()->SetURL(inLinks.Get(LinkSettings::STUDY));
+    // Without the study's page configured the button is left out rather than doing nothing.
+    if (!inLinks.Get(LinkSettings::STUDY).empty())
+    {
+        Button* study = UIBuilder::CreateButton(card, "AboutTheStudy", "", UIStyle::PRIMARY);
+        Place(study->GetGameObject(), PADDING + BADGE_SIZE + ROW_GAP,
+              BADGE_TOP + 0.5f * (BADGE_SIZE - UIStyle::BUTTON_HEIGHT), INNER - BADGE_SIZE - ROW_GAP,
+              UIStyle::BUTTON_HEIGHT);
+        TextLabel* studyLabel = study->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
+        studyLabel->ShrinkToFit = true;
+        studyLabel->MinimumSize = UIStyle::FONT_SMALL;
+        TemplateText::AddDisplay(*studyLabel, "Profile_AboutTheStudy");
+        study->GetGameObject().AddComponent<URLButton>()->SetURL(inLinks.Get(LinkSettings::STUDY));
+    }
 
     Localized(card, "VersionLabel", "Profile_Version", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
               eTextAlign::Left, PADDING, VERSION_TOP, 300.0f, 60.0f);

@@ -13,6 +13,7 @@
 #include "engine/ui/UIStyle.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/screens/GameReturnButton.h"
+#include "game/screens/TaskBackKey.h"
 
 namespace
 {
@@ -38,5 +39,6 @@ TaskTopBar::Parts TaskTopBar::Create(MenuContext& ioContext, GameObject& ioRoot,
         TemplateText::CreateButton(ioRoot, "Pause", inPauseTextId, UIStyle::SURFACE, UIStyle::PRIMARY);
     PlaceTop(parts.Pause->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - BUTTON_WIDTH);
     parts.Pause->OnClick.AddPersistentListener(&ioContext.Navigation, &MenuNavigation::Pause);
+    ioRoot.AddComponent<TaskBackKey>()->SetParts(ioRoot.GetComponent<UIPanel>(), parts.Return);
     return parts;
 }

@@ -6,7 +6,8 @@ class GameObject;
 struct MenuContext;
 
 // The top row of a task panel: a return button that asks before leaving the round, and a pause button that
-// opens the menu's pause panel.
+// opens the menu's pause panel; the back key does what the return button does (without asking behind the
+// task's tutorial).
 class TaskTopBar
 {
 public:
