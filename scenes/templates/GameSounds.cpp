@@ -1,4 +1,4 @@
-#include "TurnSounds.h"
+#include "GameSounds.h"
 
 #include "engine/audio/AudioClip.h"
 
@@ -43,14 +43,14 @@ std::shared_ptr<const AudioClip> Make(const std::vector<Note>& inNotes, float in
 }
 } // namespace
 
-std::shared_ptr<const AudioClip> TurnSounds::Correct()
+std::shared_ptr<const AudioClip> GameSounds::Correct()
 {
     static const std::shared_ptr<const AudioClip> clip =
         Make({{0.0f, 0.16f, 784.0f, 784.0f}, {0.08f, 0.24f, 1175.0f, 1175.0f}}, 0.34f);
     return clip;
 }
 
-std::shared_ptr<const AudioClip> TurnSounds::Wrong()
+std::shared_ptr<const AudioClip> GameSounds::Wrong()
 {
     static const std::shared_ptr<const AudioClip> clip = Make({{0.0f, 0.28f, 330.0f, 220.0f}}, 0.3f);
     return clip;
