@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -26,6 +27,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIStyle.h"
 #include "engine/world/WorldPressRouter.h"
+#include "game/settings/SoundToggle.h"
 
 #include <SDL.h>
 
@@ -102,6 +104,9 @@ void StartGame(const AppOptions& inOptions)
     {
         throw RunError(std::string("the game's data cannot be loaded: ") + error.what());
     }
+    // The player's sound switch holds from the last run.
+    SettingsStore::Open(DataFolder::Path());
+    SoundToggle::ApplyStoredChoice();
 }
 
 std::unique_ptr<Renderer> OpenScreen(const AppOptions& inOptions)

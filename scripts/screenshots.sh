@@ -130,6 +130,8 @@ wait 1.5
 screenshot ${p}_27_matching_score.png
 wait 2
 screenshot ${p}_28_matching_score_later.png
+wait 1.5
+screenshot ${p}_29_level_up.png
 SCRIPT
 }
 
@@ -147,6 +149,8 @@ for size in $SIZES; do
         matching "$prefix" >"$WORK/matching.txt"
         "$SOLVENNE" --headless --size "$size" --data-dir "$data" --seed 7 --script "$WORK/first.txt" \
             >"$WORK/log.txt" 2>&1 || { cat "$WORK/log.txt" >&2; exit 1; }
+        # Close to the next level, so that the board's experience reaches it.
+        sed -i 's/"XP": [0-9]*/"XP": 90/' "$data/GameData.json"
         "$SOLVENNE" --headless --size "$size" --data-dir "$data" --seed 7 --scene Menu \
             --script "$WORK/matching.txt" >"$WORK/log.txt" 2>&1 || { cat "$WORK/log.txt" >&2; exit 1; }
         echo "$size $name"

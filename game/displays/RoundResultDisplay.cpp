@@ -58,14 +58,15 @@ void RoundResultDisplay::SetParts(SimpleLocalizedTextDisplay* inHeadline, const 
     }
 }
 
-void RoundResultDisplay::ShowMemoryList(int inFound, int inShown, int inFalse, float inSeconds, bool inScored)
+RoundResultDisplay::eHeadline RoundResultDisplay::ShowMemoryList(int inFound, int inShown, int inFalse, float inSeconds, bool inScored)
 {
     const float score = inShown > 0 ? std::clamp(static_cast<float>(inFound - inFalse) / inShown, 0.0f, 1.0f) : 0.0f;
     char seconds[32];
     std::snprintf(seconds, sizeof(seconds), "%.1f s", static_cast<double>(inSeconds));
-    Show(HeadlineFor(score, inScored),
-         {std::to_string(inFound) + " / " + std::to_string(inShown), std::to_string(inFalse), seconds},
+    const eHeadline headline = HeadlineFor(score, inScored);
+    Show(headline, {std::to_string(inFound) + " / " + std::to_string(inShown), std::to_string(inFalse), seconds},
          {"Score_WordsFound", "Score_NeverShown", "Score_AnswerTime"});
+    return headline;
 }
 
 void RoundResultDisplay::ShowMatching(float inSeconds, int inTurns, int inPairs)

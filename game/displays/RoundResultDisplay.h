@@ -31,8 +31,8 @@ public:
     static eHeadline HeadlineFor(float inScore, bool inScored = true);
 
     // inFound of inShown shown words picked, inFalse never-shown words picked, inSeconds to answer. The
-    // score is the task's accuracy: (found - false) / shown, within 0..1.
-    void ShowMemoryList(int inFound, int inShown, int inFalse, float inSeconds, bool inScored);
+    // score is the task's accuracy: (found - false) / shown, within 0..1. Gives the headline shown.
+    eHeadline ShowMemoryList(int inFound, int inShown, int inFalse, float inSeconds, bool inScored);
     // A board cleared in inSeconds with inTurns turns of which inPairs found a pair.
     void ShowMatching(float inSeconds, int inTurns, int inPairs);
 

@@ -1,6 +1,7 @@
 #include "MenuScene.h"
 
 #include "HomePanel.h"
+#include "LevelUpPanel.h"
 #include "MatchingPanel.h"
 #include "MemoryListPanel.h"
 #include "MenuContext.h"
@@ -13,12 +14,14 @@
 #include "SettingsPanel.h"
 #include "StatisticsPanel.h"
 
+#include "scenes/templates/GameSounds.h"
 #include "scenes/templates/LoadingScreenTemplate.h"
 #include "scenes/templates/NotificationTemplate.h"
 #include "scenes/templates/PopupTemplate.h"
 #include "scenes/templates/SaveProblemTemplate.h"
 #include "scenes/templates/TemplateText.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -32,6 +35,7 @@
 #include "game/profile/DataLoader.h"
 #include "game/screens/NotificationManager.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/TapSound.h"
 #include "game/screens/TimeManager.h"
 #include "game/screens/UIPanelInitializer.h"
 
@@ -148,6 +152,11 @@ void MenuScene::Build(Scene& inScene)
     navigation->SetBottomBar(context.BottomBar);
     navigation->SetPausedPanel(PausedPanel::Build(context));
     navigation->SetTimeManager(timeManager);
+    LevelUpPanel::Build(context);
+    // Every tap clicks.
+    GameObject* tap = inScene.CreateObject("Tap Sound");
+    tap->AddComponent<AudioSource>()->Clip = GameSounds::Tap();
+    tap->AddComponent<TapSound>();
 
     // Home is the panel the menu opens on.
     auto* initializer = canvas->AddComponent<UIPanelInitializer>();

@@ -3,9 +3,11 @@
 #include "MenuContext.h"
 #include "MenuLayout.h"
 
+#include "scenes/templates/GameSounds.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -225,10 +227,16 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
         if (auto* hooks = task->GetComponentInChildren<MemoryListManagerEventHooks>())
         {
             auto* spawner = hooks->GetGameObject().GetComponent<OptionSpawner>();
+            auto* right = root->AddComponent<AudioSource>();
+            right->Clip = GameSounds::Correct();
+            GameObject* wrongObject = UIBuilder::CreateElement(*root, "Wrong Sound");
+            auto* wrong = wrongObject->AddComponent<AudioSource>();
+            wrong->Clip = GameSounds::Wrong();
             hooks->OnAnsweredHook().AddPersistentListener(
                 [panel = Handle<UIPanelScore>(panel), result = Handle<RoundResultDisplay>(result),
                  spawner = Handle<OptionSpawner>(spawner),
-                 stopwatch = Handle<Stopwatch>(task->GetComponentInChildren<Stopwatch>()), settings]
+                 stopwatch = Handle<Stopwatch>(task->GetComponentInChildren<Stopwatch>()), settings,
+                 right = Handle<AudioSource>(right), wrong = Handle<AudioSource>(wrong)]
                 {
                     if (result && spawner)
                     {
@@ -241,8 +249,16 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
                             found += option->IsCorrect() && option->IsSelected() ? 1 : 0;
                             falseWords += !option->IsCorrect() && option->IsSelected() ? 1 : 0;
                         }
-                        result->ShowMemoryList(found, shown, falseWords, stopwatch ? stopwatch->TimeTicked() : 0.0f,
-                                               !settings->Cheats);
+                        using eHeadline = RoundResultDisplay::eHeadline;
+                        const eHeadline headline = result->ShowMemoryList(
+                            found, shown, falseWords, stopwatch ? stopwatch->TimeTicked() : 0.0f, !settings->Cheats);
+                        // A list well remembered chimes; a weak one sounds its soft falling tone.
+                        const bool good = headline == eHeadline::Excellent || headline == eHeadline::WellDone;
+                        if (AudioSource* sound = good ? right.Get() : wrong.Get();
+                            sound != nullptr && headline != eHeadline::RoundComplete)
+                        {
+                            sound->Play();
+                        }
                     }
                     if (panel)
                     {

@@ -26,6 +26,7 @@
 #include "game/settings/CheatsToggle.h"
 #include "game/settings/CustomToggle.h"
 #include "game/settings/SettingModifierDisplayInput.h"
+#include "game/settings/SoundToggle.h"
 #include "game/taskassets/DisplaySettings.h"
 
 namespace
@@ -156,17 +157,12 @@ void BuildMemoryList(GameObject& ioColumn)
                  eSetting::AnswerDuration, 0.5f, 5.0f, eContentType::DecimalNumber);
 }
 
-void BuildResearchTeam(GameObject& ioColumn)
+// A switch at the right end of a row of the card; its object is named inName.
+CustomToggle* Switch(GameObject& ioCard, const std::string& inName, float inRowY, float inRowHeight, bool inOn)
 {
-    GameObject& card = Card(ioColumn, "ResearchTeam", "Settings_ResearchTeam", 520.0f);
-    Label(card, "CheatsTitle", "Settings_Cheats", INSET, 110.0f, INNER_WIDTH - SWITCH_WIDTH - 24.0f, 90.0f,
-          UIStyle::FONT_BODY, UIStyle::TEXT, true);
-    Label(card, "CheatsHint", "Settings_CheatsHint", INSET, 210.0f, INNER_WIDTH, 280.0f, UIStyle::FONT_SMALL,
-          UIStyle::TEXT_MUTED, false);
-
-    Image* track = UIBuilder::CreateImage(card, "Cheats", UIStyle::SURFACE, SWITCH_HEIGHT / 2.0f);
-    PlaceAt(track->GetGameObject(), CARD_WIDTH - INSET - SWITCH_WIDTH, 110.0f + (90.0f - SWITCH_HEIGHT) / 2.0f,
-            SWITCH_WIDTH, SWITCH_HEIGHT);
+    Image* track = UIBuilder::CreateImage(ioCard, inName, UIStyle::SURFACE, SWITCH_HEIGHT / 2.0f);
+    PlaceAt(track->GetGameObject(), CARD_WIDTH - INSET - SWITCH_WIDTH,
+            inRowY + (inRowHeight - SWITCH_HEIGHT) / 2.0f, SWITCH_WIDTH, SWITCH_HEIGHT);
     GameObject& switchObject = track->GetGameObject();
     auto* trackAnimator = switchObject.AddComponent<Animator>();
     trackAnimator->SetController(StandardAnimations::ToggleTrack(UIStyle::FIELD_OUTLINE, UIStyle::PRIMARY));
@@ -180,10 +176,29 @@ void BuildResearchTeam(GameObject& ioColumn)
     knobAnimator->SetController(StandardAnimations::ToggleKnob(SWITCH_WIDTH - KNOB_SIZE - 2.0f * gap));
     knobAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
     trackAnimator->AddFollower(knobAnimator);
-
     auto* toggle = switchObject.AddComponent<CustomToggle>();
-    toggle->SetDefaultState(false);
-    auto* cheats = switchObject.AddComponent<CheatsToggle>();
+    toggle->SetDefaultState(inOn);
+    return toggle;
+}
+
+void BuildSound(GameObject& ioColumn)
+{
+    GameObject& card = Card(ioColumn, "Sound", "Settings_SoundHeading", 230.0f);
+    Label(card, "SoundTitle", "Settings_Sound", INSET, 110.0f, INNER_WIDTH - SWITCH_WIDTH - 24.0f, 90.0f,
+          UIStyle::FONT_BODY, UIStyle::TEXT, true);
+    CustomToggle* toggle = Switch(card, "Sound", 110.0f, 90.0f, true);
+    toggle->GetGameObject().AddComponent<SoundToggle>()->SetCustomToggle(toggle);
+}
+
+void BuildResearchTeam(GameObject& ioColumn)
+{
+    GameObject& card = Card(ioColumn, "ResearchTeam", "Settings_ResearchTeam", 520.0f);
+    Label(card, "CheatsTitle", "Settings_Cheats", INSET, 110.0f, INNER_WIDTH - SWITCH_WIDTH - 24.0f, 90.0f,
+          UIStyle::FONT_BODY, UIStyle::TEXT, true);
+    Label(card, "CheatsHint", "Settings_CheatsHint", INSET, 210.0f, INNER_WIDTH, 280.0f, UIStyle::FONT_SMALL,
+          UIStyle::TEXT_MUTED, false);
+    CustomToggle* toggle = Switch(card, "Cheats", 110.0f, 90.0f, false);
+    auto* cheats = toggle->GetGameObject().AddComponent<CheatsToggle>();
     cheats->SetDisplaySettings(AssetStore::Find<DisplaySettings>("DisplaySettings"));
     cheats->SetCustomToggle(toggle);
 }
@@ -201,6 +216,7 @@ UIPanel* SettingsPanel::Build(MenuContext& ioContext)
     layout->Spacing = 32.0f;
     BuildLanguages(column);
     BuildMemoryList(column);
+    BuildSound(column);
     BuildResearchTeam(column);
     return frame.Panel;
 }
