@@ -57,8 +57,10 @@ Template LevelButtonTemplate()
         }
         TextLabel* label = object.FindChild("Label")->GetComponent<TextLabel>();
         label->Style.Bold = true;
+        label->Style.Size = UIStyle::FONT_SMALL;
         label->ShrinkToFit = true;
-        label->MinimumSize = 24.0f;
+        label->MinimumSize = UIStyle::FONT_SMALL * UIStyle::SMALLEST_TEXT_SHARE;
+        label->GetGameObject().GetComponent<RectTransform>()->Stretch(6.0f, 0.0f, 6.0f, 0.0f);
         // The size names the level; the button takes its name too, so that scripts can find it.
         // A badge on the button's corner, clear of its size.
         Image* lock = UIBuilder::CreateImage(object, "Lock", UIStyle::SURFACE, LOCK_SIZE * 0.5f);

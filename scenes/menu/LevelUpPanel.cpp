@@ -24,7 +24,7 @@
 namespace
 {
 constexpr float CARD_WIDTH = 880.0f;
-constexpr float CARD_HEIGHT = 900.0f;
+constexpr float CARD_HEIGHT = 1000.0f;
 constexpr float PADDING = 56.0f;
 const Color BURST_LEFT = Color::FromBytes(94, 76, 222, 235);
 const Color BURST_RIGHT = Color::FromBytes(236, 96, 170, 235);
@@ -75,16 +75,16 @@ LevelUpCelebration* LevelUpPanel::Build(MenuContext& ioContext)
     level->Style.Bold = true;
     level->ShrinkToFit = true;
     level->MinimumSize = level->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
-    level->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {PADDING, 560.0f},
-                                                                {CARD_WIDTH - 2.0f * PADDING, 110.0f});
+    level->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {PADDING, 540.0f},
+                                                                {CARD_WIDTH - 2.0f * PADDING, 190.0f});
     SimpleLocalizedTextDisplay* levelText = TemplateText::AddDisplay(*level, "Menu_LevelReached");
     TextLabel* hint = UIBuilder::CreateLabel(cardObject, "Hint", "", UIStyle::FONT_BODY, eTextAlign::Center,
                                              UIStyle::TEXT_MUTED);
     hint->Style.Wrap = true;
     hint->ShrinkToFit = true;
     hint->MinimumSize = UIStyle::FONT_BODY * UIStyle::SMALLEST_TEXT_SHARE;
-    hint->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {PADDING, 700.0f},
-                                                               {CARD_WIDTH - 2.0f * PADDING, 150.0f});
+    hint->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {PADDING, 750.0f},
+                                                               {CARD_WIDTH - 2.0f * PADDING, 190.0f});
     TemplateText::AddDisplay(*hint, "Menu_LevelUpHint");
 
     auto* fanfare = root->AddComponent<AudioSource>();

@@ -287,7 +287,10 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     GameObject& root = *frame.Root;
     // The title heads the words and makes room for the instruction while the options show.
     frame.Title->Style.Align = eTextAlign::Center;
-    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, 110.0f);
+    frame.Title->Style.Wrap = true;
+    frame.Title->Style.VerticalAlign = eTextVerticalAlign::Middle;
+    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
+             INSTRUCTION_HEIGHT);
     auto* titleAnimator = frame.Title->GetGameObject().AddComponent<Animator>();
     titleAnimator->SetController(StandardAnimations::Fade(true));
     titleAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);

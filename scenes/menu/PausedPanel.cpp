@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr float CARD_WIDTH = 760.0f;
+constexpr float CARD_WIDTH = 920.0f;
 constexpr float CARD_HEIGHT = 560.0f;
 constexpr float PADDING = 56.0f;
 } // namespace
@@ -53,7 +53,7 @@ UIPanel* PausedPanel::Build(MenuContext& ioContext)
         UIBuilder::CreateLabel(cardObject, "Title", "", UIStyle::FONT_TITLE, eTextAlign::Center, UIStyle::PRIMARY);
     title->Style.Bold = true;
     title->ShrinkToFit = true;
-    title->MinimumSize = UIStyle::FONT_BODY;
+    title->MinimumSize = title->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
     title->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {PADDING, 210.0f},
                                                                 {CARD_WIDTH - 2.0f * PADDING, 100.0f});
     TemplateText::AddDisplay(*title, "MemoryList_Paused");

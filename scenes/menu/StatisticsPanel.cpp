@@ -79,7 +79,7 @@ TTime* TaskCard(GameObject& ioColumn, const char* inName, const char* inTitleId)
     title->Style.Bold = true;
 
     TextLabel* figure =
-        Line(card, "Accuracy", nullptr, 96.0f, UIStyle::TEXT, PADDING, FIGURE_TOP, INNER * 0.5f, 110.0f);
+        Line(card, "Accuracy", nullptr, 80.0f, UIStyle::TEXT, PADDING, FIGURE_TOP, INNER * 0.5f, 110.0f);
     figure->Style.Bold = true;
     Line(card, "AccuracyCaption", "Statistics_AverageAccuracy", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
          PADDING + INNER * 0.5f, FIGURE_TOP + 30.0f, INNER * 0.5f, 70.0f, eTextAlign::Right);

@@ -15,7 +15,7 @@ public:
     // Wide enough for the longest label ("இடைநிறுத்து") at nearly its full size; the task's title takes a row
     // of its own under them.
     static constexpr float BUTTON_WIDTH = 380.0f;
-    static constexpr float LABEL_PADDING = 20.0f;
+    static constexpr float LABEL_PADDING = 14.0f;
     static constexpr float TITLE_ROW_Y = ROW_Y + 136.0f;
     static constexpr float BUTTON_HEIGHT = 120.0f;
 

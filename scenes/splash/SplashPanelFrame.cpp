@@ -78,16 +78,17 @@ SplashPanelFrame::Parts SplashPanelFrame::Create(GameObject& ioContainer, const 
     TemplateText::AddDisplay(*step, "Splash_Step")
         ->SetArguments({std::to_string(inStep), std::to_string(inStepCount)});
 
-    TextLabel* emoji = UIBuilder::CreateLabel(header->GetGameObject(), "Picture", inEmoji, 150.0f);
-    PlaceAt(emoji->GetGameObject(), 0.0f, 140.0f, SplashLayout::SCREEN_WIDTH, 190.0f);
+    TextLabel* emoji = UIBuilder::CreateLabel(header->GetGameObject(), "Picture", inEmoji, 130.0f);
+    PlaceAt(emoji->GetGameObject(), 0.0f, 130.0f, SplashLayout::SCREEN_WIDTH, 160.0f);
 
     TextLabel* title = UIBuilder::CreateLabel(header->GetGameObject(), "Title", "", UIStyle::FONT_TITLE,
                                               eTextAlign::Center, UIStyle::TEXT_ON_PRIMARY);
     title->Style.Bold = true;
     title->Style.VerticalAlign = eTextVerticalAlign::Middle;
+    title->Style.Wrap = true;
     title->ShrinkToFit = true;
-    title->MinimumSize = UIStyle::FONT_BODY;
-    PlaceAt(title->GetGameObject(), SplashLayout::MARGIN, 350.0f, SplashLayout::CONTENT_WIDTH, 170.0f);
+    title->MinimumSize = title->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
+    PlaceAt(title->GetGameObject(), SplashLayout::MARGIN, 300.0f, SplashLayout::CONTENT_WIDTH, 190.0f);
     // The panel writes its title when it opens; the display keeps it in step with a language chosen on the
     // panel itself.
     TemplateText::AddDisplay(*title, inTitleTextId);
@@ -125,7 +126,7 @@ TextLabel* SplashPanelFrame::Paragraph(GameObject& ioParent, const std::string& 
     label->Style.VerticalAlign = eTextVerticalAlign::Top;
     label->Style.LineSpacing = 1.1f;
     label->ShrinkToFit = true;
-    label->MinimumSize = inSize * 0.6f;
+    label->MinimumSize = inSize * UIStyle::SMALLEST_TEXT_SHARE;
     PlaceAt(label->GetGameObject(), inX, inY, inWidth, inHeight);
     TemplateText::AddDisplay(*label, inTextId);
     return label;
