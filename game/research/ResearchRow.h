@@ -4,6 +4,7 @@
 #include "MemoryListPacket.h"
 #include "engine/sql/SqlParameter.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,8 +22,16 @@ public:
     const std::vector<std::string_view>& Columns() const { return _columns; }
     const std::vector<SqlParameter>& Values() const { return _values; }
 
-    // The first text longer than its column, as a message naming the file, the record's position (counted
-    // from 1) and the field; empty when every value fits.
+    struct TooLongField
+    {
+        std::string_view Column;
+        size_t Length = 0; // in UTF-16 units, as the column counts
+        size_t MaxLength = 0;
+    };
+    // The first text longer than its column; none when every value fits.
+    std::optional<TooLongField> FirstTooLongField() const;
+    // The same as a message naming the file, the record's position (counted from 1) and the field; empty
+    // when every value fits.
     std::string FindTooLongField(std::string_view inFileName) const;
 
 private:

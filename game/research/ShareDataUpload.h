@@ -3,6 +3,7 @@
 #include "DeploymentSettings.h"
 #include "MatchingPacket.h"
 #include "MemoryListPacket.h"
+#include "eShareDataOutcome.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -10,14 +11,16 @@
 #include <string>
 #include <vector>
 
-// Uploads every record of both record files on the worker thread, watches it once per frame and stores the
-// outcome under Constants::TAG_FAILEDTOSHAREDATA. The share-data button calls ShareData(true) once the player
-// confirms and shows its notification from OnShareDataFinished; the retry at start calls ShareData(false).
+// Uploads every record of both record files on the worker thread, watches it once per frame and stores
+// whether the data still has to be sent under Constants::TAG_FAILEDTOSHAREDATA. With no records nothing is
+// sent; settings that name no database fail before any connection. The share-data button calls
+// ShareData(true) once the player confirms and shows its notification from OnShareDataFinished; the retry at
+// start calls ShareData(false).
 class ShareDataUpload : public Component
 {
 public:
-    // Raised on the main thread when an upload asked for with a notification has ended: true when it failed.
-    Event<bool> OnShareDataFinished;
+    // Raised on the main thread when an upload asked for with a notification has ended.
+    Event<eShareDataOutcome> OnShareDataFinished;
 
     void ShareData(bool inShowNotification);
     // From the start of an upload of this component until its outcome is stored.
@@ -32,7 +35,7 @@ private:
                                        std::vector<MemoryListPacket> inMemoryListPackets,
                                        std::vector<MatchingPacket> inMatchingPackets,
                                        std::function<void(bool)> inCompletionAction);
-    void CompleteUpload(bool inShowNotification, bool inFailed);
+    void CompleteUpload(bool inShowNotification, eShareDataOutcome inOutcome);
 
     std::string _deploymentSettingsFile;
     RoutineHandle _routine;

@@ -45,7 +45,8 @@ UploadWorker::Start(DeploymentSettings inSettings, std::vector<MemoryListPacket>
         [job, settings = std::move(inSettings), memoryList = std::move(inMemoryListPackets),
          matching = std::move(inMatchingPackets)]
         {
-            job->Failed = !DataSender::SendDataToDatabase(settings, memoryList, matching, job->Error);
+            job->Failed =
+                !DataSender::SendDataToDatabase(settings, memoryList, matching, job->Error, &job->LeftOut);
             job->Finished.store(true, std::memory_order_release);
         });
     return job;
