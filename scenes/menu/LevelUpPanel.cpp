@@ -2,22 +2,19 @@
 
 #include "MenuContext.h"
 
+#include "scenes/templates/FadingPanel.h"
 #include "scenes/templates/GameSounds.h"
 #include "scenes/templates/TemplateText.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/StandardAnimations.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIGradient.h"
 #include "engine/ui/UIStyle.h"
-#include "game/common/ObjectAnimator.h"
 #include "game/screens/LevelUpCelebration.h"
 #include "game/screens/UIPanel.h"
 
@@ -32,16 +29,8 @@ const Color BURST_RIGHT = Color::FromBytes(236, 96, 170, 235);
 
 LevelUpCelebration* LevelUpPanel::Build(MenuContext& ioContext)
 {
-    GameObject* root = UIBuilder::CreateElement(ioContext.CanvasRoot, "LevelUp");
-    root->GetComponent<RectTransform>()->Stretch();
-    auto* group = root->AddComponent<CanvasGroup>();
-    group->Interactable = false;
-    group->BlocksRaycasts = false;
-    auto* animator = root->AddComponent<Animator>();
-    animator->SetController(StandardAnimations::Fade(false));
-    animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
-    auto* panel = root->AddComponent<UIPanel>();
-    panel->SetUIAnimator(root->AddComponent<ObjectAnimator>());
+    UIPanel* panel = FadingPanel::Create(ioContext.CanvasRoot, "LevelUp");
+    GameObject* root = &panel->GetGameObject();
 
     // The whole screen takes the tap that closes it.
     Image* burst = UIBuilder::CreateImage(*root, "Burst", Color{});
