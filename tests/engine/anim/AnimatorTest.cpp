@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0.0f,
                      0.0f},
         StandardCase{
-            "Ring", [] { return StandardAnimations::Ring(); }, {"Loop", "Idle"}, "Idle", 1.0f, 0.0f, 0.0f},
+            "Ring", [] { return StandardAnimations::Ring(); }, {"Loop", "Idle"}, "Idle", 0.0f, 0.0f, 0.0f},
         StandardCase{
             "Zoom", [] { return StandardAnimations::Zoom(); }, {"Zoom", "Idle"}, "Idle", 1.0f, 0.0f, 0.0f}),
     [](const ::testing::TestParamInfo<StandardCase>& inInfo) { return std::string(inInfo.param.Set); });
