@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SaveQueue.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/UIStyle.h"
 #include "engine/world/WorldPressRouter.h"
 #include "game/profile/DataManager.h"
+#include "game/settings/SoundToggle.h"
 
 #include <SDL.h>
 
@@ -118,6 +120,9 @@ void StartGame(const AppOptions& inOptions)
     {
         throw RunError(std::string("the game's data cannot be loaded: ") + error.what());
     }
+    // The player's sound switch holds from the last run.
+    SettingsStore::Open(DataFolder::Path());
+    SoundToggle::ApplyStoredChoice();
 }
 
 std::unique_ptr<Renderer> OpenScreen(const AppOptions& inOptions)

@@ -83,7 +83,10 @@ std::shared_ptr<const AnimatorController> StandardAnimations::Ring()
             .Add(
                 eAnimatedProperty::Alpha,
                 AnimationCurve({{0.0f, 1.0f}, {half, RING_ALPHA}, {RING_PERIOD, 1.0f}}, eEasing::EaseInOut)));
-    controller->AddState(IDLE, HoldClip(eAnimatedProperty::Scale, 1.0f));
+    // At rest the ring is hidden: only the chosen button wears it.
+    controller->AddState(IDLE, AnimationClip()
+                                   .Add(eAnimatedProperty::Scale, AnimationCurve::Hold(1.0f))
+                                   .Add(eAnimatedProperty::Alpha, AnimationCurve::Hold(0.0f)));
     controller->SetDefaultState(IDLE);
     return controller;
 }

@@ -9,6 +9,8 @@ namespace
 {
 using Output = std::variant<std::monostate, SoundPlayer*, AudioMixer*>;
 
+bool g_muted = false;
+
 Output& TheOutput()
 {
     static Output output;
@@ -50,10 +52,20 @@ void AudioSource::ClearOutput()
     TheOutput() = std::monostate{};
 }
 
+void AudioSource::SetMuted(bool inMuted)
+{
+    g_muted = inMuted;
+}
+
+bool AudioSource::Muted()
+{
+    return g_muted;
+}
+
 void AudioSource::Play()
 {
     Stop();
-    if (Clip)
+    if (Clip && !g_muted)
     {
         _voice = OnOutput(AudioMixer::NO_VOICE,
                           [this](auto& ioOutput) { return ioOutput.Play(Clip, Pitch, Volume, Loop); });

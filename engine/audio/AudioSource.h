@@ -24,6 +24,9 @@ public:
     static void SetOutput(SoundPlayer* inPlayer);
     static void SetOutput(AudioMixer* inMixer);
     static void ClearOutput();
+    // While muted no source starts a sound (the player's sound switch); what plays already plays out.
+    static void SetMuted(bool inMuted);
+    static bool Muted();
 
     // Plays the clip from its start, stopping what this source played before; nothing without a clip.
     void Play();

@@ -4,6 +4,7 @@ void Button::OnPointerClick(glm::vec2)
 {
     if (IsInteractable())
     {
+        OnAnyPlayerClick.Invoke();
         OnClick.Invoke();
     }
 }

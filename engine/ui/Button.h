@@ -10,6 +10,9 @@ class Button : public Selectable
 {
 public:
     SceneEvent<> OnClick;
+    // Raised before any button's own listeners by a click of the player's (not by OnClick.Invoke from code):
+    // one place for a tap's sound.
+    static inline Action OnAnyPlayerClick;
 
     void OnPointerClick(glm::vec2 inPosition) override;
 };

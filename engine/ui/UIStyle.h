@@ -36,4 +36,7 @@ struct UIStyle
     static constexpr float FONT_BUTTON = 50.0f;
     static constexpr float FONT_BODY = 44.0f;
     static constexpr float FONT_SMALL = 34.0f;
+    // A label shrinks to fit only as a last resort, and never below this share of its role's size: its box
+    // grows with its text instead.
+    static constexpr float SMALLEST_TEXT_SHARE = 0.85f;
 };

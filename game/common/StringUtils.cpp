@@ -87,3 +87,29 @@ std::string StringUtils::Allow1WhitespaceBetweenChar(const std::string& inName)
     }
     return result;
 }
+
+std::string StringUtils::FillIn(std::string inText, const std::vector<std::string>& inArguments)
+{
+    // One pass, so that an argument that itself holds a mark is taken as it is.
+    std::string out;
+    out.reserve(inText.size());
+    std::size_t at = 0;
+    while (at < inText.size())
+    {
+        const std::size_t close = inText[at] == '{' ? inText.find('}', at) : std::string::npos;
+        if (close != std::string::npos && close > at + 1 && close - at - 1 <= 3 &&
+            inText.find_first_not_of("0123456789", at + 1) == close)
+        {
+            const std::size_t index = std::stoul(inText.substr(at + 1, close - at - 1));
+            if (index < inArguments.size())
+            {
+                out += inArguments[index];
+                at = close + 1;
+                continue;
+            }
+        }
+        out += inText[at];
+        ++at;
+    }
+    return out;
+}

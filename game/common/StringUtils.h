@@ -15,6 +15,9 @@ public:
     // or all-space string gives the empty string.
     static std::string RemoveWhiteSpaces(const std::optional<std::string>& inName);
 
+    // Puts inArguments[i] in place of every "{i}" of inText (a localized text decides where its numbers go).
+    static std::string FillIn(std::string inText, const std::vector<std::string>& inArguments);
+
 private:
     static std::string RemoveAllWhiteSpacesBefore1stChar(const std::string& inName);
     static std::string RemoveAllWhitespacesAfterLastChar(const std::string& inName);

@@ -47,7 +47,8 @@ void Countdown::OnDestroy()
 
 void Countdown::Update()
 {
-    if (!_canTick)
+    // The time stands still while a popup asks something (the skip question above all).
+    if (!_canTick || PopupManager::IsActive())
     {
         return;
     }

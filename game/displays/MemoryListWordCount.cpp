@@ -6,6 +6,8 @@
 #include "game/profile/PlayerData.h"
 #include "game/taskassets/DisplaySettings.h"
 
+#include <algorithm>
+
 void MemoryListWordCount::Awake()
 {
     AbstractPlayerDataText::Awake();
@@ -16,6 +18,8 @@ void MemoryListWordCount::Awake()
 void MemoryListWordCount::Subscribe()
 {
     ListenTo(PlayerData::OnDisplayLanguageChanged);
+    // The pools, and so their sizes, follow the game language.
+    ListenTo(PlayerData::OnGameLanguageChanged);
     if (_displaySettings != nullptr)
     {
         ListenTo(_displaySettings->OnWordCountChanged);
@@ -29,11 +33,21 @@ std::string MemoryListWordCount::GetData()
 
 std::string MemoryListWordCount::GetWordCount() const
 {
-    const int count = _displaySettings != nullptr ? _displaySettings->WordCount : 0;
-    return count > 0 ? std::to_string(count) : "20";
+    const int limit = _displaySettings != nullptr ? _displaySettings->WordCount : 0;
+    const auto [fewest, most] = _poolSizes ? _poolSizes() : std::pair<int, int>{0, 0};
+    if (most <= 0)
+    {
+        return std::to_string(std::max(limit, 0));
+    }
+    if (limit > 0 && limit <= fewest)
+    {
+        return std::to_string(limit);
+    }
+    const int upper = limit > 0 ? std::min(limit, most) : most;
+    return fewest == upper ? std::to_string(upper) : std::to_string(fewest) + "–" + std::to_string(upper);
 }
 
 bool MemoryListWordCount::IsWordCountSingular() const
 {
-    return _displaySettings != nullptr && _displaySettings->WordCount == 1;
+    return GetWordCount() == "1";
 }

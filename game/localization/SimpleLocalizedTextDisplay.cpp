@@ -3,6 +3,7 @@
 #include "SimpleLocalizedText.h"
 
 #include "game/common/DebugUtils.h"
+#include "game/common/StringUtils.h"
 #include "game/profile/PlayerData.h"
 
 void SimpleLocalizedTextDisplay::SetDisplayedText(const SimpleLocalizedText* inNewLocalizedText)
@@ -21,6 +22,12 @@ void SimpleLocalizedTextDisplay::UpdateDisplayedText()
     UpdateDisplayedData();
 }
 
+void SimpleLocalizedTextDisplay::SetArguments(std::vector<std::string> inArguments)
+{
+    _arguments = std::move(inArguments);
+    UpdateDisplayedText();
+}
+
 void SimpleLocalizedTextDisplay::Subscribe()
 {
     ListenTo(PlayerData::OnDisplayLanguageChanged);
@@ -30,7 +37,7 @@ void SimpleLocalizedTextDisplay::UpdateDisplayedData()
 {
     if (_localizedText != nullptr)
     {
-        SetDisplayedText(_localizedText->GetLocalizedString());
+        SetDisplayedText(StringUtils::FillIn(_localizedText->GetLocalizedString(), _arguments));
     }
 }
 

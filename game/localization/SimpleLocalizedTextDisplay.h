@@ -3,6 +3,7 @@
 #include "AbstractPlayerDataText.h"
 
 #include <string>
+#include <vector>
 
 class SimpleLocalizedText;
 
@@ -20,6 +21,9 @@ public:
     // and changes nothing.
     void SetDisplayedText(const SimpleLocalizedText* inNewLocalizedText);
     void UpdateDisplayedText();
+    // Values put in place of "{0}", "{1}", ... of the text, in every language (a text decides where its
+    // numbers go: "2 of 4", "第 2 步，共 4 步").
+    void SetArguments(std::vector<std::string> inArguments);
 
     void Subscribe() override;
     // Writes the text in the display language; without a text the label keeps what it has.
@@ -31,4 +35,5 @@ protected:
 private:
     const SimpleLocalizedText* _originalLocalizedText = nullptr;
     const SimpleLocalizedText* _localizedText = nullptr;
+    std::vector<std::string> _arguments;
 };

@@ -17,6 +17,9 @@ namespace
 {
 // The object's glyph as a share of the card's height.
 constexpr float OBJECT_GLYPH_SCALE = 0.62f;
+constexpr const char* EMPTY_MARK = "∅";
+constexpr Color EMPTY_FACE_TINT = Color::FromBytes(226, 222, 236);
+constexpr Color EMPTY_MARK_TINT = Color::FromBytes(150, 144, 170);
 } // namespace
 
 void Card::SetParts(const Parts& inParts)
@@ -107,20 +110,35 @@ void Card::SetScale(const glm::vec3& inNewScale)
 
 void Card::SpawnCardObject(const std::string& inObjectToSpawn)
 {
-    if (!inObjectToSpawn.empty() && _scaler)
+    _cardObject = inObjectToSpawn;
+    if (!_scaler)
     {
-        GameObject* object = GetScene().CreateObject("Object", _scaler.Get());
-        object->LocalPosition = OBJECT_SPAWN_OFFSET;
-        auto* sprite = object->AddComponent<WorldSprite>();
+        return;
+    }
+    WorldSprite* face = _scaler->GetComponent<WorldSprite>();
+    GameObject* object = GetScene().CreateObject("Object", _scaler.Get());
+    object->LocalPosition = OBJECT_SPAWN_OFFSET;
+    auto* sprite = object->AddComponent<WorldSprite>();
+    sprite->Face = eSpriteFace::Front;
+    if (face != nullptr)
+    {
+        sprite->Size = face->Size;
+    }
+    if (!inObjectToSpawn.empty())
+    {
         sprite->Glyph = inObjectToSpawn;
         sprite->GlyphScale = OBJECT_GLYPH_SCALE;
-        sprite->Face = eSpriteFace::Front;
-        if (const WorldSprite* face = _scaler->GetComponent<WorldSprite>())
-        {
-            sprite->Size = face->Size;
-        }
+        return;
     }
-    _cardObject = inObjectToSpawn;
+    // The spare cell of an odd board looks empty on purpose: a greyed face with an empty-set sign, never a
+    // white card whose picture seems to have failed.
+    if (face != nullptr)
+    {
+        face->Tint = EMPTY_FACE_TINT;
+    }
+    sprite->Glyph = EMPTY_MARK;
+    sprite->GlyphScale = OBJECT_GLYPH_SCALE * 0.6f;
+    sprite->Tint = EMPTY_MARK_TINT;
 }
 
 float Card::FlipPitch(int inIndex, int inTotalSize)

@@ -7,6 +7,7 @@
 #include "MatchingManager.h"
 
 #include "game/common/DebugUtils.h"
+#include "game/common/StringUtils.h"
 #include "game/common/UIGradientColorContainer.h"
 #include "game/common/UIGradientColorDisplay.h"
 #include "game/localization/SimpleLocalizedText.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace
 {
@@ -39,6 +41,8 @@ void MatchingLevelSelector::SetParts(const Parts& inParts)
     _diamondsText = inParts.DiamondsText;
     _doYouWishToContinueText = inParts.DoYouWishToContinueText;
     _notEnoughDiamondsNotificaiton = inParts.NotEnoughDiamondsNotificaiton;
+    _diamondsShortText = inParts.DiamondsShortText;
+    _okText = inParts.OkText;
 }
 
 void MatchingLevelSelector::SetMatchingManager(MatchingManager* inManager)
@@ -144,6 +148,15 @@ void MatchingLevelSelector::ChooseLevel(MatchingLevel* inLevel, MatchingLevelDis
     if (inLevel->Unlocked)
     {
         SelectLevel(inLevel);
+        return;
+    }
+    if (_diamondsShortText != nullptr && !GameData::HasEnoughMoneyAfterReduction(inLevel->MoneyToUnlock()))
+    {
+        const std::int64_t missing = std::int64_t{inLevel->MoneyToUnlock()} - GameData::CurrentData.Money;
+        PopupManager::PopupNotice(PurchaseTitle(*inLevel),
+                                  StringUtils::FillIn(Localized(_diamondsShortText), {std::to_string(missing)}),
+                                  _okText);
+        _onNotEnoughMoney.Invoke();
         return;
     }
     const Handle<MatchingLevelSelector> self(this);

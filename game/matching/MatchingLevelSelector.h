@@ -50,6 +50,10 @@ public:
         const SimpleLocalizedText* UnlockingThisLevelText = nullptr;
         const SimpleLocalizedText* DiamondsText = nullptr;
         const SimpleLocalizedText* DoYouWishToContinueText = nullptr;
+        // "{0}" is the number of diamonds still missing; with it, a level the player cannot afford yet says
+        // so and offers nothing to confirm. OkText closes that notice.
+        const SimpleLocalizedText* DiamondsShortText = nullptr;
+        const SimpleLocalizedText* OkText = nullptr;
         NotificationMessage* NotEnoughDiamondsNotificaiton = nullptr;
     };
     void SetParts(const Parts& inParts);
@@ -81,6 +85,8 @@ private:
     const SimpleLocalizedText* _unlockingThisLevelText = nullptr;
     const SimpleLocalizedText* _diamondsText = nullptr;
     const SimpleLocalizedText* _doYouWishToContinueText = nullptr;
+    const SimpleLocalizedText* _diamondsShortText = nullptr;
+    const SimpleLocalizedText* _okText = nullptr;
     NotificationMessage* _notEnoughDiamondsNotificaiton = nullptr;
     SceneEvent<> _onLevelUnlocked;
     SceneEvent<> _onLevelSelected;

@@ -8,17 +8,21 @@
 
 #include <algorithm>
 
-void OptionHighlighter::SetParts(TextLabel* inText, Image* inImage, Image* inAnswerChecker)
+void OptionHighlighter::SetParts(TextLabel* inText, Image* inImage, Image* inAnswerChecker, TextLabel* inMark)
 {
     _text = inText;
     _image = inImage;
     _answerChecker = inAnswerChecker;
+    _mark = inMark;
 }
 
-void OptionHighlighter::SetColors(const Color& inCorrectColor, const Color& inWrongColor)
+OptionHighlighter::eAnswer OptionHighlighter::AnswerOf(bool inSelected, bool inShown)
 {
-    _correctColor = inCorrectColor;
-    _wrongColor = inWrongColor;
+    if (inShown)
+    {
+        return inSelected ? eAnswer::Remembered : eAnswer::Missed;
+    }
+    return inSelected ? eAnswer::FalselyRemembered : eAnswer::RightlyLeftOut;
 }
 
 void OptionHighlighter::SetSelections(const OptionSelection& inSelected, const OptionSelection& inDeselected)
@@ -83,11 +87,19 @@ void OptionHighlighter::Highlight(bool inSelected)
 
 void OptionHighlighter::HighlightChecker(bool inIsCorrect)
 {
+    const bool selected = _option && _option->IsSelected();
+    const AnswerLook& look = _answerLooks[static_cast<int>(AnswerOf(selected, inIsCorrect))];
     if (_answerChecker)
     {
         _answerChecker->GetGameObject().SetActive(true);
     }
-    _targetBorderColor = inIsCorrect ? _correctColor : _wrongColor;
+    _targetBorderColor = look.BorderColor;
+    if (_mark)
+    {
+        _mark->SetText(look.Symbol);
+        _mark->SetColor(look.BorderColor);
+        _mark->GetGameObject().SetActive(true);
+    }
 }
 
 void OptionHighlighter::UpdateColor()

@@ -9,21 +9,45 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 
+#include <array>
+#include <string>
+
 class Option;
 
-// Shows an option's pick (background colour and font) and, once the answer is confirmed, whether its word
-// had been shown (a coloured border). A tap toggles the pick. Colours move toward their targets by a share of
-// the distance each frame.
+// Shows an option's pick (background colour and font) and, once the answer is confirmed, what the player did
+// with it: a border colour and a symbol for each of the four cases, so that colour is never the only sign. A
+// tap toggles the pick. Colours move toward their targets by a share of the distance each frame.
 class OptionHighlighter : public Component
 {
 public:
+    enum class eAnswer
+    {
+        // Picked and shown.
+        Remembered,
+        // Shown, not picked.
+        Missed,
+        // Picked, never shown: a false memory.
+        FalselyRemembered,
+        // Neither picked nor shown.
+        RightlyLeftOut
+    };
+    static constexpr int ANSWER_COUNT = 4;
+    struct AnswerLook
+    {
+        Color BorderColor;
+        std::string Symbol;
+    };
+    static eAnswer AnswerOf(bool inSelected, bool inShown);
+
     void Highlight(bool inSelected);
-    // Shows the border in the colour of a shown or a never-shown word.
+    // Shows the border and the symbol of the option's case, from its pick and inIsCorrect (its word was
+    // shown).
     void HighlightChecker(bool inIsCorrect);
 
-    // Set up before the object is created (template code), as the editor would.
-    void SetParts(TextLabel* inText, Image* inImage, Image* inAnswerChecker);
-    void SetColors(const Color& inCorrectColor, const Color& inWrongColor);
+    // Set up before the object is created (template code), as the editor would. The mark is optional.
+    void SetParts(TextLabel* inText, Image* inImage, Image* inAnswerChecker, TextLabel* inMark = nullptr);
+    // In the order of eAnswer.
+    void SetAnswerLooks(const std::array<AnswerLook, ANSWER_COUNT>& inLooks) { _answerLooks = inLooks; }
     void SetSelections(const OptionSelection& inSelected, const OptionSelection& inDeselected);
     void SetHighlightSpeed(float inHighlightSpeed) { _highlightSpeed = inHighlightSpeed; }
 
@@ -42,8 +66,8 @@ private:
     Handle<TextLabel> _text;
     Handle<Image> _image;
     Handle<Image> _answerChecker;
-    Color _correctColor;
-    Color _wrongColor;
+    Handle<TextLabel> _mark;
+    std::array<AnswerLook, ANSWER_COUNT> _answerLooks;
     OptionSelection _selectedSetting;
     OptionSelection _deselectedSetting;
     float _highlightSpeed = 3.0f;

@@ -28,9 +28,12 @@ void UIPanelScore::OnOpenedScore(bool inShowFalseWords)
     StartRoutine(DelayUtils::DelayedAction(
         [this]
         {
-            if (_dismissButton)
+            for (const Handle<Button>& button : {_dismissButton, _homeButton})
             {
-                _dismissButton->SetInteractable(true);
+                if (button)
+                {
+                    button->SetInteractable(true);
+                }
             }
         },
         DELAY_BEFORE_DISMISSABLE, true));
@@ -52,14 +55,28 @@ void UIPanelScore::ShowFalseWords()
     StartRoutine(UIUtils::AnimateSentence(_falseWords, _combinedFalseWords));
 }
 
+void UIPanelScore::LeaveToHome()
+{
+    _leaving = true;
+    Close();
+    _leaving = false;
+}
+
 void UIPanelScore::OnClosed()
 {
-    if (_dismissButton)
+    for (const Handle<Button>& button : {_dismissButton, _homeButton})
     {
-        _dismissButton->SetInteractable(false);
+        if (button)
+        {
+            button->SetInteractable(false);
+        }
     }
     StopAllRoutines();
-    if (_useMatchingCloseMode)
+    if (_leaving)
+    {
+        _onLeft.Invoke();
+    }
+    else if (_useMatchingCloseMode)
     {
         _onMatchingClosed.Invoke();
     }

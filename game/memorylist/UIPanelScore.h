@@ -24,11 +24,15 @@ public:
     bool UsesMatchingCloseMode() const { return _useMatchingCloseMode; }
     void OnOpenedScore(bool inShowFalseWords);
     void ShowFalseWords();
+    // Closes the panel towards Home: OnLeft is raised instead of the close mode's event, so no next round
+    // starts.
+    void LeaveToHome();
     void OnClosed() override;
 
     const std::string& CombinedFalseWords() const { return _combinedFalseWords; }
     SceneEvent<>& OnMatchingClosed() { return _onMatchingClosed; }
     SceneEvent<>& OnMemoryListClosed() { return _onMemoryListClosed; }
+    SceneEvent<>& OnLeft() { return _onLeft; }
 
     // Set up before the object is created (template code), as the editor would.
     void SetDisplaySettings(const DisplaySettings* inDisplaySettings)
@@ -37,6 +41,8 @@ public:
     }
     void SetFalseWordsLabel(TextLabel* inFalseWords) { _falseWords = inFalseWords; }
     void SetDismissButton(Button* inDismissButton) { _dismissButton = inDismissButton; }
+    // Optional: a button that leaves towards Home, usable from the same moment as the dismiss button.
+    void SetHomeButton(Button* inHomeButton) { _homeButton = inHomeButton; }
 
 protected:
     void Awake() override;
@@ -45,8 +51,11 @@ private:
     const DisplaySettings* _displaySettings = nullptr;
     Handle<TextLabel> _falseWords;
     Handle<Button> _dismissButton;
+    Handle<Button> _homeButton;
     SceneEvent<> _onMatchingClosed;
     SceneEvent<> _onMemoryListClosed;
+    SceneEvent<> _onLeft;
     std::string _combinedFalseWords;
     bool _useMatchingCloseMode = false;
+    bool _leaving = false;
 };

@@ -37,8 +37,13 @@ void GameReturnButton::AskToReturn()
         {
             if (self)
             {
-                self->_onClick.Invoke();
+                self->Return();
             }
         },
         nullptr);
+}
+
+void GameReturnButton::Return()
+{
+    _onClick.Invoke();
 }

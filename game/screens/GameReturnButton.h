@@ -12,6 +12,10 @@ class GameReturnButton : public Component
 {
 public:
     SceneEvent<>& OnClick() { return _onClick; }
+    // Asks first, as a tap on the button does; Return leaves at once (the score panel's "Home", the back key
+    // on a tutorial).
+    void AskToReturn();
+    void Return();
 
     // Set up before the object is created (template code), as the editor would.
     void SetTexts(const SimpleLocalizedText* inTitleText, const SimpleLocalizedText* inDescriptionText);
@@ -21,8 +25,6 @@ protected:
     void Start() override;
 
 private:
-    void AskToReturn();
-
     const SimpleLocalizedText* _titleText = nullptr;
     const SimpleLocalizedText* _descriptionText = nullptr;
     SceneEvent<> _onClick;

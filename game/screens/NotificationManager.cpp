@@ -80,3 +80,14 @@ void NotificationManager::ShowNext(Lane& ioLane)
         ioLane.Current = display;
     }
 }
+
+bool NotificationManager::WithdrawFullscreen()
+{
+    NotificationMessageDisplay* current = _fullscreenLane.Current.Get();
+    if (current == nullptr || current->Dismissed())
+    {
+        return false;
+    }
+    current->Withdraw();
+    return true;
+}

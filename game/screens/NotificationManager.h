@@ -21,6 +21,9 @@ public:
 
     // Makes an inactive message object from the lane's template under the container and queues it.
     void EnqueueMessage(NotificationMessage* inNewMessage, bool inUseFullscreen, bool inAnimate);
+    // Withdraws the full-screen message on show, if any (see NotificationMessageDisplay::Withdraw); true when
+    // there was one.
+    bool WithdrawFullscreen();
 
     // Set up before the object is created (template code), as the editor would.
     void SetContainer(GameObject* inContainer) { _container = inContainer; }

@@ -65,12 +65,22 @@ void NotificationMessageDisplay::Display()
 
 void NotificationMessageDisplay::TryDismiss()
 {
+    Close(true);
+}
+
+void NotificationMessageDisplay::Withdraw()
+{
+    Close(false);
+}
+
+void NotificationMessageDisplay::Close(bool inRunCallback)
+{
     if (_dismissed)
     {
         return;
     }
     _dismissed = true;
-    if (Message != nullptr)
+    if (Message != nullptr && inRunCallback)
     {
         if (const std::function<void()> onDismissed = Message->OnDismissed)
         {

@@ -22,6 +22,9 @@ public:
     bool Dismissed() const { return _dismissed; }
     // Shows the message; the manager calls it when the message's lane is free.
     void Display();
+    // Takes the message away without its dismissal callback: what it led to is not wanted any more (the
+    // player left the task behind its tutorial).
+    void Withdraw();
 
     // Set up before the object is created (template code), as the editor would. The picture is an emoji,
     // drawn by a label.
@@ -33,6 +36,7 @@ protected:
 private:
     // Dismisses once: the callback, the fade-out, and the object's removal a little later.
     void TryDismiss();
+    void Close(bool inRunCallback);
 
     bool _dismissed = false;
     Handle<TextLabel> _text;

@@ -1,5 +1,7 @@
 #include "PopupManager.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/core/Scene.h"
 #include "game/common/Constants.h"
 #include "game/common/DebugUtils.h"
@@ -63,6 +65,11 @@ void PopupManager::Start()
     {
         _buttonDismiss->OnClick.AddListener(this, &PopupManager::ClosePopup);
     }
+    if (_buttonReturn && _buttonConfirm)
+    {
+        _returnPosition = _buttonReturn->GetGameObject().GetComponent<RectTransform>()->AnchoredPosition;
+        _confirmPosition = _buttonConfirm->GetGameObject().GetComponent<RectTransform>()->AnchoredPosition;
+    }
 }
 
 void PopupManager::OnDestroy()
@@ -103,6 +110,12 @@ void PopupManager::PopupConfirmation(const std::string& inTitle, const std::stri
     }
     manager->UpdatePopupText(inTitle, inDescription);
     manager->ClearPopupListeners();
+    if (manager->_buttonReturn && manager->_buttonConfirm)
+    {
+        manager->_buttonConfirm->GetGameObject().SetActive(true);
+        manager->_buttonReturn->GetGameObject().GetComponent<RectTransform>()->AnchoredPosition =
+            manager->_returnPosition;
+    }
     manager->_answerPending = true;
     manager->AssignButtonActions(std::move(inTickAction), std::move(inCrossAction), true);
     if (manager->_confirmTextDisplay)
@@ -117,6 +130,23 @@ void PopupManager::PopupConfirmation(const std::string& inTitle, const std::stri
     }
     _isActive = true;
     manager->_holdsActive = true;
+}
+
+void PopupManager::PopupNotice(const std::string& inTitle, const std::string& inDescription,
+                              const SimpleLocalizedText* inCloseText)
+{
+    PopupManager* manager = Instance();
+    if (manager == nullptr || _isActive)
+    {
+        return;
+    }
+    PopupConfirmation(inTitle, inDescription, nullptr, nullptr, nullptr, inCloseText);
+    if (manager->_buttonReturn && manager->_buttonConfirm)
+    {
+        manager->_buttonConfirm->GetGameObject().SetActive(false);
+        manager->_buttonReturn->GetGameObject().GetComponent<RectTransform>()->AnchoredPosition =
+            (manager->_returnPosition + manager->_confirmPosition) * 0.5f;
+    }
 }
 
 void PopupManager::AssignButtonActions(PopupAction inRightAction, PopupAction inLeftAction,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "UIPanel.h"
 
 #include "engine/anim/Animator.h"
@@ -52,6 +54,11 @@ public:
                                   const SimpleLocalizedText* inConfirmText = nullptr,
                                   const SimpleLocalizedText* inReturnText = nullptr);
 
+    // Tells something and asks nothing: one button, centred, that closes the popup (with inCloseText, or the
+    // return button's own text). Dropped while another popup is shown; without a live manager nothing shows.
+    static void PopupNotice(const std::string& inTitle, const std::string& inDescription,
+                            const SimpleLocalizedText* inCloseText = nullptr);
+
     // Adds click listeners to the two buttons, after the ones they have: with inClosePopupWhenDone the
     // closing step on both, then each given action on its button. An action runs at most once for each popup
     // shown, however often its button is tapped while the popup closes.
@@ -88,6 +95,9 @@ private:
     Handle<SimpleLocalizedTextDisplay> _returnTextDisplay;
     Handle<Animator> _panelPopupAnimator;
 
+    // Where the two buttons sit when the popup asks; a notice centres the return button alone.
+    glm::vec2 _returnPosition{0.0f, 0.0f};
+    glm::vec2 _confirmPosition{0.0f, 0.0f};
     const SimpleLocalizedText* _defaultConfirmText = nullptr;
     const SimpleLocalizedText* _defaultReturnText = nullptr;
     bool _popupInTransition = false;

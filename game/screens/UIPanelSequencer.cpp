@@ -1,9 +1,11 @@
 #include "UIPanelSequencer.h"
 
+#include "PopupManager.h"
 #include "UIPanelUtils.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
 
 void UIPanelSequencer::Start()
 {
@@ -65,4 +67,27 @@ void UIPanelSequencer::ShowNextPanel()
     }
     UIPanelUtils::ShowThisAsOnlyPanel(GetNextPanel(), _uiPanels);
     ++_currentIndex;
+}
+
+void UIPanelSequencer::ShowPreviousPanel()
+{
+    if (_currentIndex == 0 || _currentIndex >= _uiPanels.size())
+    {
+        return;
+    }
+    UIPanel* current = GetCurrentPanel();
+    if (current != nullptr && current->Opened())
+    {
+        current->OnClosed();
+    }
+    --_currentIndex;
+    UIPanelUtils::ShowThisAsOnlyPanel(GetCurrentPanel(), _uiPanels);
+}
+
+void UIPanelSequencer::Update()
+{
+    if (Input::BackPressedThisFrame() && !PopupManager::IsActive())
+    {
+        ShowPreviousPanel();
+    }
 }

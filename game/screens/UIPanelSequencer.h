@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
-// Walks forward through a list of panels, one open at a time (the splash screens). Reaching the end raises
-// its events on every further step and changes nothing else.
+// Walks through a list of panels, one open at a time (the splash screens): forward, and back a panel with
+// ShowPreviousPanel or the back key. Reaching the end raises its events on every further step and changes
+// nothing else.
 class UIPanelSequencer : public Component
 {
 public:
@@ -22,6 +23,10 @@ public:
     UIPanel* GetNextPanel() const;
 
     void ShowNextPanel();
+    // The panel before the current one; nothing on the first.
+    void ShowPreviousPanel();
+    std::size_t CurrentIndex() const { return _currentIndex; }
+    std::size_t PanelCount() const { return _uiPanels.size(); }
 
     // Raised when the next panel is the last one (also when the current one is the last already).
     SceneEvent<>& OnSecondLastPanel() { return _onSecondLastPanel; }
@@ -34,6 +39,8 @@ public:
 
 protected:
     void Start() override;
+    // The back key goes back a panel while no popup asks something.
+    void Update() override;
 
 private:
     UIPanel* PanelAt(std::size_t inIndex) const;

@@ -65,7 +65,11 @@ void SettingModifierDisplayInput::UpdateInputDisplay()
 {
     if (_inputField && _displaySettings != nullptr)
     {
-        _inputField->SetTextWithoutNotify(FormatNumber(GetData(*_displaySettings)));
+        // A word limit of 0 or less is the whole list: the field stays empty and its placeholder says so
+        // ("All"), rather than a "0" under "5 to 20".
+        const float value = GetData(*_displaySettings);
+        const bool wholeList = _setting == eDisplaySetting::WordLimit && value <= 0.0f;
+        _inputField->SetTextWithoutNotify(wholeList ? std::string() : FormatNumber(value));
     }
 }
 

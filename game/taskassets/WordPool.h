@@ -21,6 +21,8 @@ public:
     // AllWords without the shown words, in AllWords order.
     const std::vector<std::string>& WrongWords() const { return _wrongWords; }
     int GetAllWordSize() const { return static_cast<int>(_allWords.size()); }
+    // The words of the pool as loaded, before any limit.
+    int PoolWordCount() const { return static_cast<int>(_words.size()); }
 
     // Replaces the three lists. A percentage is clamped to 0..1; at least one word is shown. A limit of 0 or
     // less takes the whole pool.

@@ -35,7 +35,8 @@ constexpr float FOCUS_LIFT = 24.0f;
 constexpr float FIRST_MODE_TOP = 40.0f;
 // From one mode button's top to the next one's.
 constexpr float MODE_STEP = MODE_HEIGHT + 70.0f;
-const Color RING_COLOR = Color::FromBytes(62, 190, 150, 110);
+const Color RING_COLOR = Color::FromBytes(62, 190, 150, 170);
+constexpr float GO_SIZE = 120.0f;
 
 struct ModeColors
 {
@@ -73,8 +74,20 @@ GameModeSelectorButton* ModeButton(GameObject& ioContent, const char* inName, co
     label->Style.Bold = true;
     label->Style.VerticalAlign = eTextVerticalAlign::Middle;
     label->ShrinkToFit = true;
-    label->MinimumSize = UIStyle::FONT_SMALL;
-    label->GetGameObject().GetComponent<RectTransform>()->Stretch(210.0f, 20.0f, 40.0f, 20.0f);
+    label->MinimumSize = label->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
+    label->GetGameObject().GetComponent<RectTransform>()->Stretch(210.0f, 20.0f, 40.0f + GO_SIZE, 20.0f);
+
+    // The chosen button reads as a button to press: a white disc with a play arrow beside its "Play".
+    Image* go = UIBuilder::CreateImage(object, "Go", UIStyle::SURFACE, GO_SIZE * 0.5f);
+    go->RaycastTarget = false;
+    go->ShadowOffset = 4.0f;
+    go->GetGameObject().GetComponent<RectTransform>()->Place({1.0f, 0.5f}, {-40.0f - GO_SIZE * 0.5f, 0.0f},
+                                                             {GO_SIZE, GO_SIZE});
+    TextLabel* arrow = UIBuilder::CreateLabel(go->GetGameObject(), "Arrow", "▶", GO_SIZE * 0.5f,
+                                              eTextAlign::Center, inColors.Left);
+    arrow->Style.VerticalAlign = eTextVerticalAlign::Middle;
+    arrow->GetGameObject().GetComponent<RectTransform>()->Stretch(GO_SIZE * 0.08f, 0.0f, 0.0f, 0.0f);
+    go->GetGameObject().SetActive(false);
 
     auto* button = object.AddComponent<Button>();
     button->TargetGraphic = face;
@@ -86,6 +99,23 @@ GameModeSelectorButton* ModeButton(GameObject& ioContent, const char* inName, co
     parts.Ring = ring;
     parts.FocusedAnchoredPosition = {0.0f, inY - FOCUS_LIFT};
     mode->SetParts(parts);
+    const Handle<GameObject> goHandle(&go->GetGameObject());
+    mode->OnFocused().AddPersistentListener(
+        [goHandle]
+        {
+            if (goHandle)
+            {
+                goHandle->SetActive(true);
+            }
+        });
+    mode->OnDefocused().AddPersistentListener(
+        [goHandle]
+        {
+            if (goHandle)
+            {
+                goHandle->SetActive(false);
+            }
+        });
     return mode;
 }
 } // namespace

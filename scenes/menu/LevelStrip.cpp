@@ -57,8 +57,10 @@ Template LevelButtonTemplate()
         }
         TextLabel* label = object.FindChild("Label")->GetComponent<TextLabel>();
         label->Style.Bold = true;
+        label->Style.Size = UIStyle::FONT_SMALL;
         label->ShrinkToFit = true;
-        label->MinimumSize = 24.0f;
+        label->MinimumSize = UIStyle::FONT_SMALL * UIStyle::SMALLEST_TEXT_SHARE;
+        label->GetGameObject().GetComponent<RectTransform>()->Stretch(6.0f, 0.0f, 6.0f, 0.0f);
         // The size names the level; the button takes its name too, so that scripts can find it.
         // A badge on the button's corner, clear of its size.
         Image* lock = UIBuilder::CreateImage(object, "Lock", UIStyle::SURFACE, LOCK_SIZE * 0.5f);
@@ -122,6 +124,8 @@ MatchingLevelSelector* LevelStrip::BuildSelector(GameObject& ioArea, GameModeSel
     parts.DiamondsText = AssetStore::Find<SimpleLocalizedText>("Popup_Diamonds");
     parts.DoYouWishToContinueText = AssetStore::Find<SimpleLocalizedText>("Popup_DoYouWishToContinue");
     parts.NotEnoughDiamondsNotificaiton = AssetStore::Find<NotificationMessage>("NotEnoughDiamonds");
+    parts.DiamondsShortText = AssetStore::Find<SimpleLocalizedText>("Popup_DiamondsShort");
+    parts.OkText = AssetStore::Find<SimpleLocalizedText>("Popup_Ok");
     selector->SetParts(parts);
     scene.EndBuild();
     return selector;

@@ -9,6 +9,7 @@
 
 #include "scenes/templates/MatchingBoardBuilder.h"
 
+#include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,11 +17,15 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
+#include "game/displays/RoundResultDisplay.h"
+#include "game/localization/SimpleLocalizedText.h"
+#include "game/localization/SimpleLocalizedTextDisplay.h"
 #include "game/matching/AccelerometerCamera.h"
 #include "game/matching/CardSpawner.h"
 #include "game/matching/MatchingLevelSelector.h"
 #include "game/matching/MatchingManager.h"
 #include "game/matching/MatchingManagerEventHooks.h"
+#include "game/matching/TurnsCounter.h"
 #include "game/memorylist/UIPanelScore.h"
 #include "game/screens/GameReturnButton.h"
 #include "game/screens/UIPanel.h"
@@ -44,16 +49,14 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
     Image* ground = root.GetComponent<Image>();
     ground->SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
     ground->RaycastTarget = false;
-    // The instruction sits in the top row, between the return and pause buttons.
+    // The instruction has a row of its own under the return and pause buttons.
     frame.Title->Style.Wrap = true;
     frame.Title->Style.Align = eTextAlign::Center;
     frame.Title->Style.VerticalAlign = eTextVerticalAlign::Middle;
-    frame.Title->Style.Size = UIStyle::FONT_SMALL * 1.15f;
-    frame.Title->MinimumSize = UIStyle::FONT_SMALL * 0.6f;
-    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN * 2.0f + TaskTopBar::BUTTON_WIDTH,
-             TaskTopBar::ROW_Y,
-             MenuLayout::SCREEN_WIDTH - 4.0f * MenuLayout::MARGIN - 2.0f * TaskTopBar::BUTTON_WIDTH,
-             TaskTopBar::BUTTON_HEIGHT);
+    frame.Title->Style.Size = UIStyle::FONT_BODY;
+    frame.Title->MinimumSize = UIStyle::FONT_BODY * UIStyle::SMALLEST_TEXT_SHARE;
+    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN, TaskTopBar::TITLE_ROW_Y, MenuLayout::CARD_WIDTH,
+             MatchingBoardBuilder::STATS_ROW_Y - TaskTopBar::TITLE_ROW_Y - 10.0f);
 
     GameReturnButton* returnButton =
         TaskTopBar::Create(ioContext, root, "Matching_Back", "Matching_Pause").Return;
@@ -63,6 +66,28 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
     if (ioContext.LevelSelector != nullptr)
     {
         ioContext.LevelSelector->SetMatchingManager(board.Manager);
+    }
+
+    // The title asks to remember while the board is face up, and to find the pairs once the cards turn.
+    if (auto* titleText = frame.Title->GetGameObject().GetComponent<SimpleLocalizedTextDisplay>())
+    {
+        const Handle<SimpleLocalizedTextDisplay> title(titleText);
+        board.Hooks->OnAllCardsPreparedEvent().AddPersistentListener(
+            [title]
+            {
+                if (title)
+                {
+                    title->SetDisplayedText(AssetStore::Find<SimpleLocalizedText>("Matching_FindPairs"));
+                }
+            });
+        board.Hooks->OnMatchingStartedEvent().AddPersistentListener(
+            [title]
+            {
+                if (title)
+                {
+                    title->SetDisplayedText(title->OriginalLocalizedText());
+                }
+            });
     }
 
     const Handle<MatchingManager> manager(board.Manager);
@@ -93,7 +118,7 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
     GameObject* panels = &ioContext.PanelContainer;
     auto continueWired = std::make_shared<bool>(false);
     board.Hooks->OnAllCardsPairedEvent().AddPersistentListener(
-        [panels, manager, continueWired]
+        [panels, manager, continueWired, turns = Handle<TurnsCounter>(board.Turns)]
         {
             GameObject* scoreObject = panels->FindChild(ScorePanel::NAME);
             UIPanelScore* score =
@@ -107,6 +132,12 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
                 score->OnMatchingClosed().AddPersistentListener(manager.Get(),
                                                                 &MatchingManager::StartMatching);
                 *continueWired = true;
+            }
+            if (auto* result = scoreObject->GetComponentInChildren<RoundResultDisplay>(); result && turns)
+            {
+                // The play stopwatch is reset by now; the board took as long as its last turn's time.
+                const float seconds = turns->Turns().empty() ? 0.0f : turns->Turns().back().Timing;
+                result->ShowMatching(seconds, turns->NumOfTurns(), turns->GetNumOfCorrectTurns());
             }
             score->SetCloseMode(true);
             score->OnOpenedScore(false);

@@ -42,23 +42,39 @@
 #include "game/screens/UIPanel.h"
 #include "game/taskassets/DisplaySettings.h"
 
+#include <array>
+#include <string>
+
 namespace
 {
 // Places on the task panel, in reference units from its top-left corner (the panel starts under the header).
-constexpr float LIST_BAR_WIDTH = 440.0f;
+constexpr float LIST_BAR_WIDTH = MenuLayout::CARD_WIDTH - 2.0f * TaskTopBar::BUTTON_WIDTH - 60.0f;
 constexpr float STAGE_TOP = 170.0f;
 constexpr float WORD_FONT = 120.0f;
-constexpr float OPTIONS_TOP = 290.0f;
-constexpr float OPTIONS_HEIGHT = 1140.0f;
+constexpr float INSTRUCTION_HEIGHT = 200.0f;
+constexpr float OPTIONS_TOP = STAGE_TOP + INSTRUCTION_HEIGHT + 10.0f;
+constexpr float OPTIONS_HEIGHT = 1430.0f - OPTIONS_TOP;
 constexpr float OPTION_SPACING = 12.0f;
 constexpr float OPTION_PADDING = 8.0f;
 constexpr float BOTTOM_ROW_Y = MenuLayout::TASK_HEIGHT - 24.0f - UIStyle::BUTTON_HEIGHT;
 constexpr float BORDER_WIDTH = 7.0f;
 constexpr float OPTION_RADIUS = 28.0f;
 
-// A shown word's border, and a never-shown word's.
-constexpr Color CORRECT_COLOR = Color::FromBytes(40, 180, 120);
-constexpr Color WRONG_COLOR = Color::FromBytes(232, 76, 88);
+// After "Done" each option shows what the player did with it, by colour and by symbol, in the order of
+// OptionHighlighter::eAnswer; the legend above the options names them.
+struct AnswerKind
+{
+    Color BorderColor;
+    const char* Symbol;
+    const char* LegendTextId;
+};
+const std::array<AnswerKind, OptionHighlighter::ANSWER_COUNT> ANSWER_KINDS{{
+    {Color::FromBytes(40, 170, 110), "✓", "MemoryList_LegendRemembered"},
+    {Color::FromBytes(230, 140, 20), "!", "MemoryList_LegendMissed"},
+    {Color::FromBytes(225, 60, 80), "✕", "MemoryList_LegendFalselyRemembered"},
+    {Color::FromBytes(160, 154, 180), "–", "MemoryList_LegendRightlyLeftOut"},
+}};
+constexpr float MARK_WIDTH = 44.0f;
 constexpr OptionSelection SELECTED{UIStyle::PRIMARY_LIGHT, UIStyle::TEXT_ON_PRIMARY, true};
 constexpr OptionSelection DESELECTED{UIStyle::SURFACE, UIStyle::TEXT, false};
 // Picks ease over a few frames rather than jump.
@@ -120,7 +136,41 @@ struct AnswerStage
     GameObject* List;
     Stopwatch* AnswerStopwatch;
     Button* Done;
+    // The instruction gives way to the legend of the marks once the answer is confirmed.
+    GameObject* Instruction;
+    GameObject* Legend;
 };
+
+// The four marks and what each means, two by two in the instruction's place.
+GameObject* Legend(GameObject& ioStage)
+{
+    GameObject* legend = UIBuilder::CreateElement(ioStage, "Legend");
+    PlaceTop(*legend, MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, INSTRUCTION_HEIGHT);
+    const float width = MenuLayout::CARD_WIDTH / 2.0f;
+    const float height = INSTRUCTION_HEIGHT / 2.0f;
+    for (int i = 0; i < OptionHighlighter::ANSWER_COUNT; ++i)
+    {
+        const AnswerKind& kind = ANSWER_KINDS[i];
+        GameObject* item = UIBuilder::CreateElement(*legend, std::string("Item") + std::to_string(i + 1));
+        PlaceTop(*item, (i % 2) * width, (i / 2) * height, width, height);
+        TextLabel* symbol = UIBuilder::CreateLabel(*item, "Symbol", kind.Symbol, UIStyle::FONT_BODY,
+                                                   eTextAlign::Center, kind.BorderColor);
+        symbol->Style.Bold = true;
+        symbol->Style.VerticalAlign = eTextVerticalAlign::Middle;
+        PlaceTop(symbol->GetGameObject(), 0.0f, 0.0f, 60.0f, height);
+        TextLabel* text = UIBuilder::CreateLabel(*item, "Text", "", UIStyle::FONT_SMALL, eTextAlign::Left,
+                                                 UIStyle::TEXT);
+        text->Style.Wrap = true;
+        text->Style.VerticalAlign = eTextVerticalAlign::Middle;
+        text->Style.LineSpacing = 0.95f;
+        text->ShrinkToFit = true;
+        text->MinimumSize = UIStyle::FONT_SMALL * UIStyle::SMALLEST_TEXT_SHARE;
+        PlaceTop(text->GetGameObject(), 64.0f, 0.0f, width - 72.0f, height);
+        TemplateText::AddDisplay(*text, kind.LegendTextId);
+    }
+    legend->SetActive(false);
+    return legend;
+}
 
 AnswerStage BuildAnswerStage(GameObject& ioRoot)
 {
@@ -132,8 +182,10 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
     instruction->Style.VerticalAlign = eTextVerticalAlign::Middle;
     instruction->ShrinkToFit = true;
     instruction->MinimumSize = UIStyle::FONT_SMALL * 0.75f;
-    PlaceTop(instruction->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, 110.0f);
+    PlaceTop(instruction->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
+             INSTRUCTION_HEIGHT);
     TemplateText::AddDisplay(*instruction, "MemoryList_Instruction");
+    GameObject* legend = Legend(stage);
 
     ScrollView* scroll = UIBuilder::CreateScrollView(stage, "Options", UIStyle::SURFACE);
     Image* background = scroll->GetGameObject().GetComponent<Image>();
@@ -153,7 +205,7 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
                                               UIStyle::TEXT_ON_PRIMARY);
     PlaceTop(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f, BOTTOM_ROW_Y,
              560.0f, UIStyle::BUTTON_HEIGHT);
-    return {panel, scroll, list, stopwatch, done};
+    return {panel, scroll, list, stopwatch, done, &instruction->GetGameObject(), legend};
 }
 
 } // namespace
@@ -180,7 +232,13 @@ Template MemoryListPanel::OptionTemplate(const DisplaySettings* inSettings)
         // Long Tamil and Malay words, and the cheat-mode marks, shrink to fit their chip.
         label->ShrinkToFit = true;
         label->MinimumSize = OPTION_FONT * 0.55f;
-        label->GetGameObject().GetComponent<RectTransform>()->Stretch(18.0f, 0.0f, 18.0f, 0.0f);
+        label->GetGameObject().GetComponent<RectTransform>()->Stretch(MARK_WIDTH, 0.0f, MARK_WIDTH, 0.0f);
+        TextLabel* mark = UIBuilder::CreateLabel(*object, "Mark", "", OPTION_FONT, eTextAlign::Center);
+        mark->Style.Bold = true;
+        mark->Style.VerticalAlign = eTextVerticalAlign::Middle;
+        mark->GetGameObject().GetComponent<RectTransform>()->Place({1.0f, 0.0f}, {-MARK_WIDTH - 6.0f, 0.0f},
+                                                                    {MARK_WIDTH, MemoryListPanel::OPTION_HEIGHT});
+        mark->GetGameObject().SetActive(false);
 
         auto* button = object->AddComponent<Button>();
         button->TargetGraphic = background;
@@ -190,8 +248,13 @@ Template MemoryListPanel::OptionTemplate(const DisplaySettings* inSettings)
         option->SetText(label);
         option->SetDisplaySettings(inSettings);
         auto* highlighter = object->AddComponent<OptionHighlighter>();
-        highlighter->SetParts(label, background, border);
-        highlighter->SetColors(CORRECT_COLOR, WRONG_COLOR);
+        highlighter->SetParts(label, background, border, mark);
+        std::array<OptionHighlighter::AnswerLook, OptionHighlighter::ANSWER_COUNT> looks;
+        for (int i = 0; i < OptionHighlighter::ANSWER_COUNT; ++i)
+        {
+            looks[i] = {ANSWER_KINDS[i].BorderColor, ANSWER_KINDS[i].Symbol};
+        }
+        highlighter->SetAnswerLooks(looks);
         highlighter->SetSelections(SELECTED, DESELECTED);
         highlighter->SetHighlightSpeed(HIGHLIGHT_SPEED);
         return object;
@@ -224,7 +287,10 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     GameObject& root = *frame.Root;
     // The title heads the words and makes room for the instruction while the options show.
     frame.Title->Style.Align = eTextAlign::Center;
-    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, 110.0f);
+    frame.Title->Style.Wrap = true;
+    frame.Title->Style.VerticalAlign = eTextVerticalAlign::Middle;
+    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
+             INSTRUCTION_HEIGHT);
     auto* titleAnimator = frame.Title->GetGameObject().AddComponent<Animator>();
     titleAnimator->SetController(StandardAnimations::Fade(true));
     titleAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
@@ -274,6 +340,17 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(words.Panel, &UIPanel::OnClosed);
     hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(answer.Panel, &UIPanel::OnOpened);
     hooks->OnRoundStartedHook().AddPersistentListener(titleFade, &ObjectAnimator::FadeIn);
+    const auto showLegend = [instruction = Handle<GameObject>(answer.Instruction),
+                             legend = Handle<GameObject>(answer.Legend)](bool inShown)
+    {
+        if (instruction && legend)
+        {
+            instruction->SetActive(!inShown);
+            legend->SetActive(inShown);
+        }
+    };
+    answer.Done->OnClick.AddPersistentListener([showLegend] { showLegend(true); });
+    hooks->OnRoundStartedHook().AddPersistentListener([showLegend] { showLegend(false); });
     hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(titleFade, &ObjectAnimator::FadeOut);
 
     ioContext.Navigation.OnMemoryListPlay().AddListener(manager, &MemoryListManager::StartMemoryList);

@@ -45,7 +45,7 @@ MenuPanelFrame::Parts MenuPanelFrame::Create(MenuContext& ioContext, const std::
                                          UIStyle::PRIMARY);
     parts.Title->Style.Bold = true;
     parts.Title->ShrinkToFit = true;
-    parts.Title->MinimumSize = UIStyle::FONT_SMALL;
+    parts.Title->MinimumSize = parts.Title->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
     parts.Title->GetGameObject().GetComponent<RectTransform>()->Place(
         {0.0f, 0.0f}, {MenuLayout::MARGIN, 20.0f},
         {MenuLayout::CARD_WIDTH, MenuLayout::TITLE_HEIGHT - 20.0f});

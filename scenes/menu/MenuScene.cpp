@@ -1,6 +1,9 @@
 #include "MenuScene.h"
 
 #include "HomePanel.h"
+#include "LevelUpPanel.h"
+#include "MatchingPanel.h"
+#include "MemoryListPanel.h"
 #include "MenuContext.h"
 #include "MenuHeader.h"
 #include "MenuLayout.h"
@@ -12,6 +15,7 @@
 #include "StatisticsPanel.h"
 #include "TaskModules.h"
 
+#include "scenes/templates/GameSounds.h"
 #include "scenes/templates/LoadingScreenTemplate.h"
 #include "scenes/templates/NotificationTemplate.h"
 #include "scenes/templates/PopupTemplate.h"
@@ -19,6 +23,7 @@
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -33,6 +38,7 @@
 #include "game/screens/NotificationManager.h"
 #include "game/screens/PopupManager.h"
 #include "game/screens/SaveFailureMessage.h"
+#include "game/screens/TapSound.h"
 #include "game/screens/TimeManager.h"
 #include "game/screens/UIPanelInitializer.h"
 
@@ -151,6 +157,11 @@ void MenuScene::Build(Scene& inScene)
     navigation->SetBottomBar(context.BottomBar);
     navigation->SetPausedPanel(PausedPanel::Build(context));
     navigation->SetTimeManager(timeManager);
+    LevelUpPanel::Build(context);
+    // Every tap clicks.
+    GameObject* tap = inScene.CreateObject("Tap Sound");
+    tap->AddComponent<AudioSource>()->Clip = GameSounds::Tap();
+    tap->AddComponent<TapSound>();
 
     // Home is the panel the menu opens on.
     auto* initializer = canvas->AddComponent<UIPanelInitializer>();

@@ -4,41 +4,29 @@
 #include "MenuLayout.h"
 #include "MenuNavigation.h"
 
+#include "scenes/templates/FadingPanel.h"
 #include "scenes/templates/TemplateText.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/StandardAnimations.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
-#include "game/common/ObjectAnimator.h"
 #include "game/screens/UIPanel.h"
 
 namespace
 {
-constexpr float CARD_WIDTH = 760.0f;
+constexpr float CARD_WIDTH = 920.0f;
 constexpr float CARD_HEIGHT = 560.0f;
 constexpr float PADDING = 56.0f;
 } // namespace
 
 UIPanel* PausedPanel::Build(MenuContext& ioContext)
 {
-    GameObject* root = UIBuilder::CreateElement(ioContext.CanvasRoot, "Paused");
-    root->GetComponent<RectTransform>()->Stretch();
-    auto* group = root->AddComponent<CanvasGroup>();
-    group->Interactable = false;
-    group->BlocksRaycasts = false;
-    auto* animator = root->AddComponent<Animator>();
-    animator->SetController(StandardAnimations::Fade(false));
-    animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
-    auto* objectAnimator = root->AddComponent<ObjectAnimator>();
-    auto* panel = root->AddComponent<UIPanel>();
-    panel->SetUIAnimator(objectAnimator);
+    UIPanel* panel = FadingPanel::Create(ioContext.CanvasRoot, "Paused");
+    GameObject* root = &panel->GetGameObject();
 
     UIBuilder::CreateImage(*root, "Scrim", UIStyle::SCRIM)->GetGameObject().GetComponent<RectTransform>()->Stretch();
     Image* card = UIBuilder::CreateImage(*root, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
@@ -53,7 +41,7 @@ UIPanel* PausedPanel::Build(MenuContext& ioContext)
         UIBuilder::CreateLabel(cardObject, "Title", "", UIStyle::FONT_TITLE, eTextAlign::Center, UIStyle::PRIMARY);
     title->Style.Bold = true;
     title->ShrinkToFit = true;
-    title->MinimumSize = UIStyle::FONT_BODY;
+    title->MinimumSize = title->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
     title->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {PADDING, 210.0f},
                                                                 {CARD_WIDTH - 2.0f * PADDING, 100.0f});
     TemplateText::AddDisplay(*title, "MemoryList_Paused");

@@ -44,7 +44,7 @@ constexpr float PADDING = 40.0f;
 constexpr float INNER = MenuLayout::CARD_WIDTH - 2.0f * PADDING;
 constexpr float ROW = UIStyle::FIELD_HEIGHT;
 constexpr float ROW_GAP = 24.0f;
-constexpr float LABEL_WIDTH = 300.0f;
+constexpr float LABEL_WIDTH = 270.0f;
 constexpr float HEADING_HEIGHT = 80.0f;
 constexpr float HINT_HEIGHT = 96.0f;
 constexpr float BADGE_SIZE = 140.0f;
@@ -69,7 +69,7 @@ TextLabel* Localized(GameObject& ioParent, const char* inName, const char* inTex
 {
     TextLabel* label = UIBuilder::CreateLabel(ioParent, inName, "", inSize, inAlign, inColor);
     label->ShrinkToFit = true;
-    label->MinimumSize = inSize * 0.55f;
+    label->MinimumSize = inSize * UIStyle::SMALLEST_TEXT_SHARE;
     Place(label->GetGameObject(), inX, inY, inWidth, inHeight);
     if (inTextId != nullptr)
     {
@@ -90,8 +90,12 @@ TextLabel* Heading(GameObject& ioCard, const char* inTextId)
 void FieldRow(GameObject& ioCard, const char* inName, const char* inLabelId, const char* inPlaceholderId,
               PlayerInputField::eInputMode inMode, float inY)
 {
-    Localized(ioCard, (std::string(inName) + " Label").c_str(), inLabelId, UIStyle::FONT_BODY,
-              UIStyle::TEXT_MUTED, eTextAlign::Left, PADDING, inY, LABEL_WIDTH - 20.0f, ROW);
+    // A long label takes two lines beside its field.
+    TextLabel* label = Localized(ioCard, (std::string(inName) + " Label").c_str(), inLabelId, UIStyle::FONT_BODY,
+                                 UIStyle::TEXT_MUTED, eTextAlign::Left, PADDING, inY, LABEL_WIDTH - 20.0f, ROW);
+    label->Style.Wrap = true;
+    label->Style.LineSpacing = 0.95f;
+    label->Style.VerticalAlign = eTextVerticalAlign::Middle;
     const eContentType type =
         inMode == PlayerInputField::eInputMode::Age ? eContentType::IntegerNumber : eContentType::Standard;
     InputField* field = UIBuilder::CreateInputField(ioCard, inName, "", type);
@@ -99,7 +103,7 @@ void FieldRow(GameObject& ioCard, const char* inName, const char* inLabelId, con
     if (field->Placeholder)
     {
         field->Placeholder->ShrinkToFit = true;
-        field->Placeholder->MinimumSize = UIStyle::FONT_SMALL * 0.8f;
+        field->Placeholder->MinimumSize = field->Placeholder->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
         TemplateText::AddDisplay(*field->Placeholder, inPlaceholderId);
     }
     auto* editor = field->GetGameObject().AddComponent<PlayerInputField>();
@@ -136,10 +140,10 @@ void BuildAboutYou(GameObject& ioColumn)
 
     // One word in most languages: one line that shrinks rather than a word broken in two.
     Localized(card, "Gender Label", "Profile_Gender", UIStyle::FONT_BODY, UIStyle::TEXT_MUTED,
-              eTextAlign::Left, PADDING, GENDER_TOP, LABEL_WIDTH - 120.0f, ROW)
+              eTextAlign::Left, PADDING, GENDER_TOP, LABEL_WIDTH - 88.0f, ROW)
         ->Style.Wrap = false;
     TextLabel* symbol = UIBuilder::CreateLabel(card, "GenderSymbol", "", 64.0f);
-    Place(symbol->GetGameObject(), PADDING + LABEL_WIDTH - 110.0f, GENDER_TOP, 100.0f, ROW);
+    Place(symbol->GetGameObject(), PADDING + LABEL_WIDTH - 86.0f, GENDER_TOP, 80.0f, ROW);
     auto* gender = symbol->GetGameObject().AddComponent<PlayerGender>();
     gender->SetImage(symbol);
     gender->SetMaleSymbol("♂️");
@@ -155,8 +159,9 @@ void BuildAboutYou(GameObject& ioColumn)
          {std::pair{male, "Profile_GenderMale"}, std::pair{female, "Profile_GenderFemale"}})
     {
         TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
+        label->Style.Size = UIStyle::FONT_BODY;
         label->ShrinkToFit = true;
-        label->MinimumSize = UIStyle::FONT_SMALL * 0.8f;
+        label->MinimumSize = UIStyle::FONT_BODY * UIStyle::SMALLEST_TEXT_SHARE;
         label->SetColor(UIStyle::TEXT);
         TemplateText::AddDisplay(*label, textId);
     }
@@ -202,8 +207,11 @@ void BuildYourData(GameObject& ioColumn, const LinkSettings& inLinks)
 {
     constexpr float SEND_TOP = HEADING_HEIGHT + 24.0f;
     constexpr float INVITE_TOP = SEND_TOP + UIStyle::BUTTON_HEIGHT + HINT_HEIGHT + ROW_GAP;
-    constexpr float RESET_TOP = INVITE_TOP + UIStyle::BUTTON_HEIGHT + HINT_HEIGHT + ROW_GAP;
-    GameObject& card = MenuCard::Create(ioColumn, "YourData", RESET_TOP + UIStyle::BUTTON_HEIGHT + PADDING);
+    // Without a store link there is nothing to invite to: the button is left out rather than doing nothing.
+    const bool canInvite =
+        !inLinks.Get(LinkSettings::ANDROID_STORE).empty() || !inLinks.Get(LinkSettings::IOS_STORE).empty();
+    const float resetTop = canInvite ? INVITE_TOP + UIStyle::BUTTON_HEIGHT + HINT_HEIGHT + ROW_GAP : INVITE_TOP;
+    GameObject& card = MenuCard::Create(ioColumn, "YourData", resetTop + UIStyle::BUTTON_HEIGHT + PADDING);
     Heading(card, "Profile_YourData");
 
     Button* send = WideButton(card, "SendData", "Profile_SendData", UIStyle::PRIMARY,
@@ -235,15 +243,18 @@ void BuildYourData(GameObject& ioColumn, const LinkSettings& inLinks)
     Localized(card, "SendDataHint", "Profile_SendDataHint", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
               eTextAlign::Center, PADDING, SEND_TOP + UIStyle::BUTTON_HEIGHT, INNER, HINT_HEIGHT);
 
-    Button* invite =
-        WideButton(card, "Invite", "Profile_Invite", UIStyle::SELECTED_ITEM, UIStyle::PRIMARY, INVITE_TOP);
-    auto* inviteShare = invite->GetGameObject().AddComponent<ShareButton>();
-    inviteShare->SetAppUrls(inLinks.Get(LinkSettings::ANDROID_STORE), inLinks.Get(LinkSettings::IOS_STORE));
-    inviteShare->SetCopiedMessage(&AssetStore::Get<NotificationMessage>("InviteCopied"));
-    Localized(card, "InviteHint", "Profile_InviteHint", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
-              eTextAlign::Center, PADDING, INVITE_TOP + UIStyle::BUTTON_HEIGHT, INNER, HINT_HEIGHT);
+    if (canInvite)
+    {
+        Button* invite =
+            WideButton(card, "Invite", "Profile_Invite", UIStyle::SELECTED_ITEM, UIStyle::PRIMARY, INVITE_TOP);
+        auto* inviteShare = invite->GetGameObject().AddComponent<ShareButton>();
+        inviteShare->SetAppUrls(inLinks.Get(LinkSettings::ANDROID_STORE), inLinks.Get(LinkSettings::IOS_STORE));
+        inviteShare->SetCopiedMessage(&AssetStore::Get<NotificationMessage>("InviteCopied"));
+        Localized(card, "InviteHint", "Profile_InviteHint", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
+                  eTextAlign::Center, PADDING, INVITE_TOP + UIStyle::BUTTON_HEIGHT, INNER, HINT_HEIGHT);
+    }
 
-    ResetButton(card, "ResetProfile", "Profile_ResetProfile", eDataEnum::Player, RESET_TOP);
+    ResetButton(card, "ResetProfile", "Profile_ResetProfile", eDataEnum::Player, resetTop);
 }
 
 void BuildStudy(GameObject& ioColumn, const LinkSettings& inLinks)
@@ -274,15 +285,19 @@ void BuildStudy(GameObject& ioColumn, const LinkSettings& inLinks)
     badge->SetIconImage(badgeIcon);
     badge->SetButton(badgeButton);
 
-    Button* study = UIBuilder::CreateButton(card, "AboutTheStudy", "", UIStyle::PRIMARY);
-    Place(study->GetGameObject(), PADDING + BADGE_SIZE + ROW_GAP,
-          BADGE_TOP + 0.5f * (BADGE_SIZE - UIStyle::BUTTON_HEIGHT), INNER - BADGE_SIZE - ROW_GAP,
-          UIStyle::BUTTON_HEIGHT);
-    TextLabel* studyLabel = study->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
-    studyLabel->ShrinkToFit = true;
-    studyLabel->MinimumSize = UIStyle::FONT_SMALL;
-    TemplateText::AddDisplay(*studyLabel, "Profile_AboutTheStudy");
-    study->GetGameObject().AddComponent<URLButton>()->SetURL(inLinks.Get(LinkSettings::STUDY));
+    // Without the study's page configured the button is left out rather than doing nothing.
+    if (!inLinks.Get(LinkSettings::STUDY).empty())
+    {
+        Button* study = UIBuilder::CreateButton(card, "AboutTheStudy", "", UIStyle::PRIMARY);
+        Place(study->GetGameObject(), PADDING + BADGE_SIZE + ROW_GAP,
+              BADGE_TOP + 0.5f * (BADGE_SIZE - UIStyle::BUTTON_HEIGHT), INNER - BADGE_SIZE - ROW_GAP,
+              UIStyle::BUTTON_HEIGHT);
+        TextLabel* studyLabel = study->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
+        studyLabel->ShrinkToFit = true;
+        studyLabel->MinimumSize = UIStyle::FONT_SMALL;
+        TemplateText::AddDisplay(*studyLabel, "Profile_AboutTheStudy");
+        study->GetGameObject().AddComponent<URLButton>()->SetURL(inLinks.Get(LinkSettings::STUDY));
+    }
 
     Localized(card, "VersionLabel", "Profile_Version", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
               eTextAlign::Left, PADDING, VERSION_TOP, 300.0f, 60.0f);

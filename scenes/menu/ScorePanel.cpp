@@ -3,9 +3,11 @@
 #include "MenuContext.h"
 #include "MenuLayout.h"
 
+#include "scenes/templates/GameSounds.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -22,27 +24,40 @@
 #include "game/displays/PlayerMoneyToAdd.h"
 #include "game/displays/PlayerXPProgress.h"
 #include "game/displays/ProgressBarLevelUp.h"
+#include "game/displays/RoundResultDisplay.h"
 #include "game/displays/SlidingNumber.h"
+#include "game/displays/Stopwatch.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/memorylist/MemoryListManager.h"
 #include "game/memorylist/MemoryListManagerEventHooks.h"
+#include "game/memorylist/Option.h"
+#include "game/memorylist/OptionSpawner.h"
 #include "game/memorylist/UIPanelScore.h"
+#include "game/screens/GameReturnButton.h"
 #include "game/taskassets/DisplaySettings.h"
 #include "scenes/templates/TaskAnimations.h"
 
+#include <array>
+#include <string>
+
 namespace
 {
-constexpr float CARD_TOP = 90.0f;
-constexpr float CARD_HEIGHT = 1310.0f;
+constexpr float CARD_TOP = 50.0f;
+constexpr float CARD_HEIGHT = 1500.0f;
 constexpr float CARD_PADDING = 56.0f;
 constexpr float INNER_WIDTH = MenuLayout::CARD_WIDTH - 2.0f * CARD_PADDING;
+constexpr float STATS_TOP = 150.0f;
+constexpr float STAT_VALUE_HEIGHT = 90.0f;
+constexpr float STAT_CAPTION_HEIGHT = 80.0f;
+constexpr float BUTTON_GAP = 32.0f;
+constexpr float BUTTON_TOP = CARD_HEIGHT - CARD_PADDING - UIStyle::BUTTON_HEIGHT;
 
 TextLabel* Label(GameObject& ioParent, const char* inName, const char* inTextId, float inSize,
                  const Color& inColor, float inY, float inHeight)
 {
     TextLabel* label = UIBuilder::CreateLabel(ioParent, inName, "", inSize, eTextAlign::Center, inColor);
     label->ShrinkToFit = true;
-    label->MinimumSize = inSize * 0.6f;
+    label->MinimumSize = inSize * UIStyle::SMALLEST_TEXT_SHARE;
     label->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, inY},
                                                                 {INNER_WIDTH, inHeight});
     if (inTextId != nullptr)
@@ -50,6 +65,39 @@ TextLabel* Label(GameObject& ioParent, const char* inName, const char* inTextId,
         TemplateText::AddDisplay(*label, inTextId);
     }
     return label;
+}
+
+// Three figures side by side, each over its caption; the captions wrap to two lines rather than shrink.
+std::array<RoundResultDisplay::Stat, RoundResultDisplay::STAT_COUNT> StatsRow(GameObject& ioCard)
+{
+    std::array<RoundResultDisplay::Stat, RoundResultDisplay::STAT_COUNT> stats;
+    const float width = INNER_WIDTH / RoundResultDisplay::STAT_COUNT;
+    for (int i = 0; i < RoundResultDisplay::STAT_COUNT; ++i)
+    {
+        const std::string name = "Stat" + std::to_string(i + 1);
+        GameObject* cell = UIBuilder::CreateElement(ioCard, name);
+        cell->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {CARD_PADDING + i * width, STATS_TOP},
+                                                   {width, STAT_VALUE_HEIGHT + STAT_CAPTION_HEIGHT});
+        TextLabel* value = UIBuilder::CreateLabel(*cell, "Value", "", UIStyle::FONT_TITLE * 0.85f,
+                                                  eTextAlign::Center, UIStyle::TEXT);
+        value->Style.Bold = true;
+        value->Style.Wrap = false;
+        value->ShrinkToFit = true;
+        value->MinimumSize = value->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
+        value->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {0.0f, 0.0f},
+                                                                    {width, STAT_VALUE_HEIGHT});
+        TextLabel* caption = UIBuilder::CreateLabel(*cell, "Caption", "", UIStyle::FONT_SMALL,
+                                                    eTextAlign::Center, UIStyle::TEXT_MUTED);
+        caption->Style.Wrap = true;
+        caption->Style.VerticalAlign = eTextVerticalAlign::Top;
+        caption->ShrinkToFit = true;
+        caption->MinimumSize = UIStyle::FONT_SMALL * UIStyle::SMALLEST_TEXT_SHARE;
+        caption->GetGameObject().GetComponent<RectTransform>()->Place(
+            {0.0f, 0.0f}, {12.0f, STAT_VALUE_HEIGHT}, {width - 24.0f, STAT_CAPTION_HEIGHT});
+        stats[i].Value = value;
+        stats[i].Caption = TemplateText::AddDisplay(*caption, "Score_Time");
+    }
+    return stats;
 }
 } // namespace
 
@@ -78,40 +126,45 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
                                                                {MenuLayout::CARD_WIDTH, CARD_HEIGHT});
     GameObject& content = card->GetGameObject();
 
-    // The title lies on the card but belongs to the panel, as every panel's title does.
+    // The title lies on the card but belongs to the panel, as every panel's title does; the round's result
+    // chooses its words.
     TextLabel* title =
-        Label(*root, "Title", "Score_Title", UIStyle::FONT_TITLE, UIStyle::PRIMARY, CARD_TOP + 40.0f, 110.0f);
+        Label(*root, "Title", nullptr, UIStyle::FONT_TITLE, UIStyle::PRIMARY, CARD_TOP + 30.0f, 110.0f);
     title->Style.Bold = true;
-    TextLabel* diamond = UIBuilder::CreateLabel(content, "Diamond", "💎", 120.0f);
-    diamond->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 180.0f},
-                                                                  {200.0f, 160.0f});
-    SlidingNumber* earned = DisplayBuilder::CreateSlidingNumber(content, "Diamonds Earned", 110.0f);
+    auto* result = content.AddComponent<RoundResultDisplay>();
+    result->SetParts(TemplateText::AddDisplay(*title, "Score_Title"), StatsRow(content));
+
+    TextLabel* diamond = UIBuilder::CreateLabel(content, "Diamond", "💎", 100.0f);
+    diamond->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 340.0f},
+                                                                  {200.0f, 130.0f});
+    SlidingNumber* earned = DisplayBuilder::CreateSlidingNumber(content, "Diamonds Earned", 100.0f);
     earned->SetWholeNumbers(true);
     earned->SetAdditionalCharacter("+");
-    earned->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 340.0f},
-                                                                 {INNER_WIDTH, 150.0f});
+    earned->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 465.0f},
+                                                                 {INNER_WIDTH, 130.0f});
     earned->GetGameObject().AddComponent<PlayerMoneyToAdd>();
-    Label(content, "Diamonds Label", "Score_DiamondsEarned", UIStyle::FONT_BODY, UIStyle::TEXT_MUTED, 490.0f,
+    Label(content, "Diamonds Label", "Score_DiamondsEarned", UIStyle::FONT_BODY, UIStyle::TEXT_MUTED, 595.0f,
           70.0f);
     TextLabel* highscore =
-        Label(content, "Highscore", nullptr, UIStyle::FONT_BODY, UIStyle::ACCENT, 580.0f, 80.0f);
+        Label(content, "Highscore", nullptr, UIStyle::FONT_BODY, UIStyle::ACCENT, 670.0f, 75.0f);
     highscore->Style.Bold = true;
     highscore->GetGameObject().AddComponent<PlayerHighscore>()->SetHighscoreText(
         &AssetStore::Get<SimpleLocalizedText>("Score_Highscore"));
 
     // The level bar shows the round's experience arriving; the header's bar performs the level-up itself.
-    Label(content, "Level", nullptr, UIStyle::FONT_BODY, UIStyle::PRIMARY, 670.0f, 70.0f)
+    Label(content, "Level", nullptr, UIStyle::FONT_BODY, UIStyle::PRIMARY, 750.0f, 70.0f)
         ->GetGameObject()
         .AddComponent<PlayerLevel>()
         ->SetLevelText(&AssetStore::Get<SimpleLocalizedText>("Menu_Level"));
     auto* levelBar = DisplayBuilder::CreateProgressBar<ProgressBarLevelUp>(content, "LevelBar");
     levelBar->GetGameObject().Parent()->GetComponent<RectTransform>()->Place(
-        {0.5f, 0.0f}, {0.0f, 750.0f}, {INNER_WIDTH, DisplayBuilder::BAR_HEIGHT});
+        {0.5f, 0.0f}, {0.0f, 830.0f}, {INNER_WIDTH, DisplayBuilder::BAR_HEIGHT});
     levelBar->GetGameObject().AddComponent<PlayerXPProgress>();
 
     // The false words fade in with the panel's "FadeFalseWordsIn".
     GameObject* falseWords = UIBuilder::CreateElement(content, "False Words");
-    falseWords->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 830.0f}, {INNER_WIDTH, 440.0f});
+    falseWords->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 900.0f},
+                                                     {INNER_WIDTH, BUTTON_TOP - 40.0f - 900.0f});
     auto* falseWordsAnimator = falseWords->AddComponent<Animator>();
     falseWordsAnimator->SetController(TaskAnimations::FalseWords());
     falseWordsAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
@@ -123,22 +176,29 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
         UIBuilder::CreateLabel(band->GetGameObject(), "Heading", "", UIStyle::FONT_BODY * 0.9f,
                                eTextAlign::Center, UIStyle::PRIMARY);
     heading->ShrinkToFit = true;
-    heading->MinimumSize = UIStyle::FONT_SMALL * 0.7f;
-    heading->GetGameObject().GetComponent<RectTransform>()->StretchWidth(0.0f, 24.0f, 130.0f, 30.0f, 30.0f);
+    heading->MinimumSize = heading->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
+    heading->GetGameObject().GetComponent<RectTransform>()->StretchWidth(0.0f, 24.0f, 150.0f, 30.0f, 30.0f);
     TemplateText::AddDisplay(*heading, "Score_FalseWords");
     TextLabel* words =
         UIBuilder::CreateLabel(band->GetGameObject(), "Words", "", UIStyle::FONT_BODY, eTextAlign::Center);
     words->Style.Bold = true;
     words->ShrinkToFit = true;
-    words->MinimumSize = UIStyle::FONT_SMALL * 0.7f;
-    words->GetGameObject().GetComponent<RectTransform>()->Stretch(30.0f, 170.0f, 30.0f, 24.0f);
+    words->MinimumSize = UIStyle::FONT_BODY * UIStyle::SMALLEST_TEXT_SHARE;
+    words->GetGameObject().GetComponent<RectTransform>()->Stretch(30.0f, 186.0f, 30.0f, 24.0f);
 
-    Button* dismiss = UIBuilder::CreateButton(*root, "Continue", "");
-    dismiss->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 1.0f}, {0.0f, -24.0f},
-                                                                  {600.0f, UIStyle::BUTTON_HEIGHT});
-    TextLabel* dismissLabel = dismiss->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
-    dismissLabel->ShrinkToFit = true;
-    TemplateText::AddDisplay(*dismissLabel, "Score_Continue");
+    // "Home" leaves the task; "Continue" plays the next round. Both lie inside the card, clear of the task's
+    // own buttons under the scrim.
+    const float buttonWidth = (INNER_WIDTH - BUTTON_GAP) / 2.0f;
+    Button* home = TemplateText::CreateButton(content, "Home", "Menu_Home", UIStyle::SELECTED_ITEM,
+                                              UIStyle::PRIMARY);
+    home->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {CARD_PADDING, BUTTON_TOP},
+                                                               {buttonWidth, UIStyle::BUTTON_HEIGHT});
+    home->SetInteractable(false);
+    Button* dismiss = TemplateText::CreateButton(content, "Continue", "Score_Continue", UIStyle::PRIMARY,
+                                                 UIStyle::TEXT_ON_PRIMARY);
+    dismiss->GetGameObject().GetComponent<RectTransform>()->Place(
+        {0.0f, 0.0f}, {CARD_PADDING + buttonWidth + BUTTON_GAP, BUTTON_TOP},
+        {buttonWidth, UIStyle::BUTTON_HEIGHT});
     dismiss->SetInteractable(false);
 
     auto* panel = root->AddComponent<UIPanelScore>();
@@ -146,16 +206,60 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
     panel->SetDisplaySettings(settings);
     panel->SetFalseWordsLabel(words);
     panel->SetDismissButton(dismiss);
+    panel->SetHomeButton(home);
     dismiss->OnClick.AddPersistentListener(static_cast<UIPanel*>(panel), &UIPanel::Close);
+    home->OnClick.AddPersistentListener(panel, &UIPanelScore::LeaveToHome);
+    // Leaving from the score panel is leaving the task, as its return button does, without the question.
+    panel->OnLeft().AddPersistentListener(
+        [panel = Handle<UIPanelScore>(panel), panels = &ioContext.PanelContainer]
+        {
+            GameObject* task = panel ? panels->FindChild(panel->UsesMatchingCloseMode() ? "Matching" : "MemoryList")
+                                     : nullptr;
+            if (auto* returnButton = task != nullptr ? task->GetComponentInChildren<GameReturnButton>() : nullptr)
+            {
+                returnButton->Return();
+            }
+        });
 
     // The memory list opens it with its false words and goes on to the next list when it is closed.
     if (GameObject* task = ioContext.PanelContainer.FindChild("MemoryList"))
     {
         if (auto* hooks = task->GetComponentInChildren<MemoryListManagerEventHooks>())
         {
+            auto* spawner = hooks->GetGameObject().GetComponent<OptionSpawner>();
+            auto* right = root->AddComponent<AudioSource>();
+            right->Clip = GameSounds::Correct();
+            GameObject* wrongObject = UIBuilder::CreateElement(*root, "Wrong Sound");
+            auto* wrong = wrongObject->AddComponent<AudioSource>();
+            wrong->Clip = GameSounds::Wrong();
             hooks->OnAnsweredHook().AddPersistentListener(
-                [panel = Handle<UIPanelScore>(panel)]
+                [panel = Handle<UIPanelScore>(panel), result = Handle<RoundResultDisplay>(result),
+                 spawner = Handle<OptionSpawner>(spawner),
+                 stopwatch = Handle<Stopwatch>(task->GetComponentInChildren<Stopwatch>()), settings,
+                 right = Handle<AudioSource>(right), wrong = Handle<AudioSource>(wrong)]
                 {
+                    if (result && spawner)
+                    {
+                        int found = 0;
+                        int shown = 0;
+                        int falseWords = 0;
+                        for (const Option* option : spawner->ResponseOptions())
+                        {
+                            shown += option->IsCorrect() ? 1 : 0;
+                            found += option->IsCorrect() && option->IsSelected() ? 1 : 0;
+                            falseWords += !option->IsCorrect() && option->IsSelected() ? 1 : 0;
+                        }
+                        using eHeadline = RoundResultDisplay::eHeadline;
+                        const eHeadline headline = result->ShowMemoryList(
+                            found, shown, falseWords, stopwatch ? stopwatch->TimeTicked() : 0.0f, !settings->Cheats);
+                        // A list well remembered chimes; a weak one sounds its soft falling tone.
+                        const bool good = headline == eHeadline::Excellent || headline == eHeadline::WellDone;
+                        if (AudioSource* sound = good ? right.Get() : wrong.Get();
+                            sound != nullptr && headline != eHeadline::RoundComplete)
+                        {
+                            sound->Play();
+                        }
+                    }
                     if (panel)
                     {
                         panel->SetCloseMode(false);

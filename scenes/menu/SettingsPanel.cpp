@@ -26,6 +26,7 @@
 #include "game/settings/CheatsToggle.h"
 #include "game/settings/CustomToggle.h"
 #include "game/settings/SettingModifierDisplayInput.h"
+#include "game/settings/SoundToggle.h"
 #include "game/taskassets/DisplaySettings.h"
 
 namespace
@@ -33,7 +34,7 @@ namespace
 constexpr float CARD_WIDTH = MenuLayout::CARD_WIDTH;
 constexpr float INSET = MenuLayout::INSET;
 constexpr float INNER_WIDTH = CARD_WIDTH - 2.0f * INSET;
-constexpr float FIELD_WIDTH = 240.0f;
+constexpr float FIELD_WIDTH = 300.0f;
 constexpr float ROW_HEIGHT = 150.0f;
 constexpr float SWITCH_WIDTH = 150.0f;
 constexpr float SWITCH_HEIGHT = 84.0f;
@@ -52,7 +53,7 @@ TextLabel* Label(GameObject& ioParent, const std::string& inName, const char* in
     label->Style.Wrap = true;
     label->Style.VerticalAlign = eTextVerticalAlign::Middle;
     label->ShrinkToFit = true;
-    label->MinimumSize = inSize * 0.6f;
+    label->MinimumSize = inSize * UIStyle::SMALLEST_TEXT_SHARE;
     PlaceAt(label->GetGameObject(), inX, inY, inWidth, inHeight);
     if (inTextId != nullptr)
     {
@@ -93,7 +94,8 @@ void BuildLanguages(GameObject& ioColumn)
           UIStyle::FONT_BODY, UIStyle::TEXT, true);
     Label(card, "DisplayLanguageHint", "Settings_DisplayLanguageHint", INSET, 174.0f, INNER_WIDTH, 90.0f,
           UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED, false);
-    LanguageList(card, "DisplayLanguage", LanguageDropdown::eLanguageMode::Display, true, 270.0f, INNER_WIDTH);
+    // Each language is offered under its own name, so a player who cannot read the current one finds theirs.
+    LanguageList(card, "DisplayLanguage", LanguageDropdown::eLanguageMode::Display, false, 270.0f, INNER_WIDTH);
 
     Label(card, "GameLanguageTitle", "Settings_GameLanguage", INSET, 430.0f, INNER_WIDTH, 64.0f,
           UIStyle::FONT_BODY, UIStyle::TEXT, true);
@@ -118,7 +120,7 @@ void BuildLanguages(GameObject& ioColumn)
 
 void SettingField(GameObject& ioCard, const std::string& inName, const char* inTextId, float inY,
                   SettingModifierDisplayInput::eDisplaySetting inSetting, float inMin, float inMax,
-                  eContentType inContentType)
+                  eContentType inContentType, const char* inPlaceholderId = nullptr)
 {
     Label(ioCard, inName + "Title", inTextId, INSET, inY, INNER_WIDTH - FIELD_WIDTH - 24.0f, ROW_HEIGHT - 20.0f,
           UIStyle::FONT_BODY, UIStyle::TEXT, false);
@@ -128,6 +130,13 @@ void SettingField(GameObject& ioCard, const std::string& inName, const char* inT
     if (TextLabel* text = field->TextComponent.Get())
     {
         text->Style.Align = eTextAlign::Center;
+    }
+    if (TextLabel* placeholder = field->Placeholder.Get(); placeholder != nullptr && inPlaceholderId != nullptr)
+    {
+        placeholder->Style.Align = eTextAlign::Center;
+        placeholder->ShrinkToFit = true;
+        placeholder->MinimumSize = placeholder->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
+        TemplateText::AddDisplay(*placeholder, inPlaceholderId);
     }
     auto* modifier = field->GetGameObject().AddComponent<SettingModifierDisplayInput>();
     modifier->SetDisplaySettings(AssetStore::Find<DisplaySettings>("DisplaySettings"));
@@ -141,24 +150,19 @@ void BuildMemoryList(GameObject& ioColumn)
     using eSetting = SettingModifierDisplayInput::eDisplaySetting;
     GameObject& card = Card(ioColumn, "MemoryList", "Settings_MemoryList", 110.0f + 3.0f * ROW_HEIGHT + 10.0f);
     SettingField(card, "WordLimit", "Settings_WordLimit", 110.0f, eSetting::WordLimit, 5.0f, 20.0f,
-                 eContentType::IntegerNumber);
+                 eContentType::IntegerNumber, "Settings_All");
     SettingField(card, "WordDisplayRate", "Settings_WordDisplayRate", 110.0f + ROW_HEIGHT, eSetting::WordRate, 0.5f,
                  5.0f, eContentType::DecimalNumber);
     SettingField(card, "AnswerDuration", "Settings_AnswerDuration", 110.0f + 2.0f * ROW_HEIGHT,
                  eSetting::AnswerDuration, 0.5f, 5.0f, eContentType::DecimalNumber);
 }
 
-void BuildResearchTeam(GameObject& ioColumn)
+// A switch at the right end of a row of the card; its object is named inName.
+CustomToggle* Switch(GameObject& ioCard, const std::string& inName, float inRowY, float inRowHeight, bool inOn)
 {
-    GameObject& card = Card(ioColumn, "ResearchTeam", "Settings_ResearchTeam", 520.0f);
-    Label(card, "CheatsTitle", "Settings_Cheats", INSET, 110.0f, INNER_WIDTH - SWITCH_WIDTH - 24.0f, 90.0f,
-          UIStyle::FONT_BODY, UIStyle::TEXT, true);
-    Label(card, "CheatsHint", "Settings_CheatsHint", INSET, 210.0f, INNER_WIDTH, 280.0f, UIStyle::FONT_SMALL,
-          UIStyle::TEXT_MUTED, false);
-
-    Image* track = UIBuilder::CreateImage(card, "Cheats", UIStyle::SURFACE, SWITCH_HEIGHT / 2.0f);
-    PlaceAt(track->GetGameObject(), CARD_WIDTH - INSET - SWITCH_WIDTH, 110.0f + (90.0f - SWITCH_HEIGHT) / 2.0f,
-            SWITCH_WIDTH, SWITCH_HEIGHT);
+    Image* track = UIBuilder::CreateImage(ioCard, inName, UIStyle::SURFACE, SWITCH_HEIGHT / 2.0f);
+    PlaceAt(track->GetGameObject(), CARD_WIDTH - INSET - SWITCH_WIDTH,
+            inRowY + (inRowHeight - SWITCH_HEIGHT) / 2.0f, SWITCH_WIDTH, SWITCH_HEIGHT);
     GameObject& switchObject = track->GetGameObject();
     auto* trackAnimator = switchObject.AddComponent<Animator>();
     trackAnimator->SetController(StandardAnimations::ToggleTrack(UIStyle::FIELD_OUTLINE, UIStyle::PRIMARY));
@@ -172,10 +176,29 @@ void BuildResearchTeam(GameObject& ioColumn)
     knobAnimator->SetController(StandardAnimations::ToggleKnob(SWITCH_WIDTH - KNOB_SIZE - 2.0f * gap));
     knobAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
     trackAnimator->AddFollower(knobAnimator);
-
     auto* toggle = switchObject.AddComponent<CustomToggle>();
-    toggle->SetDefaultState(false);
-    auto* cheats = switchObject.AddComponent<CheatsToggle>();
+    toggle->SetDefaultState(inOn);
+    return toggle;
+}
+
+void BuildSound(GameObject& ioColumn)
+{
+    GameObject& card = Card(ioColumn, "Sound", "Settings_SoundHeading", 230.0f);
+    Label(card, "SoundTitle", "Settings_Sound", INSET, 110.0f, INNER_WIDTH - SWITCH_WIDTH - 24.0f, 90.0f,
+          UIStyle::FONT_BODY, UIStyle::TEXT, true);
+    CustomToggle* toggle = Switch(card, "Sound", 110.0f, 90.0f, true);
+    toggle->GetGameObject().AddComponent<SoundToggle>()->SetCustomToggle(toggle);
+}
+
+void BuildResearchTeam(GameObject& ioColumn)
+{
+    GameObject& card = Card(ioColumn, "ResearchTeam", "Settings_ResearchTeam", 520.0f);
+    Label(card, "CheatsTitle", "Settings_Cheats", INSET, 110.0f, INNER_WIDTH - SWITCH_WIDTH - 24.0f, 90.0f,
+          UIStyle::FONT_BODY, UIStyle::TEXT, true);
+    Label(card, "CheatsHint", "Settings_CheatsHint", INSET, 210.0f, INNER_WIDTH, 280.0f, UIStyle::FONT_SMALL,
+          UIStyle::TEXT_MUTED, false);
+    CustomToggle* toggle = Switch(card, "Cheats", 110.0f, 90.0f, false);
+    auto* cheats = toggle->GetGameObject().AddComponent<CheatsToggle>();
     cheats->SetDisplaySettings(AssetStore::Find<DisplaySettings>("DisplaySettings"));
     cheats->SetCustomToggle(toggle);
 }
@@ -193,6 +216,7 @@ UIPanel* SettingsPanel::Build(MenuContext& ioContext)
     layout->Spacing = 32.0f;
     BuildLanguages(column);
     BuildMemoryList(column);
+    BuildSound(column);
     BuildResearchTeam(column);
     return frame.Panel;
 }

@@ -23,7 +23,12 @@
 #include "game/displays/PlayerResponseTime.h"
 #include "game/displays/PlayerTiming.h"
 #include "game/localization/SimpleLocalizedText.h"
+#include "game/localization/LanguagePack.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/WordPool.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -74,7 +79,7 @@ TTime* TaskCard(GameObject& ioColumn, const char* inName, const char* inTitleId)
     title->Style.Bold = true;
 
     TextLabel* figure =
-        Line(card, "Accuracy", nullptr, 96.0f, UIStyle::TEXT, PADDING, FIGURE_TOP, INNER * 0.5f, 110.0f);
+        Line(card, "Accuracy", nullptr, 80.0f, UIStyle::TEXT, PADDING, FIGURE_TOP, INNER * 0.5f, 110.0f);
     figure->Style.Bold = true;
     Line(card, "AccuracyCaption", "Statistics_AverageAccuracy", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
          PADDING + INNER * 0.5f, FIGURE_TOP + 30.0f, INNER * 0.5f, 70.0f, eTextAlign::Right);
@@ -111,6 +116,19 @@ void SettingsCard(GameObject& ioColumn)
     count->SetWordsText(Text("Statistics_Words"));
     count->SetWordText(Text("Statistics_Word"));
     count->SetDisplaySettings(settings);
+    count->SetPoolSizes(
+        []
+        {
+            std::pair<int, int> sizes{0, 0};
+            const auto* pools = AssetStore::Get<LanguagePack>("Languages").GetCurrentLanguageWordPools();
+            for (std::size_t i = 0; pools != nullptr && i < pools->size(); ++i)
+            {
+                const int words = (*pools)[i]->PoolWordCount();
+                sizes.first = i == 0 ? words : std::min(sizes.first, words);
+                sizes.second = std::max(sizes.second, words);
+            }
+            return sizes;
+        });
     auto* rate = Line(card, "WordDisplayRate", nullptr, UIStyle::FONT_BODY, UIStyle::TEXT, PADDING,
                       PADDING + 2.0f * LINE + 16.0f, INNER, LINE)
                      ->GetGameObject()

@@ -13,11 +13,14 @@
 #include "engine/ui/UIStyle.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/screens/GameReturnButton.h"
+#include "game/screens/TaskBackKey.h"
 
 namespace
 {
 void PlaceTop(GameObject& ioObject, float inX)
 {
+    ioObject.FindChild("Label")->GetComponent<RectTransform>()->Stretch(TaskTopBar::LABEL_PADDING, 0.0f,
+                                                                       TaskTopBar::LABEL_PADDING, 0.0f);
     ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, TaskTopBar::ROW_Y},
                                                   {TaskTopBar::BUTTON_WIDTH, TaskTopBar::BUTTON_HEIGHT});
 }
@@ -36,5 +39,6 @@ TaskTopBar::Parts TaskTopBar::Create(MenuContext& ioContext, GameObject& ioRoot,
         TemplateText::CreateButton(ioRoot, "Pause", inPauseTextId, UIStyle::SURFACE, UIStyle::PRIMARY);
     PlaceTop(parts.Pause->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - BUTTON_WIDTH);
     parts.Pause->OnClick.AddPersistentListener(&ioContext.Navigation, &MenuNavigation::Pause);
+    ioRoot.AddComponent<TaskBackKey>()->SetParts(ioRoot.GetComponent<UIPanel>(), parts.Return);
     return parts;
 }

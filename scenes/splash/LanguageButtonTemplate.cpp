@@ -48,11 +48,14 @@ GameObject* LanguageButtonTemplate::Build(Scene& inScene, GameObject* inParent)
 
     TextLabel* name =
         UIBuilder::CreateLabel(object, "Name", "", UIStyle::FONT_SMALL, eTextAlign::Center, UIStyle::TEXT);
-    name->Style.Wrap = false;
+    // "Bahasa Melayu" takes two lines rather than shrink.
+    name->Style.Wrap = true;
     name->Style.Bold = true;
+    name->Style.LineSpacing = 0.95f;
+    name->Style.VerticalAlign = eTextVerticalAlign::Top;
     name->ShrinkToFit = true;
-    name->MinimumSize = 20.0f;
-    PlaceAt(name->GetGameObject(), 10.0f, 150.0f, WIDTH - 20.0f, 60.0f);
+    name->MinimumSize = UIStyle::FONT_SMALL * UIStyle::SMALLEST_TEXT_SHARE;
+    PlaceAt(name->GetGameObject(), 8.0f, 146.0f, WIDTH - 16.0f, HEIGHT - 150.0f);
 
     object.AddComponent<LanguageDisplay>()->SetParts(name, icon, disc);
     inScene.EndBuild();

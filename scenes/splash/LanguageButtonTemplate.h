@@ -9,7 +9,7 @@ class LanguageButtonTemplate
 {
 public:
     static constexpr float WIDTH = 200.0f;
-    static constexpr float HEIGHT = 230.0f;
+    static constexpr float HEIGHT = 250.0f;
 
     static GameObject* Build(Scene& inScene, GameObject* inParent);
 };

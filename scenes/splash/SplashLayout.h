@@ -6,7 +6,7 @@ struct SplashLayout
 {
     static constexpr float SCREEN_WIDTH = 1080.0f;
     static constexpr float SCREEN_HEIGHT = 1920.0f;
-    static constexpr float HEADER_HEIGHT = 560.0f;
+    static constexpr float HEADER_HEIGHT = 500.0f;
     static constexpr float MARGIN = 60.0f;
     static constexpr float CONTENT_WIDTH = SCREEN_WIDTH - 2.0f * MARGIN;
     static constexpr float CONTENT_TOP = HEADER_HEIGHT + 48.0f;

@@ -19,11 +19,17 @@
 #include "game/common/ObjectAnimator.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/screens/UIPanelSplash.h"
+#include "game/localization/SimpleLocalizedTextDisplay.h"
+
+#include <string>
 
 namespace
 {
 const Color HEADER_LEFT = Color::FromBytes(94, 76, 222);
 const Color HEADER_RIGHT = Color::FromBytes(236, 96, 170);
+constexpr float STEP_WIDTH = 260.0f;
+constexpr float BACK_WIDTH = 320.0f;
+constexpr float BUTTON_GAP = 30.0f;
 
 void PlaceAt(GameObject& ioObject, float inX, float inY, float inWidth, float inHeight)
 {
@@ -33,7 +39,7 @@ void PlaceAt(GameObject& ioObject, float inX, float inY, float inWidth, float in
 
 SplashPanelFrame::Parts SplashPanelFrame::Create(GameObject& ioContainer, const std::string& inName,
                                                  const char* inEmoji, const char* inTitleTextId,
-                                                 const char* inButtonTextId)
+                                                 const char* inButtonTextId, int inStep, int inStepCount)
 {
     Parts parts;
     GameObject* root = UIBuilder::CreateElement(ioContainer, inName);
@@ -59,16 +65,30 @@ SplashPanelFrame::Parts SplashPanelFrame::Create(GameObject& ioContainer, const 
     PlaceAt(gameName->GetGameObject(), SplashLayout::MARGIN, 70.0f, SplashLayout::CONTENT_WIDTH, 50.0f);
     TemplateText::AddDisplay(*gameName, "Splash_GameName");
 
-    TextLabel* emoji = UIBuilder::CreateLabel(header->GetGameObject(), "Picture", inEmoji, 150.0f);
-    PlaceAt(emoji->GetGameObject(), 0.0f, 140.0f, SplashLayout::SCREEN_WIDTH, 190.0f);
+    Image* stepPill = UIBuilder::CreateImage(header->GetGameObject(), "Step",
+                                             UIStyle::TEXT_ON_PRIMARY.WithAlpha(0.22f), 32.0f);
+    PlaceAt(stepPill->GetGameObject(), SplashLayout::SCREEN_WIDTH - SplashLayout::MARGIN - STEP_WIDTH, 130.0f,
+            STEP_WIDTH, 64.0f);
+    TextLabel* step = UIBuilder::CreateLabel(stepPill->GetGameObject(), "Text", "", UIStyle::FONT_SMALL,
+                                             eTextAlign::Center, UIStyle::TEXT_ON_PRIMARY);
+    step->Style.Bold = true;
+    step->Style.Wrap = false;
+    step->Style.VerticalAlign = eTextVerticalAlign::Middle;
+    step->GetGameObject().GetComponent<RectTransform>()->Stretch();
+    TemplateText::AddDisplay(*step, "Splash_Step")
+        ->SetArguments({std::to_string(inStep), std::to_string(inStepCount)});
+
+    TextLabel* emoji = UIBuilder::CreateLabel(header->GetGameObject(), "Picture", inEmoji, 130.0f);
+    PlaceAt(emoji->GetGameObject(), 0.0f, 130.0f, SplashLayout::SCREEN_WIDTH, 160.0f);
 
     TextLabel* title = UIBuilder::CreateLabel(header->GetGameObject(), "Title", "", UIStyle::FONT_TITLE,
                                               eTextAlign::Center, UIStyle::TEXT_ON_PRIMARY);
     title->Style.Bold = true;
     title->Style.VerticalAlign = eTextVerticalAlign::Middle;
+    title->Style.Wrap = true;
     title->ShrinkToFit = true;
-    title->MinimumSize = UIStyle::FONT_BODY;
-    PlaceAt(title->GetGameObject(), SplashLayout::MARGIN, 350.0f, SplashLayout::CONTENT_WIDTH, 170.0f);
+    title->MinimumSize = title->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
+    PlaceAt(title->GetGameObject(), SplashLayout::MARGIN, 300.0f, SplashLayout::CONTENT_WIDTH, 190.0f);
     // The panel writes its title when it opens; the display keeps it in step with a language chosen on the
     // panel itself.
     TemplateText::AddDisplay(*title, inTitleTextId);
@@ -82,13 +102,19 @@ SplashPanelFrame::Parts SplashPanelFrame::Create(GameObject& ioContainer, const 
     PlaceAt(*parts.Content, SplashLayout::MARGIN, SplashLayout::CONTENT_TOP, SplashLayout::CONTENT_WIDTH,
             SplashLayout::CONTENT_HEIGHT);
 
-    parts.MainButton = UIBuilder::CreateButton(*root, "Button", "");
-    PlaceAt(parts.MainButton->GetGameObject(), SplashLayout::MARGIN, SplashLayout::BUTTON_TOP,
-            SplashLayout::CONTENT_WIDTH, SplashLayout::BUTTON_HEIGHT);
-    TextLabel* label = parts.MainButton->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
-    label->ShrinkToFit = true;
-    label->MinimumSize = UIStyle::FONT_SMALL;
-    TemplateText::AddDisplay(*label, inButtonTextId);
+    float mainX = SplashLayout::MARGIN;
+    if (inStep > 1)
+    {
+        parts.BackButton = TemplateText::CreateButton(*root, "Back", "Splash_Back", UIStyle::SELECTED_ITEM,
+                                                      UIStyle::PRIMARY);
+        PlaceAt(parts.BackButton->GetGameObject(), SplashLayout::MARGIN, SplashLayout::BUTTON_TOP,
+                BACK_WIDTH, SplashLayout::BUTTON_HEIGHT);
+        mainX += BACK_WIDTH + BUTTON_GAP;
+    }
+    parts.MainButton = TemplateText::CreateButton(*root, "Button", inButtonTextId, UIStyle::PRIMARY,
+                                                  UIStyle::TEXT_ON_PRIMARY);
+    PlaceAt(parts.MainButton->GetGameObject(), mainX, SplashLayout::BUTTON_TOP,
+            SplashLayout::MARGIN + SplashLayout::CONTENT_WIDTH - mainX, SplashLayout::BUTTON_HEIGHT);
     return parts;
 }
 
@@ -100,7 +126,7 @@ TextLabel* SplashPanelFrame::Paragraph(GameObject& ioParent, const std::string& 
     label->Style.VerticalAlign = eTextVerticalAlign::Top;
     label->Style.LineSpacing = 1.1f;
     label->ShrinkToFit = true;
-    label->MinimumSize = inSize * 0.6f;
+    label->MinimumSize = inSize * UIStyle::SMALLEST_TEXT_SHARE;
     PlaceAt(label->GetGameObject(), inX, inY, inWidth, inHeight);
     TemplateText::AddDisplay(*label, inTextId);
     return label;

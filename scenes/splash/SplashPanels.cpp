@@ -24,6 +24,11 @@ namespace
 constexpr float WIDTH = SplashLayout::CONTENT_WIDTH;
 constexpr float INSET = SplashLayout::INSET;
 constexpr float INNER_WIDTH = WIDTH - 2.0f * INSET;
+constexpr int PANEL_COUNT = 4;
+// The text of the picture cards: one size for all of them, a little under the body's.
+constexpr float CARD_TEXT = UIStyle::FONT_BODY * 0.9f;
+// Two lines of a heading, for the long ones.
+constexpr float HEADING_HEIGHT = 132.0f;
 
 void PlaceAt(GameObject& ioObject, float inX, float inY, float inWidth, float inHeight)
 {
@@ -35,10 +40,12 @@ TextLabel* Heading(GameObject& ioParent, const char* inTextId, float inX, float 
     TextLabel* label = UIBuilder::CreateLabel(ioParent, "Heading", "", UIStyle::FONT_BUTTON, eTextAlign::Left,
                                               UIStyle::PRIMARY);
     label->Style.Bold = true;
-    label->Style.Wrap = false;
+    label->Style.Wrap = true;
+    label->Style.VerticalAlign = eTextVerticalAlign::Top;
+    label->Style.LineSpacing = 0.95f;
     label->ShrinkToFit = true;
-    label->MinimumSize = UIStyle::FONT_SMALL * 0.8f;
-    PlaceAt(label->GetGameObject(), inX, inY, inWidth, 70.0f);
+    label->MinimumSize = label->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
+    PlaceAt(label->GetGameObject(), inX, inY, inWidth, HEADING_HEIGHT);
     TemplateText::AddDisplay(*label, inTextId);
     return label;
 }
@@ -53,18 +60,16 @@ void PictureCard(GameObject& ioContent, const char* inName, float inY, float inH
     const float textX = INSET + 160.0f;
     const float textWidth = WIDTH - textX - INSET;
     Heading(card, inHeadingId, textX, INSET, textWidth);
-    const float top = INSET + 84.0f;
+    const float top = INSET + HEADING_HEIGHT + 8.0f;
     const float available = inHeight - top - INSET;
     if (inSecondId == nullptr)
     {
-        SplashPanelFrame::Paragraph(card, "Text", inFirstId, textX, top, textWidth, available,
-                                    UIStyle::FONT_BODY);
+        SplashPanelFrame::Paragraph(card, "Text", inFirstId, textX, top, textWidth, available, CARD_TEXT);
         return;
     }
     const float half = (available - 16.0f) / 2.0f;
-    SplashPanelFrame::Paragraph(card, "Line1", inFirstId, textX, top, textWidth, half, UIStyle::FONT_BODY);
-    SplashPanelFrame::Paragraph(card, "Line2", inSecondId, textX, top + half + 16.0f, textWidth, half,
-                                UIStyle::FONT_BODY);
+    SplashPanelFrame::Paragraph(card, "Line1", inFirstId, textX, top, textWidth, half, CARD_TEXT);
+    SplashPanelFrame::Paragraph(card, "Line2", inSecondId, textX, top + half + 16.0f, textWidth, half, CARD_TEXT);
 }
 
 LanguageSpawner* LanguageRow(GameObject& ioCard, float inY)
@@ -87,20 +92,20 @@ SplashPanels::Parts SplashPanels::Build(GameObject& ioContainer)
     Parts parts;
 
     const SplashPanelFrame::Parts welcome =
-        SplashPanelFrame::Create(ioContainer, "Welcome", "🧠", "Splash_WelcomeTitle", "Splash_Next");
+        SplashPanelFrame::Create(ioContainer, "Welcome", "🧠", "Splash_WelcomeTitle", "Splash_Next", 1, PANEL_COUNT);
     {
         GameObject& card =
             SplashPanelFrame::Card(*welcome.Content, "Card", 0.0f, 0.0f, WIDTH, SplashLayout::CONTENT_HEIGHT);
-        SplashPanelFrame::Paragraph(card, "Text", "Splash_WelcomeBody", INSET, INSET, INNER_WIDTH, 420.0f,
+        SplashPanelFrame::Paragraph(card, "Text", "Splash_WelcomeBody", INSET, INSET, INNER_WIDTH, 500.0f,
                                     UIStyle::FONT_BODY * 1.1f);
-        Heading(card, "Splash_ChooseLanguage", INSET, 520.0f, INNER_WIDTH);
-        parts.Languages = LanguageRow(card, 620.0f);
+        Heading(card, "Splash_ChooseLanguage", INSET, 560.0f, INNER_WIDTH);
+        parts.Languages = LanguageRow(card, 680.0f);
     }
     parts.Welcome = welcome.Panel;
     parts.WelcomeNext = welcome.MainButton;
 
     const SplashPanelFrame::Parts tasks =
-        SplashPanelFrame::Create(ioContainer, "Tasks", "🎯", "Splash_TasksTitle", "Splash_Next");
+        SplashPanelFrame::Create(ioContainer, "Tasks", "🎯", "Splash_TasksTitle", "Splash_Next", 2, PANEL_COUNT);
     {
         const float height = (SplashLayout::CONTENT_HEIGHT - 40.0f) / 2.0f;
         PictureCard(*tasks.Content, "MemoryList", 0.0f, height, "📝", "Splash_MemoryListTitle",
@@ -110,9 +115,10 @@ SplashPanels::Parts SplashPanels::Build(GameObject& ioContainer)
     }
     parts.Tasks = tasks.Panel;
     parts.TasksNext = tasks.MainButton;
+    parts.Backs.push_back(tasks.BackButton);
 
     const SplashPanelFrame::Parts yourData =
-        SplashPanelFrame::Create(ioContainer, "YourData", "🔒", "Splash_YourDataTitle", "Splash_Next");
+        SplashPanelFrame::Create(ioContainer, "YourData", "🔒", "Splash_YourDataTitle", "Splash_Next", 3, PANEL_COUNT);
     {
         const float height = (SplashLayout::CONTENT_HEIGHT - 40.0f) / 2.0f;
         PictureCard(*yourData.Content, "Phone", 0.0f, height, "📱", "Splash_YourDataPhoneTitle",
@@ -122,9 +128,10 @@ SplashPanels::Parts SplashPanels::Build(GameObject& ioContainer)
     }
     parts.YourData = yourData.Panel;
     parts.YourDataNext = yourData.MainButton;
+    parts.Backs.push_back(yourData.BackButton);
 
     const SplashPanelFrame::Parts participant = SplashPanelFrame::Create(
-        ioContainer, "ParticipantID", "🪪", "Splash_ParticipantIDTitle", "Splash_Check");
+        ioContainer, "ParticipantID", "🪪", "Splash_ParticipantIDTitle", "Splash_Check", 4, PANEL_COUNT);
     {
         GameObject& card = SplashPanelFrame::Card(*participant.Content, "Card", 0.0f, 0.0f, WIDTH, 640.0f);
         SplashPanelFrame::Paragraph(card, "Text", "Splash_ParticipantIDBody", INSET, INSET, INNER_WIDTH,
@@ -141,5 +148,6 @@ SplashPanels::Parts SplashPanels::Build(GameObject& ioContainer)
     }
     parts.ParticipantID = participant.Panel;
     parts.Check = participant.MainButton;
+    parts.Backs.push_back(participant.BackButton);
     return parts;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class Button;
 class GameObject;
 class LanguageSpawner;
@@ -22,6 +24,8 @@ public:
         Button* YourDataNext = nullptr;
         Button* Check = nullptr;
         LanguageSpawner* Languages = nullptr;
+        // "Back" on the panels after the first.
+        std::vector<Button*> Backs;
     };
 
     static Parts Build(GameObject& ioContainer);

@@ -99,6 +99,10 @@ void SplashScene::Build(Scene& inScene)
     panels.TasksNext->OnClick.AddPersistentListener(sequencer, &UIPanelSequencer::ShowNextPanel);
     panels.YourDataNext->OnClick.AddPersistentListener(manager, &SplashManager::PromptParticipantID);
     panels.Check->OnClick.AddPersistentListener(manager, &SplashManager::PromptVerifyParticipantID);
+    for (Button* back : panels.Backs)
+    {
+        back->OnClick.AddPersistentListener(sequencer, &UIPanelSequencer::ShowPreviousPanel);
+    }
 
     LanguageSpawner* languages = panels.Languages;
     panels.Welcome->OnPanelOpened.AddListener(

@@ -105,9 +105,14 @@ Template CardTemplate::Build()
         AddSprite(*scaler, "Back", side, BACK_COLOR, eSpriteFace::Back);
         AddSprite(*scaler, "Inlay", side - 0.3f, INLAY_COLOR, eSpriteFace::Back)->CornerRadius =
             CORNER * 0.7f;
-        WorldSprite* icon = AddSprite(*scaler, "BackIcon", side, Color{}, eSpriteFace::Back);
-        icon->Glyph = "⭐";
-        icon->GlyphScale = 0.4f;
+        // The back's mark of a card not yet looked at: a question mark on a white disc, a shape that no
+        // face picture (an emoji on white) resembles.
+        const float discSide = side * 0.5f;
+        WorldSprite* icon = AddSprite(*scaler, "BackIcon", discSide, UIStyle::SURFACE, eSpriteFace::Back);
+        icon->CornerRadius = discSide * 0.5f;
+        WorldSprite* mark = AddSprite(icon->GetGameObject(), "Mark", discSide, BACK_COLOR, eSpriteFace::Back);
+        mark->Glyph = "?";
+        mark->GlyphScale = 0.8f;
 
         Card* card = root->AddComponent<Card>();
         card->SetParts({animator, sound, scaler, collider, &icon->GetGameObject()});

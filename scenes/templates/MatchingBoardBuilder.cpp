@@ -1,7 +1,7 @@
 #include "MatchingBoardBuilder.h"
 
 #include "CardTemplate.h"
-#include "TurnSounds.h"
+#include "GameSounds.h"
 
 #include "engine/audio/AudioSource.h"
 
@@ -126,10 +126,10 @@ MatchingBoard MatchingBoardBuilder::Build(Scene& inScene, GameObject& inHud,
 
     // A short sound for every judged turn.
     auto* correctSound = managerObject->AddComponent<AudioSource>();
-    correctSound->Clip = TurnSounds::Correct();
+    correctSound->Clip = GameSounds::Correct();
     GameObject* wrongObject = inScene.CreateObject("Wrong Turn Sound", managerObject);
     auto* wrongSound = wrongObject->AddComponent<AudioSource>();
-    wrongSound->Clip = TurnSounds::Wrong();
+    wrongSound->Clip = GameSounds::Wrong();
     board.Hooks->OnCardsPairedEvent().AddPersistentListener(correctSound, &AudioSource::Play);
     board.Hooks->OnAllCardsPairedEvent().AddPersistentListener(correctSound, &AudioSource::Play);
     board.Hooks->OnWrongCardsPairedEvent().AddPersistentListener(wrongSound, &AudioSource::Play);

@@ -39,11 +39,12 @@ public:
     static constexpr float CAMERA_HEIGHT = 10.0f;
     // Where the board may lie on the 1080 x 1920 reference screen, from its top and bottom edges: under the
     // header, the panel's title and the round's top row; above the countdown.
-    static constexpr float BOARD_TOP = 600.0f;
+    static constexpr float BOARD_TOP = 730.0f;
     static constexpr float BOARD_BOTTOM = 300.0f;
     static constexpr float BOARD_SIDE = 56.0f;
-    // The row of the turns and the play time, from the top of inHud (the row above it is the panel's).
-    static constexpr float STATS_ROW_Y = 170.0f;
+    // The row of the turns and the play time, from the top of inHud (the rows above it are the panel's: its
+    // buttons, then its title).
+    static constexpr float STATS_ROW_Y = 300.0f;
     static constexpr float STATS_ROW_HEIGHT = 110.0f;
 
     // The displays are made under inHud, an element as wide as the screen that starts under the header and

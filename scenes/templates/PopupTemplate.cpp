@@ -54,11 +54,11 @@ AnswerButton MakeAnswerButton(GameObject& ioCard, const char* inName, const char
     // The builder's label spans the button; the icon takes the left part of it.
     TextLabel* label = object.FindChild("Label")->GetComponent<TextLabel>();
     // One line, smaller when long: a single long word must not break in the middle.
-    label->MinimumSize = UIStyle::FONT_SMALL * 0.75f;
-    label->GetGameObject().GetComponent<RectTransform>()->Stretch(110.0f, 8.0f, 28.0f, 8.0f);
+    label->MinimumSize = label->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
+    label->GetGameObject().GetComponent<RectTransform>()->Stretch(84.0f, 8.0f, 14.0f, 8.0f);
     TextLabel* icon = UIBuilder::CreateLabel(object, "Icon", inIcon, 64.0f, eTextAlign::Center, inForeground);
     icon->Style.Bold = true;
-    PlaceAt(icon->GetGameObject(), 24.0f, 0.0f, 80.0f, UIStyle::BUTTON_HEIGHT);
+    PlaceAt(icon->GetGameObject(), 16.0f, 0.0f, 70.0f, UIStyle::BUTTON_HEIGHT);
     return {button, TemplateText::AddDisplay(*label, inTextId)};
 }
 } // namespace

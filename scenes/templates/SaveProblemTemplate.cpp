@@ -20,7 +20,7 @@
 namespace
 {
 constexpr float CARD_WIDTH = 960.0f;
-constexpr float CARD_HEIGHT = 1500.0f;
+constexpr float CARD_HEIGHT = 1640.0f;
 constexpr float PADDING = 56.0f;
 constexpr float INNER_WIDTH = CARD_WIDTH - 2.0f * PADDING;
 
@@ -36,7 +36,7 @@ TextLabel* Label(GameObject& ioCard, const char* inName, const char* inTextId, f
     label->Style.Wrap = true;
     label->Style.LineSpacing = 1.1f;
     label->ShrinkToFit = true;
-    label->MinimumSize = inSize * 0.6f;
+    label->MinimumSize = inSize * UIStyle::SMALLEST_TEXT_SHARE;
     PlaceAt(label->GetGameObject(), PADDING, inY, INNER_WIDTH, inHeight);
     if (inTextId != nullptr)
     {
@@ -85,19 +85,19 @@ GameObject* SaveProblemTemplate::Build(Scene& inScene)
 
     TextLabel* picture = UIBuilder::CreateLabel(cardObject, "Picture", "💾", 110.0f);
     PlaceAt(picture->GetGameObject(), PADDING, 50.0f, INNER_WIDTH, 140.0f);
-    TextLabel* title = Label(cardObject, "Title", "Message_SaveProblemTitle", 210.0f, 120.0f,
+    TextLabel* title = Label(cardObject, "Title", "Message_SaveProblemTitle", 195.0f, 165.0f,
                              UIStyle::FONT_TITLE * 0.8f, UIStyle::PRIMARY);
     title->Style.Bold = true;
-    Label(cardObject, "Text", "Message_SaveProblem", 350.0f, 520.0f, UIStyle::FONT_BODY, UIStyle::TEXT);
-    Label(cardObject, "FolderTitle", "Message_SaveProblemFolder", 900.0f, 60.0f, UIStyle::FONT_SMALL,
+    Label(cardObject, "Text", "Message_SaveProblem", 360.0f, 640.0f, UIStyle::FONT_BODY, UIStyle::TEXT);
+    Label(cardObject, "FolderTitle", "Message_SaveProblemFolder", 1010.0f, 60.0f, UIStyle::FONT_SMALL,
           UIStyle::TEXT_MUTED);
     TextLabel* path =
-        Label(cardObject, "Folder", nullptr, 960.0f, 150.0f, UIStyle::FONT_SMALL, UIStyle::TEXT);
+        Label(cardObject, "Folder", nullptr, 1070.0f, 150.0f, UIStyle::FONT_SMALL, UIStyle::TEXT);
     path->Style.Bold = true;
 
-    Button* tryAgain = CardButton(cardObject, "TryAgain", "Message_TryAgain", 1140.0f, UIStyle::PRIMARY,
+    Button* tryAgain = CardButton(cardObject, "TryAgain", "Message_TryAgain", 1270.0f, UIStyle::PRIMARY,
                                   UIStyle::TEXT_ON_PRIMARY);
-    Button* goOn = CardButton(cardObject, "Continue", "Message_ContinueWithoutSaving", 1300.0f,
+    Button* goOn = CardButton(cardObject, "Continue", "Message_ContinueWithoutSaving", 1430.0f,
                               UIStyle::SELECTED_ITEM, UIStyle::PRIMARY);
 
     SaveProblemNotice::Parts parts;

@@ -24,7 +24,7 @@ Button* TemplateText::CreateButton(GameObject& ioParent, const char* inName, con
     TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
     label->ShrinkToFit = true;
     label->Style.Wrap = false;
-    label->MinimumSize = UIStyle::FONT_SMALL * 0.7f;
+    label->MinimumSize = label->Style.Size * UIStyle::SMALLEST_TEXT_SHARE;
     AddDisplay(*label, inTextId);
     return button;
 }

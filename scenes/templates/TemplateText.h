@@ -14,7 +14,8 @@ public:
     // reported by the display when it is created.
     static SimpleLocalizedTextDisplay* AddDisplay(TextLabel& ioLabel, const char* inTextId);
 
-    // A button whose one-line label shows the localized text of that id, shrunk to fit the button.
+    // A button whose one-line label shows the localized text of that id; it shrinks only a little to fit
+    // (a button is made wide enough for its label in every language).
     static Button* CreateButton(GameObject& ioParent, const char* inName, const char* inTextId,
                                 const Color& inBackground, const Color& inText);
 };

@@ -169,6 +169,7 @@ TEST_F(ProgramTest, AWrongCommandLineShowsTheUsage)
 TEST_F(ProgramTest, ALinkTappedInAHeadlessRunIsOnlyLoggedNeverOpened)
 {
     Write("data/PlayerData.json", R"({"FirstStart": false, "DisplayLanguage": 0})");
+    // The study's button shows only when the deployment gives its page.
     Write("data/DeploymentSettings.json", R"({"links": {"Study": "https://example.org/study"}})");
     Write("play.txt", "wait 3\ntap Menu/BottomBar/Profile\nwait 0.5\ntap-name AboutTheStudy\nwait 0.2\n");
     const Outcome outcome = Run("--headless --script play.txt");

@@ -128,10 +128,15 @@ TEST_F(MenuNavigationTest, TheBackKeyAsksToExitOnlyOnHomeWithNothingFocused)
     Back();
     EXPECT_FALSE(PopupManager::IsActive());
 
+    // In a task the key asks to leave the round, as its return button does, never to exit the game.
     Mode(MEMORY_LIST).Defocus();
     Navigation().ShowOnly(Navigation().MatchingPanel());
     RunFor(0.5f);
     Back();
+    EXPECT_TRUE(PopupManager::IsActive());
+    EXPECT_EQ(TextOf(POPUP_TITLE), "Leave this round?");
+    TapOn("Popup/Popup Canvas/Panel/Content/Card/Return");
+    RunFor(0.6f);
     EXPECT_FALSE(PopupManager::IsActive());
 
     Navigation().ReturnHome();

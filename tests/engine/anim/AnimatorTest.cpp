@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                          0.0f,
                          0.0f},
         StateMachineCase{
-            "Ring", [] { return StandardAnimations::Ring(); }, {"Loop", "Idle"}, "Idle", 1.0f, 0.0f, 0.0f},
+            "Ring", [] { return StandardAnimations::Ring(); }, {"Loop", "Idle"}, "Idle", 0.0f, 0.0f, 0.0f},
         StateMachineCase{
             "Zoom", [] { return StandardAnimations::Zoom(); }, {"Zoom", "Idle"}, "Idle", 1.0f, 0.0f, 0.0f}),
     [](const ::testing::TestParamInfo<StateMachineCase>& inInfo) { return std::string(inInfo.param.Set); });

@@ -30,6 +30,7 @@ protected:
     {
         EngineTest::TearDown();
         AudioSource::ClearOutput();
+        AudioSource::SetMuted(false);
     }
 
     // Mixes inFrames frames and returns them.
@@ -75,6 +76,17 @@ TEST_F(AudioSourceTest, PitchSetsThePlaybackRateAndVolumeTheLevelInTheMixer)
         Mix(1);
         EXPECT_FALSE(_source->IsPlaying());
     }
+}
+
+TEST_F(AudioSourceTest, MutedSourcesStartNothingAndPlayAgainOnceUnmuted)
+{
+    AudioSource::SetMuted(true);
+    _source->Play();
+    EXPECT_FALSE(_source->IsPlaying());
+    EXPECT_EQ(Sounding(Mix(400)), 0u);
+    AudioSource::SetMuted(false);
+    _source->Play();
+    EXPECT_EQ(Sounding(Mix(400)), CLIP_FRAMES);
 }
 
 TEST_F(AudioSourceTest, PlayingAgainRestartsInsteadOfLayering)

@@ -125,6 +125,29 @@ TEST(StringUtilsTest, RemoveWhiteSpaces)
     }
 }
 
+TEST(StringUtilsTest, FillInPutsEachArgumentWhereTheTextNamesIt)
+{
+    const struct
+    {
+        std::string Text;
+        Strings Arguments;
+        std::string Out;
+    } cases[] = {
+        {"{0} of {1}", {"2", "4"}, "2 of 4"},
+        {"第 {0} 步，共 {1} 步", {"2", "4"}, "第 2 步，共 4 步"},
+        {"{1} இல் {0}", {"2", "4"}, "4 இல் 2"},
+        {"{0} and {0}", {"x"}, "x and x"},
+        // An argument holding a mark is not filled in again.
+        {"{0}{1}", {"{1}", "b"}, "{1}b"},
+        {"no marks", {"1"}, "no marks"},
+        {"{2} stays", {"a", "b"}, "{2} stays"},
+    };
+    for (const auto& testCase : cases)
+    {
+        EXPECT_EQ(StringUtils::FillIn(testCase.Text, testCase.Arguments), testCase.Out) << testCase.Text;
+    }
+}
+
 TEST(StringUtilsTest, JoinsAndAppendsLineBreaks)
 {
     Strings lines{"a", "b"};

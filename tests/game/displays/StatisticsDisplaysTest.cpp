@@ -85,15 +85,16 @@ protected:
                                    });
     }
 
-    MemoryListWordCount* WordCount()
+    MemoryListWordCount* WordCount(std::pair<int, int> inPoolSizes = {16, 16})
     {
         DisplaySettings* settings = &_settings;
         return Label<MemoryListWordCount>("WordCount",
-                                          [settings](MemoryListWordCount& w)
+                                          [settings, inPoolSizes](MemoryListWordCount& w)
                                           {
                                               w.SetWordsText(Text("Statistics_Words"));
                                               w.SetWordText(Text("Statistics_Word"));
                                               w.SetDisplaySettings(settings);
+                                              w.SetPoolSizes([inPoolSizes] { return inPoolSizes; });
                                           });
     }
 
@@ -209,15 +210,25 @@ TEST_F(StatisticsTest, ANewTimeRefreshesItsText)
     EXPECT_EQ(Shown(timing), "Average time per board: 20.00 s");
 }
 
-TEST_F(StatisticsTest, WordCountTakesTheSingularForOneAndTwentyForTheWholePool)
+// Before, the whole pool always read "20 words", while every shipped list holds 16.
+TEST_F(StatisticsTest, WordCountSaysWhatTheListsHold)
 {
-    auto* count = WordCount();
-    EXPECT_EQ(Shown(count), "15 words");
-    for (const auto& [wordCount, text] : std::vector<std::pair<int, std::string>>{
-             {1, "1 word"}, {0, "20 words"}, {-3, "20 words"}, {15, "15 words"}})
+    const struct
     {
-        _settings.SetWordCount(wordCount);
-        EXPECT_EQ(Shown(count), text);
+        std::pair<int, int> PoolSizes;
+        int Limit;
+        const char* Shown;
+    } cases[] = {
+        {{16, 16}, 15, "15 words"},     {{16, 16}, 1, "1 word"},        {{16, 16}, 0, "16 words"},
+        {{16, 16}, -3, "16 words"},     {{16, 16}, 20, "16 words"},     {{12, 16}, 0, "12–16 words"},
+        {{12, 16}, 14, "12–14 words"},  {{12, 16}, 10, "10 words"},     {{0, 0}, 0, "0 words"},
+    };
+    for (const auto& c : cases)
+    {
+        auto* count = WordCount(c.PoolSizes);
+        _settings.SetWordCount(c.Limit);
+        EXPECT_EQ(Shown(count), c.Shown) << c.PoolSizes.first << "-" << c.PoolSizes.second << " " << c.Limit;
+        Destroy(count);
     }
 }
 

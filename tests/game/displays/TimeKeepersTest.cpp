@@ -276,7 +276,8 @@ protected:
     Countdown* _countdown = nullptr;
 };
 
-TEST_F(CountdownSkipTest, AsksFirstAndKeepsCountingWhileThePopupIsOpen)
+// Before, the countdown ran on behind the question and could end while it was read.
+TEST_F(CountdownSkipTest, AsksFirstAndHoldsTheCountdownWhileThePopupIsOpen)
 {
     EXPECT_EQ(
         Shown(_countdown->GetGameObject().FindChild("Skip")->FindChild("Label")->GetComponent<TextDisplay>()),
@@ -290,7 +291,7 @@ TEST_F(CountdownSkipTest, AsksFirstAndKeepsCountingWhileThePopupIsOpen)
     EXPECT_EQ(PopupText("Confirm/Label"), "Confirm");
     const float left = _countdown->RemainingTime();
     Frame(30);
-    EXPECT_LT(_countdown->RemainingTime(), left);
+    EXPECT_EQ(_countdown->RemainingTime(), left);
     EXPECT_EQ(_finished, 0);
 
     TapOn(CONFIRM);
@@ -308,16 +309,17 @@ TEST_F(CountdownSkipTest, DecliningLeavesTheCountdownRunning)
     EXPECT_FALSE(PopupManager::IsActive());
     EXPECT_EQ(_finished, 0);
     EXPECT_TRUE(_countdown->CanTick());
+    EXPECT_LT(_countdown->RemainingTime(), 5.0f);
 }
 
-TEST_F(CountdownSkipTest, ConfirmingAfterTheCountdownEndedFinishesItAgain)
+TEST_F(CountdownSkipTest, TheCountdownCannotRunOutBehindThePopup)
 {
     _countdown->StartCountdown(0.5f);
     TapSkip();
     Frame(40);
-    EXPECT_EQ(_finished, 1);
+    EXPECT_EQ(_finished, 0);
     TapOn(CONFIRM);
-    EXPECT_EQ(_finished, 2);
+    EXPECT_EQ(_finished, 1);
 }
 
 TEST_F(CountdownSkipTest, ASkipWhileAnotherPopupIsOpenIsDropped)

@@ -68,7 +68,8 @@ protected:
         strip->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {40.0f, 300.0f}, {1000.0f, 360.0f});
         _selector = LevelStrip::BuildSelector(*strip, nullptr);
         GameObject* hud = UIBuilder::CreateElement(*canvas, "Hud");
-        hud->GetComponent<RectTransform>()->Stretch(0.0f, 300.0f, 0.0f, 0.0f);
+        // Under the strip, so that the round's row of turns and time never covers a level's button.
+        hud->GetComponent<RectTransform>()->Stretch(0.0f, 400.0f, 0.0f, 0.0f);
         _board = MatchingBoardBuilder::Build(scene, *hud, _selector);
         _selector->SetMatchingManager(_board.Manager);
         PopupTemplate::Build(scene);

@@ -3,7 +3,6 @@
 #include "game/common/Constants.h"
 #include "game/matching/MatchingLevelDisplay.h"
 #include "game/profile/DataManager.h"
-#include "scenes/templates/BarMessageTemplate.h"
 
 namespace
 {
@@ -91,19 +90,33 @@ TEST_F(PurchaseTest, ExactlyThePriceBuysTheLevelLeavesNothingAndSelectsIt)
     EXPECT_EQ(unlocked, 1);
 }
 
-TEST_F(PurchaseTest, AShortBalanceBuysNothingAndSaysSo)
+// Before, a short balance was offered "Confirm" and only then told, in a passing bar, that it was short.
+TEST_F(PurchaseTest, AShortBalanceIsToldHowManyDiamondsAreMissingAndOfferedNoConfirm)
 {
-    GameData::SetMoney(89);
+    GameData::SetMoney(85);
     MatchingLevel* level = Level(3, 3);
     int shortage = 0;
     Selector().OnNotEnoughMoney().AddListener([&shortage] { ++shortage; });
-    Buy(level);
-    EXPECT_EQ(GameData::CurrentData.Money, 89);
+    Tap(CenterOf(&DisplayOf(level)->GetGameObject()));
+    ASSERT_TRUE(PopupManager::IsActive());
+    EXPECT_EQ(shortage, 1);
+    GameObject* card = TheScene().Find("Popup/Popup Canvas/Panel/Content/Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->FindChild("Description")->GetComponent<TextLabel>()->Text(),
+              "You need 5 more 💎 to unlock this level. Play a few more rounds to earn them!");
+    EXPECT_FALSE(card->FindChild("Confirm")->ActiveSelf());
+    EXPECT_EQ(card->FindChild("Return")->FindChild("Label")->GetComponent<TextLabel>()->Text(), "OK");
+    Tap(CenterOf(card->FindChild("Return")));
+    RunFor(0.6f);
+    EXPECT_FALSE(PopupManager::IsActive());
+    EXPECT_EQ(GameData::CurrentData.Money, 85);
     EXPECT_FALSE(level->Unlocked);
     EXPECT_TRUE(DisplayOf(level)->LockShown());
-    EXPECT_EQ(shortage, 1);
-    Frame(2);
-    EXPECT_NE(FindByName(TheScene(), BarMessageTemplate::ROOT), nullptr);
+
+    // A question asked afterwards offers both answers again.
+    GameData::SetMoney(90);
+    Buy(level);
+    EXPECT_TRUE(level->Unlocked);
 }
 
 TEST_F(PurchaseTest, APurchaseIsOneWriteOfTheProgressFileAndSurvivesARestart)

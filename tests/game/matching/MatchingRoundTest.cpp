@@ -197,7 +197,7 @@ TEST_F(MatchingTest, APauseStopsThePlayTimeAndPressesWhileItLasts)
     EXPECT_LT(Board().Turns->Turns()[0].Timing, 0.5f + 6.0f * FRAME);
 }
 
-TEST_F(MatchingTest, AWrongTurnSoundsItsToneAndNoFlipForItsSecondCard)
+TEST_F(MatchingTest, AWrongGameSoundsItsToneAndNoFlipForItsSecondCard)
 {
     StartRound(3, 2);
     Card* first = Cards()[0].Get();

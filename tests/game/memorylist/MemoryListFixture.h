@@ -42,8 +42,11 @@
 class MemoryListTest : public DisplayTest
 {
 protected:
-    static constexpr Color CORRECT_BORDER = Color::FromBytes(40, 190, 120);
-    static constexpr Color WRONG_BORDER = Color::FromBytes(230, 70, 70);
+    // The four cases after the press, each its own colour.
+    static constexpr Color REMEMBERED_BORDER = Color::FromBytes(40, 190, 120);
+    static constexpr Color MISSED_BORDER = Color::FromBytes(240, 150, 20);
+    static constexpr Color FALSELY_REMEMBERED_BORDER = Color::FromBytes(230, 70, 70);
+    static constexpr Color LEFT_OUT_BORDER = Color::FromBytes(160, 160, 180);
 
     void SetUp() override
     {
@@ -158,7 +161,10 @@ protected:
             option->SetDisplaySettings(inSettings);
             auto* highlighter = object.AddComponent<OptionHighlighter>();
             highlighter->SetParts(option->Text(), object.GetComponent<Image>(), border);
-            highlighter->SetColors(CORRECT_BORDER, WRONG_BORDER);
+            highlighter->SetAnswerLooks({{{REMEMBERED_BORDER, "R"},
+                                          {MISSED_BORDER, "M"},
+                                          {FALSELY_REMEMBERED_BORDER, "F"},
+                                          {LEFT_OUT_BORDER, "L"}}});
             highlighter->SetSelections({UIStyle::SELECTED_ITEM, UIStyle::TEXT, true},
                                        {UIStyle::SURFACE, UIStyle::TEXT, false});
             return &object;

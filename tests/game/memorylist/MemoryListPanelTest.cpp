@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "game/memorylist/MemoryListManager.h"
 #include "game/memorylist/Option.h"
@@ -68,7 +69,7 @@ TEST_F(MemoryListPanelTest, TheStagesFollowTheRoundAndTheScoreLeadsToTheNextList
     EXPECT_TRUE(IsOpen("Score"));
     EXPECT_EQ(PacketData::GetUnsentMemoryListPackets(false).size(), 1u);
     RunFor(1.0f);
-    Click("Menu/Panels/Score/Continue");
+    Click("Menu/Panels/Score/Card/Continue");
     RunFor(1.0f);
     EXPECT_FALSE(IsOpen("Score"));
     // The next list's tutorial, then its words.
@@ -111,5 +112,84 @@ TEST_F(MemoryListPanelTest, BackAsksFirstThenLeavesForHomeWithoutAScore)
     RunFor(5.0f);
     EXPECT_FALSE(IsOpen("Score"));
     EXPECT_TRUE(PacketData::GetUnsentMemoryListPackets(false).empty());
+}
+
+// Before, the only way out after a list was to start the next one and abandon it.
+TEST_F(MemoryListPanelTest, HomeOnTheScoreLeavesTheTaskWithoutStartingTheNextList)
+{
+    RunFor(20.0f);
+    Click(std::string(PANEL) + "/Answer Stage/Done");
+    RunFor(3.5f);
+    ASSERT_TRUE(IsOpen("Score"));
+    EXPECT_FALSE(PopupManager::IsActive());
+    Click("Menu/Panels/Score/Card/Home");
+    RunFor(1.0f);
+    EXPECT_FALSE(IsOpen("Score"));
+    EXPECT_TRUE(IsOpen("Home"));
+    EXPECT_FALSE(IsOpen("MemoryList"));
+    EXPECT_TRUE(Object("Menu/BottomBar")->ActiveSelf());
+    EXPECT_FALSE(PopupManager::IsActive());
+    // No next list's tutorial waits.
+    for (GameObject* message : Object("Notifications/Container")->Children())
+    {
+        EXPECT_FALSE(message->ActiveSelf() && message->FindChild("Got It") != nullptr);
+    }
+    EXPECT_EQ(PacketData::GetUnsentMemoryListPackets(false).size(), 1u);
+}
+
+TEST_F(MemoryListPanelTest, TheScoreHeadlineAndFiguresFitTheAnswer)
+{
+    RunFor(20.0f);
+    // Nothing picked: no word found, so no praise.
+    Click(std::string(PANEL) + "/Answer Stage/Done");
+    RunFor(3.5f);
+    ASSERT_TRUE(IsOpen("Score"));
+    EXPECT_EQ(TextOf("Menu/Panels/Score/Title"), "Keep practising!");
+    int shown = 0;
+    for (Option* option : Options())
+    {
+        shown += option->IsCorrect() ? 1 : 0;
+    }
+    EXPECT_EQ(TextOf("Menu/Panels/Score/Card/Stat1/Value"), "0 / " + std::to_string(shown));
+    EXPECT_EQ(TextOf("Menu/Panels/Score/Card/Stat2/Value"), "0");
+    EXPECT_EQ(TextOf("Menu/Panels/Score/Card/Stat1/Caption"), "Words found");
+}
+// The tutorial shows before every list; the back key behind it goes Home at once and starts no list.
+TEST_F(MemoryListPanelTest, TheBackKeyBehindTheTutorialGoesHomeAndInTheTaskAsksFirst)
+{
+    RunFor(20.0f);
+    Click(std::string(PANEL) + "/Answer Stage/Done");
+    RunFor(3.5f);
+    Click("Menu/Panels/Score/Card/Continue");
+    RunFor(1.0f);
+    ASSERT_TRUE(IsOpen("MemoryList"));
+    Input::InjectKey(SDLK_AC_BACK);
+    RunFor(1.0f);
+    EXPECT_FALSE(PopupManager::IsActive());
+    EXPECT_TRUE(IsOpen("Home"));
+    EXPECT_FALSE(IsOpen("MemoryList"));
+    for (GameObject* message : Object("Notifications/Container")->Children())
+    {
+        EXPECT_FALSE(message->ActiveSelf() && message->FindChild("Got It") != nullptr);
+    }
+    RunFor(5.0f);
+    EXPECT_TRUE(IsOpen("Home"));
+    EXPECT_TRUE(Options().empty());
+
+    // In the task itself the key asks, as the return button does.
+    TheScene().Find("Menu")->GetComponent<MenuNavigation>()->PlayMemoryList();
+    RunFor(1.0f);
+    for (GameObject* message : Object("Notifications/Container")->Children())
+    {
+        if (GameObject* gotIt = message->ActiveSelf() ? message->FindChild("Got It") : nullptr)
+        {
+            gotIt->GetComponent<Button>()->OnClick.Invoke();
+        }
+    }
+    RunFor(1.0f);
+    Input::InjectKey(SDLK_AC_BACK);
+    Frame();
+    EXPECT_TRUE(PopupManager::IsActive());
+    EXPECT_TRUE(IsOpen("MemoryList"));
 }
 } // namespace

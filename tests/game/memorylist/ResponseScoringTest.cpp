@@ -175,16 +175,34 @@ TEST_F(ResponseScoringTest, PicksAreLockedAtThePressSoTheRewardScoresTheRecorded
     }
 }
 
-TEST_F(ResponseScoringTest, ThePressShowsWhichWordsWereShownOnTheBorders)
+// Before, a never-shown word left alone wore the same red as a false pick, and a missed word the same green
+// as a remembered one.
+TEST_F(ResponseScoringTest, ThePressMarksEachOptionByWhatThePlayerDidWithIt)
 {
     PlayUntilOptions();
+    Pick(First(Shown(), 2));
+    Pick({NeverShown().at(0)});
     ConfirmAndWaitForReward();
+    int remembered = 0;
+    int missed = 0;
+    int falselyRemembered = 0;
+    int leftOut = 0;
     for (Option* option : Spawner->ResponseOptions())
     {
         auto* highlighter = option->GetGameObject().GetComponent<OptionHighlighter>();
-        EXPECT_TRUE(option->GetGameObject().FindChild("Border")->ActiveSelf());
-        EXPECT_EQ(highlighter->TargetBorderColor(), option->IsCorrect() ? CORRECT_BORDER : WRONG_BORDER);
+        const Color expected = option->IsCorrect() ? (option->IsSelected() ? REMEMBERED_BORDER : MISSED_BORDER)
+                                                   : (option->IsSelected() ? FALSELY_REMEMBERED_BORDER
+                                                                           : LEFT_OUT_BORDER);
+        EXPECT_TRUE(option->GetGameObject().FindChild("Border")->ActiveSelf()) << option->OptionName();
+        EXPECT_EQ(highlighter->TargetBorderColor(), expected) << option->OptionName();
+        int& count = option->IsCorrect() ? (option->IsSelected() ? remembered : missed)
+                                         : (option->IsSelected() ? falselyRemembered : leftOut);
+        ++count;
     }
+    EXPECT_EQ(remembered, 2);
+    EXPECT_EQ(falselyRemembered, 1);
+    EXPECT_GT(missed, 0);
+    EXPECT_GT(leftOut, 0);
 }
 
 // Before, the score panel showed the false words of the last rewarded answer, not of this one.

@@ -122,6 +122,19 @@ TEST_F(SettingsEditorsTest, AnEmptiedOrUnreadableFieldKeepsTheSettingAndShowsItA
     EXPECT_EQ(_rateEvents, 1);
 }
 
+// Before, the whole list showed as "0" under "5 to 20".
+TEST_F(SettingsEditorsTest, TheWholeListLeavesTheWordLimitEmptyForItsPlaceholder)
+{
+    _settings.WordCount = 0;
+    InputField& field = Field(eSetting::WordLimit, 5.0f, 20.0f);
+    EXPECT_EQ(field.Text(), "");
+    Type(field, "");
+    EXPECT_EQ(_settings.WordCount, 0);
+    EXPECT_EQ(field.Text(), "");
+    Type(field, "12");
+    EXPECT_EQ(field.Text(), "12");
+}
+
 TEST_F(SettingsEditorsTest, NumbersAreWrittenInTheirShortestGeneralForm)
 {
     const struct

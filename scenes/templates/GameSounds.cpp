@@ -1,4 +1,4 @@
-#include "TurnSounds.h"
+#include "GameSounds.h"
 
 #include "engine/audio/AudioClip.h"
 
@@ -43,15 +43,32 @@ std::shared_ptr<const AudioClip> Make(const std::vector<Note>& inNotes, float in
 }
 } // namespace
 
-std::shared_ptr<const AudioClip> TurnSounds::Correct()
+std::shared_ptr<const AudioClip> GameSounds::Correct()
 {
     static const std::shared_ptr<const AudioClip> clip =
         Make({{0.0f, 0.16f, 784.0f, 784.0f}, {0.08f, 0.24f, 1175.0f, 1175.0f}}, 0.34f);
     return clip;
 }
 
-std::shared_ptr<const AudioClip> TurnSounds::Wrong()
+std::shared_ptr<const AudioClip> GameSounds::Wrong()
 {
     static const std::shared_ptr<const AudioClip> clip = Make({{0.0f, 0.28f, 330.0f, 220.0f}}, 0.3f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> GameSounds::Tap()
+{
+    static const std::shared_ptr<const AudioClip> clip = Make({{0.0f, 0.05f, 1400.0f, 900.0f}}, 0.06f);
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> GameSounds::LevelUp()
+{
+    // C, E, G and the high C, the last one held.
+    static const std::shared_ptr<const AudioClip> clip = Make({{0.0f, 0.2f, 523.0f, 523.0f},
+                                                               {0.12f, 0.2f, 659.0f, 659.0f},
+                                                               {0.24f, 0.2f, 784.0f, 784.0f},
+                                                               {0.36f, 0.6f, 1047.0f, 1047.0f}},
+                                                              1.0f);
     return clip;
 }
