@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
@@ -72,7 +73,8 @@ void StartGame(const AppOptions& inOptions)
     }
     try
     {
-        DataFolder::Path();
+        // Before anything reads a setting: the retry of a failed upload is remembered there.
+        SettingsStore::Open(DataFolder::Path());
     }
     catch (const std::runtime_error& error)
     {
