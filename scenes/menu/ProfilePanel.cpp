@@ -50,6 +50,7 @@ constexpr float HINT_HEIGHT = 96.0f;
 constexpr float BADGE_SIZE = 140.0f;
 constexpr Color MALE_COLOR = Color::FromBytes(84, 150, 240);
 constexpr Color FEMALE_COLOR = Color::FromBytes(236, 96, 170);
+constexpr Color OTHER_COLOR = Color::FromBytes(150, 116, 222);
 constexpr Color DANGER = Color::FromBytes(214, 64, 86);
 constexpr Color DANGER_LIGHT = Color::FromBytes(253, 232, 236);
 
@@ -145,14 +146,18 @@ void BuildAboutYou(GameObject& ioColumn)
     gender->SetMaleSymbol("♂️");
     gender->SetFemaleSymbol("♀️");
 
-    const float buttonWidth = (INNER - LABEL_WIDTH - ROW_GAP) * 0.5f;
+    const float buttonWidth = (INNER - LABEL_WIDTH - 2.0f * ROW_GAP) / 3.0f;
     Button* male = UIBuilder::CreateButton(card, "Male", "", MALE_COLOR);
     Place(male->GetGameObject(), PADDING + LABEL_WIDTH, GENDER_TOP, buttonWidth, ROW);
     Button* female = UIBuilder::CreateButton(card, "Female", "", FEMALE_COLOR);
     Place(female->GetGameObject(), PADDING + LABEL_WIDTH + buttonWidth + ROW_GAP, GENDER_TOP, buttonWidth,
           ROW);
+    Button* other = UIBuilder::CreateButton(card, "Other", "", OTHER_COLOR);
+    Place(other->GetGameObject(), PADDING + LABEL_WIDTH + 2.0f * (buttonWidth + ROW_GAP), GENDER_TOP,
+          buttonWidth, ROW);
     for (const auto& [button, textId] :
-         {std::pair{male, "Profile_GenderMale"}, std::pair{female, "Profile_GenderFemale"}})
+         {std::pair{male, "Profile_GenderMale"}, std::pair{female, "Profile_GenderFemale"},
+          std::pair{other, "Profile_GenderOther"}})
     {
         TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
         label->ShrinkToFit = true;
@@ -164,6 +169,7 @@ void BuildAboutYou(GameObject& ioColumn)
     auto* controller = genders->AddComponent<GenderSelectionController>();
     controller->SetMaleButton(male);
     controller->SetFemaleButton(female);
+    controller->SetOtherButton(other);
     controller->SetDeselectedColor(UIStyle::SELECTED_ITEM);
 }
 

@@ -67,8 +67,8 @@ TEST_F(PlayerInputFieldTest, AgeTextIsReadAsAWholeNumberOrZero)
     const struct
     {
         const char* Typed;
-        int Stored;
-    } cases[] = {{"-3", -3}, {"21", 21}, {"12a", 0}, {"+5", 5}, {"99999999999", 0}};
+        std::optional<int> Stored;
+    } cases[] = {{"-3", -3}, {"21", 21}, {"12a", std::nullopt}, {"+5", 5}, {"99999999999", std::nullopt}};
     for (const auto& entry : cases)
     {
         SCOPED_TRACE(entry.Typed);
@@ -81,7 +81,7 @@ TEST_F(PlayerInputFieldTest, AgeTextIsReadAsAWholeNumberOrZero)
         Frame();
     }
     EXPECT_EQ(PlayerInputField::ParseAge(" 42 "), 42);
-    EXPECT_EQ(PlayerInputField::ParseAge("+-1"), 0);
+    EXPECT_EQ(PlayerInputField::ParseAge("+-1"), std::nullopt);
 }
 
 TEST_F(PlayerInputFieldTest, AnEmptiedFieldShowsTheStoredValueAndStoresNothing)

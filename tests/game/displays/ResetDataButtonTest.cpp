@@ -64,7 +64,7 @@ TEST_F(ResetDataButtonTest, AProfileResetKeepsTheInstallationIdentifier)
     TapOn(CONFIRM);
 
     EXPECT_FALSE(Exists(Constants::FILE_NAME_PLAYERDATA));
-    EXPECT_EQ(Shown(name), "Player");
+    EXPECT_EQ(Shown(name), "");
     EXPECT_EQ(PlayerData::CurrentData.FakeGUID, "0123456789abcdef0123456789abcdef");
     EXPECT_TRUE(PlayerData::CurrentData.FirstStart);
     EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{MessageAsset("ProfileReset")});
