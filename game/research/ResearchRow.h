@@ -4,6 +4,7 @@
 #include "MemoryListPacket.h"
 #include "engine/sql/SqlParameter.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,7 +12,8 @@
 
 // One record as a row of its research table: a value for every column, in column order. Each value is a
 // parameter named after its column and the record's position in its file ("@GUID0", "@GUID1", ...), so that
-// the rows of many records can share one statement.
+// the rows of many records can share one statement. The first columns are those of every research
+// database; the columns added later go only to a table that has them.
 class ResearchRow
 {
 public:
@@ -20,6 +22,12 @@ public:
 
     const std::vector<std::string_view>& Columns() const { return _columns; }
     const std::vector<SqlParameter>& Values() const { return _values; }
+    // Whether the column is one added to the tables later, which an older table lacks.
+    bool IsAdded(size_t inColumn) const { return inColumn >= _firstColumnCount; }
+
+    // Leaves out the added columns that the server's table lacks (names compared as SQL Server does,
+    // ignoring case).
+    void KeepColumnsOf(const std::vector<std::string>& inTableColumns);
 
     // The first text longer than its column, as a message naming the file, the record's position (counted
     // from 1) and the field; empty when every value fits.
@@ -35,8 +43,19 @@ private:
         _values.push_back(inMake(NameOf(inColumn), std::move(inValue)));
     }
     std::string NameOf(std::string_view inColumn) const;
+    // Ends the columns that every research table has.
+    void EndFirstColumns() { _firstColumnCount = _columns.size(); }
+    void AddText(std::string_view inColumn, const std::string& inText);
+    template <class Value>
+    void AddOptional(std::string_view inColumn, SqlParameter (*inMake)(std::string, Value), eSqlType inType,
+                     const std::optional<Value>& inValue)
+    {
+        _columns.push_back(inColumn);
+        _values.push_back(inValue ? inMake(NameOf(inColumn), *inValue) : SqlParameter::Null(NameOf(inColumn), inType));
+    }
 
     size_t _position;
+    size_t _firstColumnCount = 0;
     std::vector<std::string_view> _columns;
     std::vector<SqlParameter> _values;
 };

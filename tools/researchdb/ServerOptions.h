@@ -17,6 +17,8 @@ struct ServerOptions
     int LoginTimeoutMs = 60000; // a connection that has not logged in by then is closed
     std::optional<int64_t> DropAfter;
     bool RefuseLogins = false;
+    // New tables get only the columns of the first research database, as an older server has them.
+    bool FirstColumnsOnly = false;
 
     // Fills the options from the command line; on failure returns the message to print.
     static std::optional<std::string> Parse(const std::vector<std::string>& inArguments,
