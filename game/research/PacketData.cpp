@@ -6,10 +6,10 @@
 #include "engine/core/WallClock.h"
 #include "engine/platform/Application.h"
 #include "game/common/Constants.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
+#include "game/taskassets/DisplaySettings.h"
 
 namespace
 {

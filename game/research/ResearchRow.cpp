@@ -1,7 +1,7 @@
 #include "ResearchRow.h"
 
 #include "ResearchColumns.h"
-#include "engine/sql/Utf16Text.h"
+#include "engine/core/Utf8.h"
 #include "game/common/ArrayUtils.h"
 #include "game/profile/JSONUtils.h"
 
@@ -120,7 +120,7 @@ void ResearchRow::KeepColumnsOf(const std::vector<std::string>& inTableColumns)
         return std::any_of(inTableColumns.begin(), inTableColumns.end(),
                            [&](const std::string& inName) { return EqualsIgnoringCase(inName, inColumn); });
     };
-    for (size_t i = _columns.size(); i-- > _firstColumnCount;)
+    for (size_t i = _columns.size(); i-- > 0 && IsAdded(i);)
     {
         if (!inTable(_columns[i]))
         {
@@ -139,7 +139,7 @@ std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
         {
             continue;
         }
-        const size_t length = Utf16Text::FromUtf8(_values[i].GetText()).size();
+        const size_t length = Utf8::ToUtf16(_values[i].GetText()).size();
         if (length > maxLength)
         {
             // The file's name without the leading "/" of Constants' names.

@@ -4,6 +4,7 @@
 #include "MemoryListPacket.h"
 #include "engine/sql/SqlParameter.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ class ResearchRow
 public:
     ResearchRow(const MemoryListPacket& inPacket, size_t inPosition);
     ResearchRow(const MatchingPacket& inPacket, size_t inPosition);
+    // An empty row, for a task that adds its columns itself; inPosition is the record's in its file.
+    explicit ResearchRow(size_t inPosition) : _position(inPosition) {}
 
     const std::vector<std::string_view>& Columns() const { return _columns; }
     const std::vector<SqlParameter>& Values() const { return _values; }
@@ -33,8 +36,8 @@ public:
     // from 1) and the field; empty when every value fits.
     std::string FindTooLongField(std::string_view inFileName) const;
 
-private:
-    // inMake is one of SqlParameter's typed makers.
+    // The next column, in table order. inColumn must outlive the row (a literal); inMake is one of
+    // SqlParameter's typed makers.
     template <class Value>
     void Add(std::string_view inColumn, SqlParameter (*inMake)(std::string, Value),
              std::type_identity_t<Value> inValue)
@@ -42,6 +45,8 @@ private:
         _columns.push_back(inColumn);
         _values.push_back(inMake(NameOf(inColumn), std::move(inValue)));
     }
+
+private:
     std::string NameOf(std::string_view inColumn) const;
     // Ends the columns that every research table has.
     void EndFirstColumns() { _firstColumnCount = _columns.size(); }
@@ -55,7 +60,8 @@ private:
     }
 
     size_t _position;
-    size_t _firstColumnCount = 0;
+    // Every column is one of the first until a row says where they end.
+    size_t _firstColumnCount = std::numeric_limits<size_t>::max();
     std::vector<std::string_view> _columns;
     std::vector<SqlParameter> _values;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "DataSender.h"
 #include "DeploymentSettings.h"
-#include "MatchingPacket.h"
-#include "MemoryListPacket.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -10,9 +9,10 @@
 #include <string>
 #include <vector>
 
-// Uploads every record of both record files on the worker thread, watches it once per frame and stores the
-// outcome under Constants::TAG_FAILEDTOSHAREDATA. The share-data button calls ShareData(true) once the player
-// confirms and shows its notification from OnShareDataFinished; the retry at start calls ShareData(false).
+// Uploads every record of every registered record file on the worker thread, watches it once per frame and
+// stores the outcome under Constants::TAG_FAILEDTOSHAREDATA. The share-data button calls ShareData(true) once
+// the player confirms and shows its notification from OnShareDataFinished; the retry at start calls
+// ShareData(false).
 class ShareDataUpload : public Component
 {
 public:
@@ -29,8 +29,7 @@ public:
 private:
     // Ends with the component: the upload then still runs to its end, but its outcome is not stored.
     Routine RefreshAssetBundlesRoutine(DeploymentSettings inSettings,
-                                       std::vector<MemoryListPacket> inMemoryListPackets,
-                                       std::vector<MatchingPacket> inMatchingPackets,
+                                       std::vector<DataSender::TableRows> inTables,
                                        std::function<void(bool)> inCompletionAction);
     void CompleteUpload(bool inShowNotification, bool inFailed);
 

@@ -23,6 +23,7 @@
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/screens/ExitGame.h"
 #include "game/screens/GameModeSelectorButton.h"
+#include "game/screens/GameModeSelectorGroup.h"
 
 namespace
 {
@@ -103,21 +104,9 @@ UIPanel* HomePanel::Build(MenuContext& ioContext)
                    {Color::FromBytes(236, 96, 170), Color::FromBytes(255, 154, 72)});
     memoryList->OnPlay().AddPersistentListener(navigation, &MenuNavigation::PlayMemoryList);
     matching->OnPlay().AddPersistentListener(navigation, &MenuNavigation::PlayMatching);
-    // One mode is chosen at a time.
-    memoryList->OnFocused().AddPersistentListener(matching, &GameModeSelectorButton::Defocus);
-    matching->OnFocused().AddPersistentListener(memoryList, &GameModeSelectorButton::Defocus);
-    // A mode left through its return button is not still focused back Home.
-    frame.Panel->OnPanelClosed.AddListener(
-        [memory = Handle<GameModeSelectorButton>(memoryList), cards = Handle<GameModeSelectorButton>(matching)]
-        {
-            for (const Handle<GameModeSelectorButton>& mode : {memory, cards})
-            {
-                if (mode && mode->Focused())
-                {
-                    mode->Defocus();
-                }
-            }
-        });
+    // One mode is chosen at a time, and a mode left through its return button is not still focused back Home.
+    const GameModeSelectorGroup modes({memoryList, matching});
+    frame.Panel->OnPanelClosed.AddListener([modes] { modes.DefocusAll(); });
 
     GameObject* strip = UIBuilder::CreateElement(content, "LevelStrip");
     strip->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {MenuLayout::MARGIN, STRIP_TOP},

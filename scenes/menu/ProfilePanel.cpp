@@ -29,12 +29,12 @@
 #include "game/displays/ResetDataButton.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/localization/SimpleLocalizedTextDisplay.h"
-#include "game/research/DataRetryer.h"
 #include "game/research/LinkSettings.h"
-#include "game/research/ShareButton.h"
-#include "game/research/ShareDataButton.h"
 #include "game/research/ShareDataUpload.h"
 #include "game/screens/NotificationMessage.h"
+#include "game/sharing/DataRetryer.h"
+#include "game/sharing/ShareButton.h"
+#include "game/sharing/ShareDataButton.h"
 
 #include <vector>
 
@@ -124,7 +124,9 @@ void BuildAboutYou(GameObject& ioColumn)
 {
     constexpr float FIELDS_TOP = HEADING_HEIGHT + 20.0f;
     constexpr float GENDER_TOP = FIELDS_TOP + 4.0f * (ROW + ROW_GAP);
-    GameObject& card = MenuCard::Create(ioColumn, "AboutYou", GENDER_TOP + ROW + PADDING);
+    // The three choices get a row of their own, so that each has room for its word in every language.
+    constexpr float GENDER_BUTTONS_TOP = GENDER_TOP + ROW + ROW_GAP;
+    GameObject& card = MenuCard::Create(ioColumn, "AboutYou", GENDER_BUTTONS_TOP + ROW + PADDING);
     Heading(card, "Profile_AboutYou");
     FieldRow(card, "Name", "Profile_Name", "Profile_NamePlaceholder", PlayerInputField::eInputMode::Name,
              FIELDS_TOP);
@@ -146,15 +148,14 @@ void BuildAboutYou(GameObject& ioColumn)
     gender->SetMaleSymbol("♂️");
     gender->SetFemaleSymbol("♀️");
 
-    const float buttonWidth = (INNER - LABEL_WIDTH - 2.0f * ROW_GAP) / 3.0f;
+    const float buttonWidth = (INNER - 2.0f * ROW_GAP) / 3.0f;
     Button* male = UIBuilder::CreateButton(card, "Male", "", MALE_COLOR);
-    Place(male->GetGameObject(), PADDING + LABEL_WIDTH, GENDER_TOP, buttonWidth, ROW);
+    Place(male->GetGameObject(), PADDING, GENDER_BUTTONS_TOP, buttonWidth, ROW);
     Button* female = UIBuilder::CreateButton(card, "Female", "", FEMALE_COLOR);
-    Place(female->GetGameObject(), PADDING + LABEL_WIDTH + buttonWidth + ROW_GAP, GENDER_TOP, buttonWidth,
-          ROW);
+    Place(female->GetGameObject(), PADDING + buttonWidth + ROW_GAP, GENDER_BUTTONS_TOP, buttonWidth, ROW);
     Button* other = UIBuilder::CreateButton(card, "Other", "", OTHER_COLOR);
-    Place(other->GetGameObject(), PADDING + LABEL_WIDTH + 2.0f * (buttonWidth + ROW_GAP), GENDER_TOP,
-          buttonWidth, ROW);
+    Place(other->GetGameObject(), PADDING + 2.0f * (buttonWidth + ROW_GAP), GENDER_BUTTONS_TOP, buttonWidth,
+          ROW);
     for (const auto& [button, textId] :
          {std::pair{male, "Profile_GenderMale"}, std::pair{female, "Profile_GenderFemale"},
           std::pair{other, "Profile_GenderOther"}})

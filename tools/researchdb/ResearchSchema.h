@@ -20,7 +20,7 @@ struct SchemaTable
 {
     std::string Name;
     std::vector<SchemaColumn> Columns;
-    // The columns of the first research database; those after them were added later, at the end.
+    // The columns of the first research database; those after them were added later, at the end. 0: all.
     size_t FirstColumnCount = 0;
 };
 
@@ -30,6 +30,11 @@ class ResearchSchema
 {
 public:
     static const std::vector<SchemaTable>& Tables();
+    // A further table, served beside the research tables; added before the database is prepared.
+    static void AddTable(SchemaTable inTable);
+    // "Name:Column=TYPE,Column=TYPE,..." with TYPE one of INT, BIGINT, REAL, FLOAT, BIT, NVARCHAR(n) and
+    // NVARCHAR(MAX); names are letters, digits and underscores. None when the text is not such a table.
+    static std::optional<SchemaTable> ParseTable(std::string_view inDeclaration);
     static std::optional<SchemaColumn> FindColumn(std::string_view inTable, std::string_view inColumn);
     // Creates missing tables (without the added columns when asked); a table whose columns are neither the
     // first columns nor those followed by the added ones, in order, is an error (the text says which).

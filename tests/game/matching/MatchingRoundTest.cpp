@@ -225,9 +225,14 @@ TEST_F(MatchingTest, ATurnRecordsItsFirstCardAndBothPressesFromTheFirstDrawnFram
     const double rightFirst = press(partner);
     RunFor(0.3f);
     const double rightSecond = press(first);
+    RunFor(0.3f);
+    press(other);
+    press(PartnerOf(*other));
 
-    const MatchingPacket packet = PacketData::GetUnsentMatchingPacket(false).at(0);
-    ASSERT_EQ(packet.Turns.size(), 2u);
+    const std::vector<MatchingPacket> packets = PacketData::GetUnsentMatchingPacket(false);
+    ASSERT_EQ(packets.size(), 1u) << "the board is won";
+    const MatchingPacket& packet = packets.front();
+    ASSERT_EQ(packet.Turns.size(), 3u);
     const struct
     {
         const Card* First;
@@ -243,7 +248,7 @@ TEST_F(MatchingTest, ATurnRecordsItsFirstCardAndBothPressesFromTheFirstDrawnFram
         EXPECT_NEAR(turn.SecondPressTime, expected[i].SecondAt, 0.001);
         EXPECT_FLOAT_EQ(turn.Timing, turn.SecondPressTime);
     }
-    EXPECT_FLOAT_EQ(packet.TimeSpent, packet.Turns[1].SecondPressTime);
+    EXPECT_FLOAT_EQ(packet.TimeSpent, packet.Turns[2].SecondPressTime) << "to the press of the last pair";
     EXPECT_EQ(packet.MemorizeSkipped, false);
     EXPECT_NEAR(packet.MemorizeSeconds, 3.0f, 2.0f * FRAME) << "the 2x2 level's preparation time";
     ASSERT_TRUE(packet.Layout.has_value());

@@ -2,9 +2,9 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/profile/DataManager.h"
 #include "game/research/DataPacketUtils.h"
+#include "game/taskassets/DisplaySettings.h"
 #include "tests/game/profile/RecordFilesFixture.h"
 
 #include <chrono>
