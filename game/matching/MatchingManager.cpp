@@ -12,6 +12,7 @@
 #include "game/common/DelayUtils.h"
 #include "game/displays/Countdown.h"
 #include "game/displays/Stopwatch.h"
+#include "game/profile/DataManager.h"
 #include "game/profile/GameData.h"
 #include "game/research/PacketData.h"
 #include "game/screens/NotificationManager.h"
@@ -337,8 +338,14 @@ void MatchingManager::EndRound()
     // A won board takes no more presses: its record is written, and the count on the score screen stays.
     CardUtils::SetCanClick(AllCards(), false);
     _state = eRoundState::Finished;
-    CreatePacket();
-    RewardPlayer();
+    // The record and all the progress it earns are saved as one change: after a crash both are there or
+    // neither.
+    DataManager::SaveTogether(
+        [this]
+        {
+            CreatePacket();
+            RewardPlayer();
+        });
     if (_stopwatch)
     {
         _stopwatch->ResetTimer();

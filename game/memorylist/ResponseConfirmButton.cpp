@@ -9,6 +9,7 @@
 #include "game/common/DebugUtils.h"
 #include "game/common/DelayUtils.h"
 #include "game/displays/Stopwatch.h"
+#include "game/profile/DataManager.h"
 #include "game/profile/GameData.h"
 #include "game/research/PacketData.h"
 
@@ -98,12 +99,18 @@ void ResponseConfirmButton::OnClick()
     const MemoryListRound round = _memoryListDisplay->FinishRound();
     const float responseTime =
         static_cast<float>(_memoryListDisplay->AnswerSecondsTo(round.DecidedAt).value_or(0.0));
-    if (!_displaySettings->Cheats)
-    {
-        GameData::AddMemoryListResponseTime(responseTime);
-        ResponseChecker::VerifyInput(options);
-    }
-    CreatePacket(responseTime, options, round);
+    // The statistics of the answer and its record are saved as one change, the record first: after a crash
+    // the statistics never count an answer without its record.
+    DataManager::SaveTogether(
+        [&]
+        {
+            if (!_displaySettings->Cheats)
+            {
+                GameData::AddMemoryListResponseTime(responseTime);
+                ResponseChecker::VerifyInput(options);
+            }
+            CreatePacket(responseTime, options, round);
+        });
     RewardPlayer(responseTime, _displaySettings->Cheats);
 }
 

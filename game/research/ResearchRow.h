@@ -36,6 +36,10 @@ public:
     // from 1) and the field; empty when every value fits.
     std::string FindTooLongField(std::string_view inFileName) const;
 
+    // The table of rows like this one as the research database stand-in takes it ("researchdb --table"):
+    // "Table:Column=TYPE,...", text columns as long as ResearchColumns allows.
+    std::string TableDeclaration(std::string_view inTable) const;
+
     // The next column, in table order. inColumn must outlive the row (a literal); inMake is one of
     // SqlParameter's typed makers.
     template <class Value>

@@ -1,8 +1,8 @@
 #include "ResearchDbProcess.h"
+#include "engine/platform/FolderLock.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -233,4 +233,19 @@ TEST_F(ProgramTest, AFailedSendIsRetriedSilentlyAtTheNextStart)
     const auto rows = server.Rows("SELECT GUID, ParticipantID FROM WordMemoryData");
     ASSERT_EQ(rows.size(), 1u) << outcome.Output;
     EXPECT_EQ(rows[0][1], "P-7");
+}
+
+// Two games on one folder would overwrite each other's progress: while one holds the folder, a second one
+// says so and ends without touching it.
+TEST_F(ProgramTest, ASecondGameOnAFolderInUseSaysSoAndEnds)
+{
+    Write("play.txt", "wait 0.1\n");
+    const auto held = FolderLock::TryTake((Folder() / "data").string(), FolderLock::eMode::Exclusive);
+    ASSERT_TRUE(held);
+
+    const Outcome second = Run("--headless --script play.txt");
+
+    EXPECT_EQ(second.ExitCode, 1);
+    EXPECT_NE(second.Output.find("is in use by another Solvenne"), std::string::npos) << second.Output;
+    EXPECT_FALSE(fs::exists(Folder() / "data/PlayerData.json"));
 }

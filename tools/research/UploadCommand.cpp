@@ -1,6 +1,7 @@
 #include "UploadCommand.h"
 
 #include "engine/core/TextFile.h"
+#include "engine/platform/FolderLock.h"
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
 #include "game/research/DeploymentSettings.h"
@@ -37,7 +38,7 @@ bool ReadRecords(const std::string& inPath, const RecordType& inType,
 {
     try
     {
-        const std::optional<std::string> text = TextFile::Read(inPath);
+        const std::optional<std::string> text = FolderLock::ReadShared(inPath);
         if (text)
         {
             outRows = inType.RowsFromText(*text);
