@@ -252,6 +252,7 @@ void GameData::Reset()
     {
         event->Invoke();
     }
+    OnProgressReset.Invoke();
 }
 
 void GameData::Load()

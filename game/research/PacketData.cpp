@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
 #include "game/common/Constants.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/GameData.h"
@@ -38,6 +39,15 @@ template <class Packet> std::vector<Packet> Unsent(const char* inFileName)
 }
 } // namespace
 
+template <class Packet> void PacketData::Keep(const Packet& inPacket, const char* inFileName)
+{
+    DataManager::AddToJSON(inPacket, inFileName);
+    if (!DataFolder::IsWritable())
+    {
+        ++_roundsNotKept;
+    }
+}
+
 void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<std::string> inWordsShown,
                               std::vector<std::string> inSelectedWords,
                               std::vector<std::string> inFalseMemoryWords, float inAccuracy,
@@ -68,7 +78,7 @@ void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<s
     packet.ScoreDelay = inDisplaySettings.ScoreDelay;
     packet.Picks = inRound.Picks;
     packet.FrameSeconds = inRound.FrameSeconds;
-    DataManager::AddToJSON(packet, Constants::FILE_NAME_MEMORYLISTPACKET);
+    Keep(packet, Constants::FILE_NAME_MEMORYLISTPACKET);
     Log::Info("MemoryListPacket created: " + DataPacketUtils::ToString(packet));
 }
 
@@ -92,7 +102,7 @@ void PacketData::CreatePacket(std::string inGridSize, float inTimeSpent, float i
     packet.MemorizeSkipped = inRound.MemorizeSkipped;
     packet.MemorizeSeconds = inRound.MemorizeSeconds;
     packet.FrameSeconds = inRound.FrameSeconds;
-    DataManager::AddToJSON(packet, Constants::FILE_NAME_MATCHINGPACKET);
+    Keep(packet, Constants::FILE_NAME_MATCHINGPACKET);
     Log::Info("MatchingPacket created: " + DataPacketUtils::ToString(packet));
 }
 

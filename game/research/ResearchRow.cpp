@@ -130,7 +130,7 @@ void ResearchRow::KeepColumnsOf(const std::vector<std::string>& inTableColumns)
     }
 }
 
-std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
+std::optional<ResearchRow::TooLongField> ResearchRow::FirstTooLongField() const
 {
     for (size_t i = 0; i < _values.size(); ++i)
     {
@@ -142,15 +142,25 @@ std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
         const size_t length = Utf8::ToUtf16(_values[i].GetText()).size();
         if (length > maxLength)
         {
-            // The file's name without the leading "/" of Constants' names.
-            const std::string_view file = inFileName.starts_with('/') ? inFileName.substr(1) : inFileName;
-            return "record " + std::to_string(_position + 1) + " of " + std::string(file) + ": " +
-                   std::string(_columns[i]) + " is " + std::to_string(length) +
-                   " characters (UTF-16 units) long, but its database column holds at most " +
-                   std::to_string(maxLength);
+            return TooLongField{_columns[i], length, maxLength};
         }
     }
-    return "";
+    return std::nullopt;
+}
+
+std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
+{
+    const std::optional<TooLongField> field = FirstTooLongField();
+    if (!field)
+    {
+        return "";
+    }
+    // The file's name without the leading "/" of Constants' names.
+    const std::string_view file = inFileName.starts_with('/') ? inFileName.substr(1) : inFileName;
+    return "record " + std::to_string(_position + 1) + " of " + std::string(file) + ": " +
+           std::string(field->Column) + " is " + std::to_string(field->Length) +
+           " characters (UTF-16 units) long, but its database column holds at most " +
+           std::to_string(field->MaxLength);
 }
 
 std::string ResearchRow::TableDeclaration(std::string_view inTable) const

@@ -32,8 +32,16 @@ public:
     // ignoring case).
     void KeepColumnsOf(const std::vector<std::string>& inTableColumns);
 
-    // The first text longer than its column, as a message naming the file, the record's position (counted
-    // from 1) and the field; empty when every value fits.
+    struct TooLongField
+    {
+        std::string_view Column;
+        size_t Length = 0; // in UTF-16 units, as the column counts
+        size_t MaxLength = 0;
+    };
+    // The first text longer than its column; none when every value fits.
+    std::optional<TooLongField> FirstTooLongField() const;
+    // The same as a message naming the file, the record's position (counted from 1) and the field; empty
+    // when every value fits.
     std::string FindTooLongField(std::string_view inFileName) const;
 
     // The table of rows like this one as the research database stand-in takes it ("researchdb --table"):

@@ -4,6 +4,7 @@
 #include "CsvWriter.h"
 #include "MemoryListScore.h"
 #include "WordSet.h"
+#include "game/research/ResearchRow.h"
 
 #include <algorithm>
 #include <bit>
@@ -80,6 +81,36 @@ void CheckPicks(const MemoryListPacket& inRecord, std::vector<std::string>& outP
         {
             outProblems.push_back("the picked word " + Quoted(word) + " is not left picked by the picks");
         }
+// A duration or rate of the game is a finite number, never below zero; null only where the game writes it
+// for an empty history.
+void CheckMeasure(const std::string& inField, float inValue, bool inMayBeMissing,
+                  std::vector<std::string>& outProblems)
+{
+    if (std::isnan(inValue))
+    {
+        if (!inMayBeMissing)
+        {
+            outProblems.push_back("the " + inField + " is missing (null)");
+        }
+    }
+    else if (std::isinf(inValue))
+    {
+        outProblems.push_back("the " + inField + " " + Number(inValue) + " is not a finite number");
+    }
+    else if (inValue < 0.0f)
+    {
+        outProblems.push_back("the " + inField + " " + Number(inValue) + " is negative");
+    }
+}
+
+// Such a record is left out of every upload, so the check names it.
+template <class Packet> void CheckColumnWidths(const Packet& inRecord, std::vector<std::string>& outProblems)
+{
+    if (const auto field = ResearchRow(inRecord, 0).FirstTooLongField())
+    {
+        outProblems.push_back("the " + std::string(field->Column) + " is " + std::to_string(field->Length) +
+                              " characters (UTF-16 units) long, but its database column holds at most " +
+                              std::to_string(field->MaxLength) + ", so the upload leaves the record out");
     }
 }
 
@@ -102,6 +133,7 @@ std::vector<std::string> RecordChecker::Problems(const MemoryListPacket& inRecor
 {
     std::vector<std::string> problems;
     CheckIdentifier(inRecord.GUID, problems);
+    CheckColumnWidths(inRecord, problems);
     const WordSet pool(inRecord.WordPool);
     const WordSet shown(inRecord.WordsShown);
     const WordSet picked(inRecord.SelectedWords);
@@ -133,6 +165,9 @@ std::vector<std::string> RecordChecker::Problems(const MemoryListPacket& inRecor
         }
     }
     CheckPicks(inRecord, problems);
+    CheckMeasure("ResponseTime", inRecord.ResponseTime, false, problems);
+    CheckMeasure("AverageResponseTime", inRecord.AverageResponseTime, true, problems);
+    CheckMeasure("WordDisplayRate", inRecord.WordDisplayRate, false, problems);
     const MemoryListScore score(inRecord);
     if (!Same(inRecord.Accuracy, score.Accuracy()) && !Same(inRecord.Accuracy, score.SummedAccuracy()))
     {
@@ -148,6 +183,8 @@ std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
 {
     std::vector<std::string> problems;
     CheckIdentifier(inRecord.GUID, problems);
+    CheckColumnWidths(inRecord, problems);
+    CheckMeasure("TimeSpent", inRecord.TimeSpent, false, problems);
     int matches = 0;
     for (size_t i = 0; i < inRecord.Turns.size(); ++i)
     {
@@ -165,6 +202,7 @@ std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
                                Number(turn.FirstPressTime) + " s comes after the second at " +
                                Number(turn.SecondPressTime) + " s");
         }
+        CheckMeasure("Timing of turn " + std::to_string(i + 1), turn.Timing, false, problems);
         if (i > 0 && turn.Timing < inRecord.Turns[i - 1].Timing)
         {
             problems.push_back("turn " + std::to_string(i + 1) + ": the timing " + Number(turn.Timing) +

@@ -193,6 +193,10 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
         return EXIT_NOT_SENT;
     }
     UploadWorker::Wait();
+    for (const std::string& note : job->LeftOut)
+    {
+        (job->Failed ? outErrors : outOutput) << note << "\n";
+    }
     if (job->Failed)
     {
         outErrors << NOT_SENT << job->Error << "\n";

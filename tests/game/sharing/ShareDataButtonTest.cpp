@@ -90,6 +90,10 @@ protected:
         _share->SetParticipantIDText(Text("Popup_ParticipantIDLabel"));
         _share->SetShareDataSuccessMessage(Message("DataSent"));
         _share->SetFailedToShareDataMessage(Message("DataFailed"));
+        _share->SetNothingToShareMessage(Message("DataNothingToSend"));
+        _share->SetNotSetUpMessage(Message("DataNotSetUp"));
+        _share->SetSentSessionNotKeptMessage(Message("DataSentSessionNotKept"));
+        _share->SetNothingKeptMessage(Message("DataNothingKept"));
         _share->SetSendingText(Text("Profile_Sending"));
         _share->SetLabel(_label);
         _share->SetSpinner(_spinner);
@@ -231,12 +235,50 @@ TEST_F(ShareDataButtonTest, AnUnreadableRecordFileFailsTheUploadAndSetsTheFailur
 TEST_F(ShareDataButtonTest, AFailedUploadShowsTheFailureInTheBar)
 {
     WriteRecords();
-    MakeButton(Folder() + "/no-settings.json");
+    std::string settings;
+    {
+        ResearchDbProcess gone;
+        std::filesystem::copy_file(WriteSettingsFile(gone), Folder() + "/gone.json");
+        settings = Folder() + "/gone.json";
+    }
+    MakeButton(settings);
     _share->ShareData(true);
     FinishUpload();
     EXPECT_TRUE(DataSender::FailedToSendData);
     EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), 1);
     EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{Message("DataFailed")});
+}
+
+TEST_F(ShareDataButtonTest, WhatWasNotSentIsNotCalledSent)
+{
+    const struct
+    {
+        const char* Name;
+        bool Records;
+        const char* Message;
+        bool Retried;
+    } cases[] = {
+        {"nothing to send and no settings", false, "DataNothingToSend", false},
+        {"records but no settings", true, "DataNotSetUp", true},
+    };
+    for (const auto& [name, records, message, retried] : cases)
+    {
+        if (records)
+        {
+            WriteRecords();
+        }
+        MakeButton(Folder() + "/no-settings.json");
+        _share->ShareData(true);
+        FinishUpload();
+        EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{Message(message)}) << name;
+        EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), retried ? 1 : 0) << name;
+        TheScene().Destroy(&_button->GetGameObject());
+        for (GameObject* child : Engine::ActiveScene()->Find("Notifications/Container")->Children())
+        {
+            TheScene().Destroy(child);
+        }
+        Frame();
+    }
 }
 
 TEST_F(ShareDataButtonTest, AfterAFailureTheNextStartRetriesSilentlyAndRestoresTheRows)
