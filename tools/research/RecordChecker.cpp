@@ -72,7 +72,8 @@ void CheckPicks(const MemoryListPacket& inRecord, std::vector<std::string>& outP
     {
         if (!selected.Contains(word))
         {
-            outProblems.push_back("the picks leave " + Quoted(word) + " picked, but it is not among the picked words");
+            outProblems.push_back("the picks leave " + Quoted(word) +
+                                  " picked, but it is not among the picked words");
         }
     }
     for (const std::string& word : inRecord.SelectedWords)
@@ -81,6 +82,9 @@ void CheckPicks(const MemoryListPacket& inRecord, std::vector<std::string>& outP
         {
             outProblems.push_back("the picked word " + Quoted(word) + " is not left picked by the picks");
         }
+    }
+}
+
 // A duration or rate of the game is a finite number, never below zero; null only where the game writes it
 // for an empty history.
 void CheckMeasure(const std::string& inField, float inValue, bool inMayBeMissing,
