@@ -80,7 +80,8 @@ void StartGame(const AppOptions& inOptions)
     }
     try
     {
-        DataFolder::Path();
+        // Before anything reads a setting: the retry of a failed upload is remembered there.
+        SettingsStore::Open(DataFolder::Path());
     }
     catch (const std::runtime_error& error)
     {

@@ -90,7 +90,7 @@ void BM_RoundEndFrame(benchmark::State& ioState)
         DataManager::SaveTogether(
             [&]
             {
-                PacketData::CreatePacket("5x4", 41.5f, 0.5f, 20, 2, turns, "Fruit");
+                PacketData::CreatePacket("5x4", 41.5f, 0.5f, 20, 2, turns, "Fruit", MatchingRound{});
                 GameData::AddMatchingAccuracy(0.5f);
                 GameData::AddMatchingTiming(41.5f);
                 GameData::IncreaseXP(200);

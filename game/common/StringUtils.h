@@ -18,6 +18,10 @@ public:
     // Puts inArguments[i] in place of every "{i}" of inText (a localized text decides where its numbers go).
     static std::string FillIn(std::string inText, const std::vector<std::string>& inArguments);
 
+    // Without the white space at both ends: ASCII white space, the no-break space and the ideographic space
+    // that Chinese input methods type.
+    static std::string Trim(const std::string& inText);
+
 private:
     static std::string RemoveAllWhiteSpacesBefore1stChar(const std::string& inName);
     static std::string RemoveAllWhitespacesAfterLastChar(const std::string& inName);

@@ -91,7 +91,14 @@ void ResponseConfirmButton::OnClick()
         _confirmedOptions.emplace_back(option);
     }
     Stopwatch* stopwatch = _memoryListDisplay->StopWatch();
-    const float responseTime = stopwatch != nullptr ? stopwatch->StopTimer() : 0.0f;
+    if (stopwatch != nullptr)
+    {
+        stopwatch->StopTimer();
+    }
+    // From the options' first drawn frame to the press of "Done", not its release.
+    const MemoryListRound round = _memoryListDisplay->FinishRound();
+    const float responseTime =
+        static_cast<float>(_memoryListDisplay->AnswerSecondsTo(round.DecidedAt).value_or(0.0));
     // The statistics of the answer and its record are saved as one change, the record first: after a crash
     // the statistics never count an answer without its record.
     DataManager::SaveTogether(
@@ -102,18 +109,20 @@ void ResponseConfirmButton::OnClick()
                 GameData::AddMemoryListResponseTime(responseTime);
                 ResponseChecker::VerifyInput(options);
             }
-            CreatePacket(responseTime, options);
+            CreatePacket(responseTime, options, round);
         });
     RewardPlayer(responseTime, _displaySettings->Cheats);
 }
 
-void ResponseConfirmButton::CreatePacket(float inResponseTime, const std::vector<Option*>& inOptions)
+void ResponseConfirmButton::CreatePacket(float inResponseTime, const std::vector<Option*>& inOptions,
+                                         const MemoryListRound& inRound)
 {
     const WordPool& pool = *_memoryListDisplay->CurrentWordPool();
     PacketData::CreatePacket(pool.AllWords(), pool.CorrectWords(),
                              OptionSpawner::GetSelectedResponseOptions(inOptions),
                              ResponseChecker::GetFalseWords(inOptions),
-                             ResponseChecker::GetInputAccuracy(inOptions), inResponseTime, *_displaySettings);
+                             ResponseChecker::GetInputAccuracy(inOptions), inResponseTime, *_displaySettings,
+                             inRound);
 }
 
 void ResponseConfirmButton::RewardPlayer(float /*inResponseTime*/, bool inCheatsEnabled)

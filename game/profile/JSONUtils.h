@@ -19,6 +19,14 @@ concept JSONRecord = requires(T& inRecord)
     T::VisitFields(inRecord, [](const char*, auto&) {});
 };
 
+// A value that may be missing: null in the text.
+template <class T> struct IsOptionalField : std::false_type
+{
+};
+template <class T> struct IsOptionalField<std::optional<T>> : std::true_type
+{
+};
+
 // Records to JSON text and back. Members appear in declaration order, one per line when pretty-printed;
 // arrays of plain values stay on one line. Enumerations are integers, a float is the shortest text that reads
 // back to the same 32-bit value (NaN as null), text is UTF-8. Reading fills missing members with the field's
@@ -87,6 +95,14 @@ public:
         ioJSON += ItemToJSON(inItem);
         ioJSON += LIST_END;
         return true;
+    }
+
+    // A list of records as a bare JSON array, on one line.
+    template <JSONRecord T> static std::string ListToJSON(const std::vector<T>& inList)
+    {
+        std::string text;
+        Write(text, inList, false, 0);
+        return text;
     }
 
     // The text of a list whose end an interrupted append cut off, with the unfinished item dropped and the
@@ -199,6 +215,17 @@ private:
             NewLine(outText, inPretty, inDepth);
             outText += '}';
         }
+        else if constexpr (IsOptionalField<T>::value)
+        {
+            if (inValue)
+            {
+                Write(outText, *inValue, inPretty, inDepth);
+            }
+            else
+            {
+                outText += "null";
+            }
+        }
         else if constexpr (std::is_same_v<T, float>)
         {
             WriteFloat(outText, inValue);
@@ -264,6 +291,19 @@ private:
                                    Read(member, inField, Path{&inPath, inName});
                                }
                            });
+        }
+        else if constexpr (IsOptionalField<T>::value)
+        {
+            if (inValue.is_null())
+            {
+                outField.reset();
+            }
+            else
+            {
+                typename T::value_type value{};
+                Read(inValue, value, inPath);
+                outField = std::move(value);
+            }
         }
         else if constexpr (std::is_same_v<T, float>)
         {

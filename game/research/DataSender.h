@@ -4,6 +4,7 @@
 #include "MatchingPacket.h"
 #include "MemoryListPacket.h"
 #include "UploadStatements.h"
+#include "engine/sql/SqlResult.h"
 
 #include <atomic>
 #include <cstdint>
@@ -76,8 +77,10 @@ private:
                             bool inDryRun, std::vector<int64_t>& outRemoved);
     // Removes the rows that no column can hold; returns a note for each.
     static std::vector<std::string> LeaveOutTooLong(std::vector<TableRows>& ioTables);
-    static std::string WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables,
-                                 bool inDryRun, std::vector<int64_t>& outRemoved);
+    static std::string WriteRows(SqlConnection& ioConnection, std::vector<TableRows> inTables, bool inDryRun,
+                                 std::vector<int64_t>& outRemoved);
+    // Fits the rows to the columns that the server's table has: an older table lacks the added ones.
+    static std::string KeepTableColumns(SqlConnection& ioConnection, TableRows& ioTable);
     static std::string RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable,
                                           int64_t& outRemoved);
     static std::string InsertRows(SqlConnection& ioConnection, const TableRows& inTable);
@@ -86,4 +89,6 @@ private:
                               int64_t* outRows = nullptr);
     static std::string Run(SqlConnection& ioConnection, std::string_view inSql,
                            const std::vector<SqlParameter>& inParameters = {}, int64_t* outRows = nullptr);
+    // The failure of a statement, named by its opening words.
+    static std::string Describe(std::string_view inStatement, const SqlResult& inResult);
 };

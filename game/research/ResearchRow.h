@@ -4,6 +4,7 @@
 #include "MemoryListPacket.h"
 #include "engine/sql/SqlParameter.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@
 
 // One record as a row of its research table: a value for every column, in column order. Each value is a
 // parameter named after its column and the record's position in its file ("@GUID0", "@GUID1", ...), so that
-// the rows of many records can share one statement.
+// the rows of many records can share one statement. The first columns are those of every research
+// database; the columns added later go only to a table that has them.
 class ResearchRow
 {
 public:
@@ -23,6 +25,12 @@ public:
 
     const std::vector<std::string_view>& Columns() const { return _columns; }
     const std::vector<SqlParameter>& Values() const { return _values; }
+    // Whether the column is one added to the tables later, which an older table lacks.
+    bool IsAdded(size_t inColumn) const { return inColumn >= _firstColumnCount; }
+
+    // Leaves out the added columns that the server's table lacks (names compared as SQL Server does,
+    // ignoring case).
+    void KeepColumnsOf(const std::vector<std::string>& inTableColumns);
 
     struct TooLongField
     {
@@ -52,8 +60,20 @@ public:
 
 private:
     std::string NameOf(std::string_view inColumn) const;
+    // Ends the columns that every research table has.
+    void EndFirstColumns() { _firstColumnCount = _columns.size(); }
+    void AddText(std::string_view inColumn, const std::string& inText);
+    template <class Value>
+    void AddOptional(std::string_view inColumn, SqlParameter (*inMake)(std::string, Value), eSqlType inType,
+                     const std::optional<Value>& inValue)
+    {
+        _columns.push_back(inColumn);
+        _values.push_back(inValue ? inMake(NameOf(inColumn), *inValue) : SqlParameter::Null(NameOf(inColumn), inType));
+    }
 
     size_t _position;
+    // Every column is one of the first until a row says where they end.
+    size_t _firstColumnCount = std::numeric_limits<size_t>::max();
     std::vector<std::string_view> _columns;
     std::vector<SqlParameter> _values;
 };

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-// The four tidy tables of a study, one observation per row: answers, the words of each answer's pool, boards
-// and turns. Answers and boards are keyed by installation and their number within it (RecordNumbering); the
-// word and turn tables repeat those keys. Rows go to files as they are made, so a study of any size is
-// written in bounded memory: each table to a temporary file beside its place, which Commit() puts in place,
-// so that a failed export leaves the earlier tables as they were. The two tasks fill tables of their own and
-// may be added from two threads, one per task.
+// The six tidy tables of a study, one observation per row: answers, the words of each answer's pool, each
+// answer's picks, boards, turns and the cells of each board. Answers and boards are keyed by installation and
+// their number within it (RecordNumbering); the other tables repeat those keys. Rows go to files as they are
+// made, so a study of any size is written in bounded memory: each table to a temporary file beside its place,
+// which Commit() puts in place, so that a failed export leaves the earlier tables as they were. The two tasks
+// fill tables of their own and may be added from two threads, one per task.
 class ResearchTables
 {
 public:

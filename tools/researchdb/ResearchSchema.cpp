@@ -86,12 +86,24 @@ std::vector<SchemaTable>& ServedTables()
           LongText("WordsShown"), LongText("SelectedWords"), LongText("FalseMemoryWords"),
           Of("Accuracy", eColumnType::Real), Of("ResponseTime", eColumnType::Real),
           Of("AverageAccuracy", eColumnType::Real), Of("AverageResponseTime", eColumnType::Real),
-          Of("WordDisplayRate", eColumnType::Real), Of("Cheats", eColumnType::Bit)}},
+          Of("WordDisplayRate", eColumnType::Real), Of("Cheats", eColumnType::Bit),
+          // Added later.
+          Text("RecordedAt", 32), Text("SessionId", 64), Text("AppVersion", 64), Of("Seed", eColumnType::Int),
+          Text("GameLanguage", 32), Text("PoolId", 128), Of("FirstWordDelay", eColumnType::Real),
+          Of("PercentageOfCorrectWords", eColumnType::Real), Of("ShuffleWords", eColumnType::Bit),
+          Of("WordCount", eColumnType::Int), Of("ScoreDelay", eColumnType::Real), LongText("Picks"),
+          Of("FrameSeconds", eColumnType::Real)},
+         13},
         {"CardMatchingData",
          {Text("GUID", 64), Text("ParticipantID", 256), Text("Language", 32), Text("GridSize", 32),
           Of("TimeSpent", eColumnType::Real), Of("Accuracy", eColumnType::Real),
           Of("NumOfTurns", eColumnType::Int), Of("NumOfCardsToMatch", eColumnType::Int), Text("Theme", 128),
-          LongText("Turns")}},
+          LongText("Turns"),
+          // Added later.
+          Text("RecordedAt", 32), Text("SessionId", 64), Text("AppVersion", 64), Of("Seed", eColumnType::Int),
+          LongText("Layout"), Of("MemorizeSkipped", eColumnType::Bit), Of("MemorizeSeconds", eColumnType::Real),
+          Of("FrameSeconds", eColumnType::Real), LongText("TurnPresses")},
+         10},
     };
     return tables;
 }
@@ -196,22 +208,26 @@ std::optional<SchemaColumn> ResearchSchema::FindColumn(std::string_view inTable,
     return std::nullopt;
 }
 
-std::string ResearchSchema::CreateStatement(const SchemaTable& inTable)
+std::string ResearchSchema::CreateStatement(const SchemaTable& inTable, size_t inColumnCount)
 {
     std::string statement = "CREATE TABLE IF NOT EXISTS " + Quoted(inTable.Name) + " (";
-    for (size_t i = 0; i < inTable.Columns.size(); ++i)
+    for (size_t i = 0; i < inColumnCount && i < inTable.Columns.size(); ++i)
     {
         statement += (i > 0 ? ", " : "") + ColumnDefinition(inTable.Columns[i]);
     }
     return statement + ")";
 }
 
-std::optional<std::string> ResearchSchema::CreateOrCheck(sqlite3* inDatabase)
+std::optional<std::string> ResearchSchema::CreateOrCheck(sqlite3* inDatabase, bool inFirstColumnsOnly)
 {
     for (const SchemaTable& table : Tables())
     {
         char* message = nullptr;
-        if (sqlite3_exec(inDatabase, CreateStatement(table).c_str(), nullptr, nullptr, &message) != SQLITE_OK)
+        // A table given on the command line has no later columns.
+        const size_t first = table.FirstColumnCount == 0 ? table.Columns.size() : table.FirstColumnCount;
+        const size_t count = inFirstColumnsOnly ? first : table.Columns.size();
+        if (sqlite3_exec(inDatabase, CreateStatement(table, count).c_str(), nullptr, nullptr, &message) !=
+            SQLITE_OK)
         {
             std::string error = message ? message : "unknown error";
             sqlite3_free(message);
@@ -226,7 +242,8 @@ std::optional<std::string> ResearchSchema::CreateOrCheck(sqlite3* inDatabase)
             found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
         }
         sqlite3_finalize(statement);
-        bool same = found.size() == table.Columns.size();
+        // An older database has the first columns only; ALTER TABLE adds the later ones at the end.
+        bool same = found.size() == table.Columns.size() || found.size() == first;
         for (size_t i = 0; same && i < found.size(); ++i)
         {
             same = found[i] == table.Columns[i].Name;

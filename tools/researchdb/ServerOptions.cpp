@@ -39,7 +39,7 @@ const char* ServerOptions::Usage()
 {
     return "usage: researchdb --listen HOST:PORT --db FILE --login NAME --password-file FILE\n"
            "                  [--database NAME] [--delay-ms N] [--drop-after N] [--refuse-logins]\n"
-           "                  [--login-timeout-ms N] [--table NAME:COLUMN=TYPE,...]\n"
+           "                  [--login-timeout-ms N] [--table NAME:COLUMN=TYPE,...] [--first-columns-only]\n"
            "  --listen         IPv4 address and port (default 127.0.0.1:1433; port 0 picks a free one)\n"
            "  --db             SQLite file that holds the tables (created when missing)\n"
            "  --login          the one SQL login that may connect\n"
@@ -52,7 +52,8 @@ const char* ServerOptions::Usage()
            "  --login-timeout-ms  close a connection that has not logged in after N ms (default 60000)\n"
            "  --table          serve a further table, TYPE one of INT, BIGINT, REAL, FLOAT, BIT, "
            "NVARCHAR(n),\n"
-           "                   NVARCHAR(MAX); may be given more than once\n";
+           "                   NVARCHAR(MAX); may be given more than once\n"
+           "  --first-columns-only  make new tables without the columns added later, as an older database\n";
 }
 
 std::optional<std::string> ServerOptions::Parse(const std::vector<std::string>& inArguments,
@@ -65,6 +66,11 @@ std::optional<std::string> ServerOptions::Parse(const std::vector<std::string>& 
         if (name == "--refuse-logins")
         {
             outOptions.RefuseLogins = true;
+            continue;
+        }
+        if (name == "--first-columns-only")
+        {
+            outOptions.FirstColumnsOnly = true;
             continue;
         }
         if (name == "--help")

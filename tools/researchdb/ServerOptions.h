@@ -19,6 +19,8 @@ struct ServerOptions
     int LoginTimeoutMs = 60000; // a connection that has not logged in by then is closed
     std::optional<int64_t> DropAfter;
     bool RefuseLogins = false;
+    // New tables get only the columns of the first research database, as an older server has them.
+    bool FirstColumnsOnly = false;
     // Tables served beside the research tables (--table), for a task the stand-in does not know yet.
     std::vector<SchemaTable> ExtraTables;
 

@@ -52,7 +52,7 @@ int main(int inArgc, char** inArgv)
     }
     try
     {
-        Database::KeptConnection database = Database::Prepare(options.DatabaseFile);
+        Database::KeptConnection database = Database::Prepare(options.DatabaseFile, options.FirstColumnsOnly);
         Server server(options);
         uint16_t port = server.Listen();
         Log::Info("serving database '" + options.DatabaseName + "' from " + options.DatabaseFile +

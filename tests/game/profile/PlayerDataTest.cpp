@@ -94,7 +94,8 @@ TEST_F(PlayerDataTest, LoadingAProfileWithMissingMembersWritesTheWholeRecord)
     const auto json = nlohmann::json::parse(ReadText(PROFILE));
     EXPECT_EQ(json.size(), 10u);
     EXPECT_EQ(json["Name"], "Ben");
-    EXPECT_EQ(json["Country"], "Unknown");
+    EXPECT_EQ(json["Country"], "");
+    EXPECT_TRUE(json["Gender"].is_null());
 }
 
 TEST_F(PlayerDataTest, AnUnreadableProfileIsMovedAsideAndTheDefaultsStay)

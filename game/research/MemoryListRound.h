@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MemoryListPick.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the memory list's round measured beyond the answer itself, for its record.
+struct MemoryListRound
+{
+    std::int32_t Seed = 0;
+    std::string PoolId;
+    // Enumerator name of the words' language.
+    std::string GameLanguage;
+    std::vector<MemoryListPick> Picks;
+    float FrameSeconds = 0.0f;
+    // Time::Now of the press that confirmed the answer.
+    double DecidedAt = 0.0;
+};
