@@ -406,5 +406,5 @@ TEST_F(ExportCommandTest, DamageFoundPartWayThroughAFileChangesNoTable)
     {
         ++files;
     }
-    EXPECT_EQ(files, 5u);
+    EXPECT_EQ(files, std::size(TABLES) + 1) << "the tables and the codebook";
 }
