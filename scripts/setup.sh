@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libglm-dev
   freetds-dev freetds-bin tdsodbc unixodbc-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcpp-httplib-dev libssl-dev openssl # HTTP(S) of the upload service and its client
   python3 # the tests read exported tables and the pilot report with its csv and html modules
   fonts-noto-core fonts-wqy-microhei fonts-noto-color-emoji
 )

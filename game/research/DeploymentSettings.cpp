@@ -2,11 +2,14 @@
 
 #include "engine/core/TextFile.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <sys/stat.h>
 #include <tuple>
 #include <utility>
@@ -70,6 +73,24 @@ bool OthersMayAccess(const std::string& inFile)
     return ::stat(inFile.c_str(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0;
 }
 
+// https, or plain http to this computer only: the token must not cross a network in the clear.
+bool IsSafeServiceAddress(const std::string& inUrl)
+{
+    if (inUrl.starts_with("https://"))
+    {
+        return inUrl.size() > std::string_view("https://").size();
+    }
+    for (const char* origin : {"http://127.0.0.1", "http://localhost", "http://[::1]"})
+    {
+        const std::string_view rest = std::string_view(inUrl).substr(std::min(inUrl.size(), std::strlen(origin)));
+        if (inUrl.starts_with(origin) && (rest.empty() || rest.front() == ':' || rest.front() == '/'))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 constexpr const char* PORT_PROBLEM = " wants a port number from 1 to 65535";
 constexpr const char* ENCRYPTION_PROBLEM = " wants \"off\", \"request\" or \"require\"";
 } // namespace
@@ -87,7 +108,7 @@ DeploymentSettings DeploymentSettings::Load(const std::string& inFile)
     }
     if (settings._problem.empty())
     {
-        settings._problem = settings.FindMissing(inFile);
+        settings._problem = settings.UsesService() ? settings.CheckService(inFile) : settings.FindMissing(inFile);
     }
     return settings;
 }
@@ -127,9 +148,10 @@ std::string DeploymentSettings::ReadFile(const std::string& inFile)
         return "";
     };
     std::string encryption;
-    for (std::string problem : {textOf("server", _connection.Server),
-                                textOf("database", _connection.Database), textOf("login", _connection.Login),
-                                textOf("password", _connection.Password), textOf("encryption", encryption)})
+    for (std::string problem :
+         {textOf("server", _connection.Server), textOf("database", _connection.Database),
+          textOf("login", _connection.Login), textOf("password", _connection.Password),
+          textOf("encryption", encryption), textOf("service", _serviceUrl), textOf("token", _serviceToken)})
     {
         if (!problem.empty())
         {
@@ -162,7 +184,8 @@ std::string DeploymentSettings::ReadEnvironment()
 {
     for (const auto& [name, field] :
          {std::pair{ENV_SERVER, &_connection.Server}, std::pair{ENV_DATABASE, &_connection.Database},
-          std::pair{ENV_LOGIN, &_connection.Login}, std::pair{ENV_PASSWORD, &_connection.Password}})
+          std::pair{ENV_LOGIN, &_connection.Login}, std::pair{ENV_PASSWORD, &_connection.Password},
+          std::pair{ENV_SERVICE, &_serviceUrl}, std::pair{ENV_TOKEN, &_serviceToken}})
     {
         if (std::optional<std::string> value = Environment(name))
         {
@@ -177,6 +200,32 @@ std::string DeploymentSettings::ReadEnvironment()
         encryption && !ParseEncryption(*encryption, _connection.Encryption))
     {
         return std::string(ENV_ENCRYPTION) + ENCRYPTION_PROBLEM;
+    }
+    return "";
+}
+
+std::string DeploymentSettings::CheckService(const std::string& inFile)
+{
+    if (!_connection.Server.empty() || !_connection.Login.empty() || !_connection.Password.empty())
+    {
+        return "the deployment settings name both the upload service and the database; name only one of "
+               "them in " +
+               inFile + " and the environment";
+    }
+    while (_serviceUrl.ends_with('/'))
+    {
+        _serviceUrl.pop_back();
+    }
+    if (!IsSafeServiceAddress(_serviceUrl))
+    {
+        return "the upload service's address " + _serviceUrl +
+               " must begin with https:// (http:// only for this computer's own 127.0.0.1 or localhost), "
+               "since the token and the records travel in it";
+    }
+    if (_serviceToken.empty())
+    {
+        return std::string("the deployment settings name the upload service but give no \"token\" (") +
+               ENV_TOKEN + "); set it in " + inFile + " or in the environment";
     }
     return "";
 }
@@ -203,5 +252,6 @@ std::string DeploymentSettings::FindMissing(const std::string& inFile) const
     {
         problem += (i == 0 ? " " : ", ") + missing[i];
     }
-    return problem + "; set them in " + inFile + " or in the environment";
+    return problem + "; set them in " + inFile +
+           " or in the environment, or name the upload service instead (\"service\" and \"token\")";
 }

@@ -1,8 +1,10 @@
 #include "ShareDataUpload.h"
 
-#include "DataSender.h"
 #include "PrefsUtils.h"
-#include "UploadWorker.h"
+#include "RecordSender.h"
+#ifdef SOLVENNE_DATABASE_CLIENT
+#include "DataSender.h"
+#endif
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 #include "game/common/Constants.h"
@@ -16,7 +18,8 @@ namespace
 {
 // A list file that exists but cannot be read is moved aside and reads as none. The upload must then fail:
 // sending the other records alone would report success for records that never reached the database.
-template <class T> std::vector<T> ReadAllRecords(const std::string& inFileName)
+template <class T>
+std::vector<T> ReadAllRecords(const std::string& inFileName, std::string& outText)
 {
     const std::optional<std::string> text = TextFile::Read(Constants::FILE_PATH() + inFileName);
     std::optional<std::vector<T>> records = DataManager::GetObjectsFromJSON<T>(inFileName);
@@ -24,26 +27,30 @@ template <class T> std::vector<T> ReadAllRecords(const std::string& inFileName)
     {
         throw std::runtime_error(inFileName + " cannot be read; it was moved aside");
     }
+    outText = records ? text.value_or("") : "";
     return records.value_or(std::vector<T>{});
 }
 } // namespace
 
 void ShareDataUpload::ShareData(bool inShowNotification)
 {
-    std::vector<MemoryListPacket> memoryList;
-    std::vector<MatchingPacket> matching;
+    UploadRecords records;
     try
     {
-        memoryList = ReadAllRecords<MemoryListPacket>(Constants::FILE_NAME_MEMORYLISTPACKET);
-        matching = ReadAllRecords<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET);
+        records.MemoryList =
+            ReadAllRecords<MemoryListPacket>(Constants::FILE_NAME_MEMORYLISTPACKET, records.MemoryListText);
+        records.Matching =
+            ReadAllRecords<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET, records.MatchingText);
     }
     catch (const std::exception& error)
     {
         // A record file that cannot be read fails the upload rather than sending the records without it.
         Log::Error(std::string("Data upload failed: ") + error.what());
         Log::Info("Data will be sent on next application open");
+#ifdef SOLVENNE_DATABASE_CLIENT
         // The latest upload is this one, and it failed.
         DataSender::FailedToSendData = true;
+#endif
         CompleteUpload(inShowNotification, true);
         return;
     }
@@ -51,27 +58,24 @@ void ShareDataUpload::ShareData(bool inShowNotification)
                                          ? Constants::FILE_PATH() + DeploymentSettings::FILE_NAME
                                          : _deploymentSettingsFile;
     _routine = StartRoutine(RefreshAssetBundlesRoutine(
-        DeploymentSettings::Load(settingsFile), std::move(memoryList), std::move(matching),
+        DeploymentSettings::Load(settingsFile), std::move(records),
         [this, inShowNotification](bool inFailed) { CompleteUpload(inShowNotification, inFailed); }));
 }
 
-Routine ShareDataUpload::RefreshAssetBundlesRoutine(DeploymentSettings inSettings,
-                                                    std::vector<MemoryListPacket> inMemoryListPackets,
-                                                    std::vector<MatchingPacket> inMatchingPackets,
+Routine ShareDataUpload::RefreshAssetBundlesRoutine(DeploymentSettings inSettings, UploadRecords inRecords,
                                                     std::function<void(bool)> inCompletionAction)
 {
-    const std::shared_ptr<const UploadWorker::Job> job = UploadWorker::Start(
-        std::move(inSettings), std::move(inMemoryListPackets), std::move(inMatchingPackets));
-    if (!job)
+    const std::unique_ptr<RecordSender> sender = RecordSender::Start(inSettings, std::move(inRecords));
+    if (!sender)
     {
         co_return;
     }
     // The first look is in this very frame.
-    while (!job->Finished.load(std::memory_order_acquire))
+    while (!sender->IsDone())
     {
         co_await NextFrame{};
     }
-    inCompletionAction(job->Failed);
+    inCompletionAction(sender->Failed());
 }
 
 void ShareDataUpload::CompleteUpload(bool inShowNotification, bool inFailed)

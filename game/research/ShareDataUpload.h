@@ -1,8 +1,7 @@
 #pragma once
 
 #include "DeploymentSettings.h"
-#include "MatchingPacket.h"
-#include "MemoryListPacket.h"
+#include "UploadRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -10,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// Uploads every record of both record files on the worker thread, watches it once per frame and stores the
+// Uploads every record of both record files to where the deployment settings say, watches it once per frame and stores the
 // outcome under Constants::TAG_FAILEDTOSHAREDATA. The share-data button calls ShareData(true) once the player
 // confirms and shows its notification from OnShareDataFinished; the retry at start calls ShareData(false).
 class ShareDataUpload : public Component
@@ -28,9 +27,7 @@ public:
 
 private:
     // Ends with the component: the upload then still runs to its end, but its outcome is not stored.
-    Routine RefreshAssetBundlesRoutine(DeploymentSettings inSettings,
-                                       std::vector<MemoryListPacket> inMemoryListPackets,
-                                       std::vector<MatchingPacket> inMatchingPackets,
+    Routine RefreshAssetBundlesRoutine(DeploymentSettings inSettings, UploadRecords inRecords,
                                        std::function<void(bool)> inCompletionAction);
     void CompleteUpload(bool inShowNotification, bool inFailed);
 

@@ -1,7 +1,7 @@
 #include "UploadCommand.h"
 
 #include "DeploymentSettings.h"
-#include "UploadWorker.h"
+#include "RecordSender.h"
 #include "engine/core/TextFile.h"
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <thread>
 
 namespace
 {
@@ -21,11 +22,14 @@ constexpr const char* USAGE =
     "usage: solvenne upload --data-dir DIR --db-config FILE\n"
     "\n"
     "Sends every record of MemoryListPacketData.json and MatchingPacketData.json in DIR to the research\n"
-    "database that the deployment settings FILE names, as the game's upload does; DIR is only read.\n"
+    "database, or through the upload service, that the deployment settings FILE names, as the game's\n"
+    "upload does; DIR is only read.\n"
     "\n"
     "Exit status: 0 when the records were sent; 1 when nothing was sent (no record in DIR, a record file\n"
     "that cannot be read, a field too long for its database column, a failed upload); 2 when the command\n"
     "line is wrong or FILE is missing, unreadable or incomplete.\n";
+
+constexpr std::chrono::milliseconds POLL_INTERVAL{5};
 
 constexpr const char* NOT_SENT = "Data could not be sent: ";
 
@@ -33,7 +37,7 @@ constexpr const char* NOT_SENT = "Data could not be sent: ";
 // aside as the game does: the folder is the researcher's copy.
 template <class Packet>
 bool ReadRecords(const std::string& inPath, std::optional<std::vector<Packet>>& outRecords,
-                 std::string& outError)
+                 std::string& outText, std::string& outError)
 {
     try
     {
@@ -41,6 +45,7 @@ bool ReadRecords(const std::string& inPath, std::optional<std::vector<Packet>>& 
         if (text)
         {
             outRecords = JSONUtils::FromJSON<Packet>(*text).value_or(std::vector<Packet>{});
+            outText = *text;
         }
         return true;
     }
@@ -137,8 +142,10 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
     }
     std::optional<std::vector<MemoryListPacket>> memoryList;
     std::optional<std::vector<MatchingPacket>> matching;
-    if (!ReadRecords(dataDir + Constants::FILE_NAME_MEMORYLISTPACKET, memoryList, error) ||
-        !ReadRecords(dataDir + Constants::FILE_NAME_MATCHINGPACKET, matching, error))
+    UploadRecords records;
+    if (!ReadRecords(dataDir + Constants::FILE_NAME_MEMORYLISTPACKET, memoryList, records.MemoryListText,
+                     error) ||
+        !ReadRecords(dataDir + Constants::FILE_NAME_MATCHINGPACKET, matching, records.MatchingText, error))
     {
         outErrors << NOT_SENT << error << "\n";
         return EXIT_NOT_SENT;
@@ -156,18 +163,22 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
         outErrors << NOT_SENT << "the record files of " << dataDir << " hold no records\n";
         return EXIT_NOT_SENT;
     }
-    const std::shared_ptr<const UploadWorker::Job> job =
-        UploadWorker::Start(std::move(*settings), memoryList.value_or(std::vector<MemoryListPacket>{}),
-                            matching.value_or(std::vector<MatchingPacket>{}));
-    if (!job)
+    records.MemoryList = memoryList.value_or(std::vector<MemoryListPacket>{});
+    records.Matching = matching.value_or(std::vector<MatchingPacket>{});
+    const std::unique_ptr<RecordSender> sender = RecordSender::Start(*settings, std::move(records));
+    if (!sender)
     {
         outErrors << NOT_SENT << "another upload is still running\n";
         return EXIT_NOT_SENT;
     }
-    UploadWorker::Wait();
-    if (job->Failed)
+    // A command has no frames: it looks every few milliseconds instead.
+    while (!sender->IsDone())
     {
-        outErrors << NOT_SENT << job->Error << "\n";
+        std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+    if (sender->Failed())
+    {
+        outErrors << NOT_SENT << sender->Error() << "\n";
         return EXIT_NOT_SENT;
     }
     outOutput << "Data sent successfully\n";

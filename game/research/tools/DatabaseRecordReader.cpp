@@ -147,9 +147,12 @@ bool DatabaseRecordReader::Read(const DeploymentSettings& inSettings,
 {
     outMemoryList.clear();
     outMatching.clear();
-    if (!inSettings.IsUsable())
+    if (!inSettings.IsUsable() || inSettings.UsesService())
     {
-        outError = inSettings.Problem();
+        // The upload service only takes records in: reading them back needs the database's own login.
+        outError = inSettings.UsesService() ? "the deployment settings name the upload service, which cannot "
+                                              "give records back; name the database and its login instead"
+                                            : inSettings.Problem();
         return false;
     }
     SqlConnectionSettings settings = inSettings.Connection();

@@ -1,0 +1,91 @@
+#include "ServiceRecordSender.h"
+
+#include "engine/core/Log.h"
+#include "game/common/Constants.h"
+
+#include <nlohmann/json.hpp>
+
+ServiceRecordSender::ServiceRecordSender(const DeploymentSettings& inSettings, const UploadRecords& inRecords)
+{
+    if (inRecords.IsEmpty())
+    {
+        Finish("");
+        return;
+    }
+    if (!inSettings.UsesService())
+    {
+        Finish(inSettings.IsUsable() ? "this build sends records only through the upload service, and the "
+                                       "deployment settings name the database instead"
+                                     : inSettings.Problem());
+        return;
+    }
+    if (!inSettings.IsUsable())
+    {
+        Finish(inSettings.Problem());
+        return;
+    }
+    _request = HttpRequest::Post(inSettings.ServiceUrl() + UPLOAD_PATH,
+                                 {{"Authorization", "Bearer " + inSettings.ServiceToken()},
+                                  {"Content-Type", "application/json"}},
+                                 Body(inRecords), TIMEOUT_SECONDS);
+}
+
+bool ServiceRecordSender::IsDone()
+{
+    if (!_done && _request && _request->IsDone())
+    {
+        Finish(ErrorOf(_request->Response()));
+    }
+    return _done;
+}
+
+std::string ServiceRecordSender::Body(const UploadRecords& inRecords)
+{
+    // The files' own text goes in unchanged, so the service stores exactly what the phone recorded.
+    std::string body = R"({"Installation":)" + nlohmann::json(inRecords.Installation()).dump() + R"(,"Records":{)";
+    bool first = true;
+    for (const auto& [name, text] : {std::pair{Constants::FILE_NAME_MEMORYLISTPACKET, &inRecords.MemoryListText},
+                                     std::pair{Constants::FILE_NAME_MATCHINGPACKET, &inRecords.MatchingText}})
+    {
+        if (text->empty())
+        {
+            continue;
+        }
+        // The names without their leading "/".
+        body += (first ? "" : ",") + nlohmann::json(std::string(name + 1)).dump() + ":" + *text;
+        first = false;
+    }
+    return body + "}}";
+}
+
+void ServiceRecordSender::Finish(std::string inError)
+{
+    _done = true;
+    _error = std::move(inError);
+    if (_error.empty())
+    {
+        Log::Info("Data sent successfully");
+        return;
+    }
+    Log::Error("Data upload failed: " + _error);
+    Log::Info("Data will be sent on next application open");
+}
+
+std::string ServiceRecordSender::ErrorOf(const HttpResponse& inResponse)
+{
+    if (inResponse.Status == 200)
+    {
+        return "";
+    }
+    if (inResponse.Status == 0)
+    {
+        return "the upload service could not be reached: " + inResponse.Error;
+    }
+    std::string error = "the upload service answered " + std::to_string(inResponse.Status);
+    const nlohmann::json reply = nlohmann::json::parse(inResponse.Body, nullptr, false);
+    if (reply.is_object() && reply.contains("Error") && reply["Error"].is_string())
+    {
+        error += ": " + reply["Error"].get<std::string>();
+    }
+    return error;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "RecordSender.h"
+#include "engine/platform/HttpRequest.h"
+
+#include <memory>
+#include <string>
+
+// Sends the record files, as stored, to the upload service with the study's token; the service checks them
+// and stores them with the database's login, which no installed copy holds.
+class ServiceRecordSender : public RecordSender
+{
+public:
+    // The whole upload, a large one over a slow mobile network included.
+    static constexpr double TIMEOUT_SECONDS = 60.0;
+    static constexpr const char* UPLOAD_PATH = "/v1/upload";
+
+    ServiceRecordSender(const DeploymentSettings& inSettings, const UploadRecords& inRecords);
+
+    bool IsDone() override;
+    bool Failed() const override { return !_error.empty(); }
+    const std::string& Error() const override { return _error; }
+
+    // The request's body: {"Installation": ..., "Records": {"<file name>": <the file's JSON>, ...}}.
+    static std::string Body(const UploadRecords& inRecords);
+
+private:
+    void Finish(std::string inError);
+    static std::string ErrorOf(const HttpResponse& inResponse);
+
+    std::unique_ptr<HttpRequest> _request;
+    bool _done = false;
+    std::string _error;
+};
