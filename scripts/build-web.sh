@@ -98,6 +98,9 @@ build_dependencies() {
   # Without threads: otherwise its exported config names Threads::Threads, which breaks the game's link.
   cmake_library harfbuzz "$(source_dir harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF \
     -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON
+  # Its exported config names its headers' folder without the prefix.
+  sed -i 's|INTERFACE_INCLUDE_DIRECTORIES "/harfbuzz"|INTERFACE_INCLUDE_DIRECTORIES "${_IMPORT_PREFIX}/include/harfbuzz"|' \
+    "$prefix/lib/cmake/harfbuzz/harfbuzzConfig.cmake"
   cmake_library sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
   cmake_library sdl2_ttf "$(source_dir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
     -DSDL2TTF_SAMPLES=OFF
@@ -118,3 +121,31 @@ if [ "$(cat "$deps/done" 2>/dev/null)" != "${sources[*]}" ]; then
 else
   step "dependencies cached in $deps"
 fi
+
+# The fonts, cut to the characters the game's texts use, at the paths the engine opens them by.
+step "subsetting the fonts"
+fonts="$root/build/web-fonts"
+rm -rf "$fonts"
+font_files=(
+  /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf
+  /usr/share/fonts/truetype/noto/NotoSansTamil-Regular.ttf /usr/share/fonts/truetype/noto/NotoSansTamil-Bold.ttf
+  /usr/share/fonts/truetype/wqy/wqy-microhei.ttc /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf
+)
+for font in "${font_files[@]}"; do
+  [ -f "$font" ] || fail "missing font $font (scripts/setup.sh installs the game's fonts)"
+  # Debian's fonttools belongs to Debian's python, whichever python3 comes first on the PATH.
+  /usr/bin/python3 "$root/scripts/subset-fonts.py" "$fonts$(dirname "$font")" "$root" "$font"
+done
+
+step "building the game"
+game="$root/build/web-game"
+emcmake cmake -S "$root" -B "$game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_FIND_ROOT_PATH="$prefix" -DSOLVENNE_TESTS=OFF -DSOLVENNE_BENCH=OFF -DSOLVENNE_WEB_FONTS="$fonts" \
+  >/dev/null
+cmake --build "$game" -j "$jobs" --target solvenne
+
+rm -rf "$out"
+mkdir -p "$out"
+cp "$game/app/solvenne.js" "$game/app/solvenne.wasm" "$game/app/solvenne.data" "$out/"
+cp "$root/web/index.html" "$root/web/shell.js" "$out/"
+step "done: $out ($(du -sh "$out" | cut -f1))"
