@@ -7,6 +7,9 @@
 #include "WindowLoop.h"
 
 #include "scenes/GameStartup.h"
+#ifdef SOLVENNE_GALLERY
+#include "scenes/gallery/GalleryScene.h"
+#endif
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundPlayer.h"
@@ -87,6 +90,11 @@ void StartGame(const AppOptions& inOptions)
     {
         Random::SeedFromEntropy();
     }
+#ifdef SOLVENNE_GALLERY
+    // Added once per process: a step runs once, however many times the program starts in it.
+    static const bool galleryAdded = (GameStartup::AddRegistration(&GalleryScene::Register), true);
+    (void)galleryAdded;
+#endif
     try
     {
         GameStartup::Start(AssetFolder(inOptions));

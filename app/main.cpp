@@ -1,37 +1,29 @@
 #include "App.h"
 #include "AppOptions.h"
 
-#include "game/research/UploadCommand.h"
-#include "game/research/tools/CheckCommand.h"
-#include "game/research/tools/ExportCommand.h"
-#include "game/research/tools/ReportCommand.h"
+#ifdef SOLVENNE_RESEARCH_TOOLS
+#include "tools/research/ResearchCommands.h"
+#endif
 
 #include <SDL.h>
 
 #include <iostream>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 int main(int inArgumentCount, char** inArguments)
 {
     std::vector<std::string> arguments(inArguments + 1, inArguments + inArgumentCount);
-    if (!arguments.empty() && arguments.front() == "upload")
+#ifdef SOLVENNE_RESEARCH_TOOLS
+    if (!arguments.empty())
     {
-        return RunUploadCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
-    }
-    // The research team's tools, run from a desktop without a window.
-    using ToolCommand = int (*)(const std::vector<std::string>&, std::ostream&, std::ostream&);
-    for (const auto& [name, command] : {std::pair<const char*, ToolCommand>{"export", &ExportCommand::Run},
-                                        {"check", &CheckCommand::Run},
-                                        {"report", &ReportCommand::Run}})
-    {
-        if (!arguments.empty() && arguments.front() == name)
+        if (const ResearchCommands::Run command = ResearchCommands::Find(arguments.front()))
         {
             return command({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
         }
     }
+#endif
     if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h"))
     {
         std::cout << AppOptions::USAGE << "       solvenne export|check|report --help\n";

@@ -1,6 +1,5 @@
 #include "GameStartup.h"
 
-#include "gallery/GalleryScene.h"
 #include "menu/MenuScene.h"
 #include "splash/SplashScene.h"
 
@@ -16,9 +15,9 @@
 #include "game/matching/CardObjectPool.h"
 #include "game/matching/MatchingLevel.h"
 #include "game/matching/MatchingLevelContainer.h"
-#include "game/memorylist/DisplaySettings.h"
-#include "game/memorylist/WordPool.h"
 #include "game/screens/NotificationMessage.h"
+#include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/WordPool.h"
 
 #include <vector>
 
@@ -44,8 +43,8 @@ void RegisterGameAssetTypes()
 
 struct StartupState
 {
-    std::vector<GameStartup::Registration> Steps{&RegisterGameAssetTypes, &GalleryScene::Register,
-                                                 &MenuScene::Register, &SplashScene::Register};
+    std::vector<GameStartup::Registration> Steps{&RegisterGameAssetTypes, &MenuScene::Register,
+                                                 &SplashScene::Register};
     std::size_t StepsRun = 0;
     std::string FirstScene = SplashScene::NAME;
     std::string AssetFolder;

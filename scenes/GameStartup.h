@@ -5,13 +5,12 @@
 
 // What the program sets up before its first frame. Registration steps register asset types with the asset
 // store and scenes with the scene manager; each runs once, in the order added, before the asset files load.
-// The asset types of the game and its scenes (the splash, which runs first, the menu and the control gallery)
-// are built in; tests and tools may add steps and name another first scene.
+// The asset types of the game and its scenes (the splash, which runs first, and the menu) are built in; the
+// program adds the control gallery where it is built, and tests and tools may add steps and name another
+// first scene.
 class GameStartup
 {
 public:
-    static constexpr const char* GALLERY_SCENE = "Gallery";
-
     using Registration = std::function<void()>;
     static void AddRegistration(Registration inStep);
 

@@ -140,7 +140,8 @@ done
 step "building the game"
 game="$root/build/web-game"
 emcmake cmake -S "$root" -B "$game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_FIND_ROOT_PATH="$prefix" -DSOLVENNE_TESTS=OFF -DSOLVENNE_BENCH=OFF -DSOLVENNE_WEB_FONTS="$fonts" \
+  -DCMAKE_FIND_ROOT_PATH="$prefix" -DSOLVENNE_TESTS=OFF -DSOLVENNE_BENCH=OFF -DSOLVENNE_GALLERY=OFF \
+  -DSOLVENNE_RESEARCH_TOOLS=OFF -DSOLVENNE_WEB_FONTS="$fonts" \
   >/dev/null
 cmake --build "$game" -j "$jobs" --target solvenne
 

@@ -4,7 +4,7 @@
 #include "game/profile/JSONUtils.h"
 #include "game/research/MatchingPacket.h"
 #include "game/research/MemoryListPacket.h"
-#include "game/research/tools/ExportCommand.h"
+#include "tools/research/ExportCommand.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -13,8 +13,8 @@
 #include "engine/ui/UIStyle.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/localization/SimpleLocalizedTextDisplay.h"
-#include "game/memorylist/WordPool.h"
 #include "game/profile/PlayerData.h"
+#include "game/taskassets/WordPool.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,8 +11,8 @@
 #include "engine/ui/UIStyle.h"
 #include "game/memorylist/Option.h"
 #include "game/memorylist/OptionSpawner.h"
-#include "game/memorylist/WordPool.h"
 #include "game/profile/PlayerData.h"
+#include "game/taskassets/WordPool.h"
 #include "scenes/menu/MenuNavigation.h"
 #include "scenes/menu/MenuScene.h"
 

@@ -8,12 +8,6 @@ constexpr float RING_SCALE = 1.08f;
 constexpr float RING_ALPHA = 0.65f;
 constexpr float ZOOM_SECONDS = 0.3f;
 constexpr float ZOOM_SCALE = 1.25f;
-constexpr float FALSE_WORDS_SECONDS = 0.5f;
-
-AnimationClip HoldClip(eAnimatedProperty inProperty, float inValue)
-{
-    return AnimationClip().Add(inProperty, AnimationCurve::Hold(inValue));
-}
 
 AnimationClip TintRamp(const Color& inFrom, const Color& inTo, float inSeconds)
 {
@@ -25,6 +19,11 @@ AnimationClip TintRamp(const Color& inFrom, const Color& inTo, float inSeconds)
     return clip;
 }
 } // namespace
+
+AnimationClip StandardAnimations::HoldClip(eAnimatedProperty inProperty, float inValue)
+{
+    return AnimationClip().Add(inProperty, AnimationCurve::Hold(inValue));
+}
 
 AnimationClip StandardAnimations::FadeInClip(float inSeconds)
 {
@@ -46,24 +45,6 @@ std::shared_ptr<const AnimatorController> StandardAnimations::Fade(bool inStartV
     controller->AddState(FADE_IN, FadeInClip(inSeconds));
     controller->AddState(FADE_OUT, FadeOutClip(inSeconds));
     controller->SetDefaultState(inStartVisible ? FADE_IN : FADE_OUT, 1.0f);
-    return controller;
-}
-
-std::shared_ptr<const AnimatorController> StandardAnimations::Card(float inFlipSeconds)
-{
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState(
-        SHOW, AnimationClip().Add(eAnimatedProperty::RotationY,
-                                  AnimationCurve::Ramp(180.0f, 0.0f, inFlipSeconds, eEasing::EaseInOut)));
-    controller->AddState(
-        HIDE, AnimationClip().Add(eAnimatedProperty::RotationY,
-                                  AnimationCurve::Ramp(0.0f, 180.0f, inFlipSeconds, eEasing::EaseInOut)));
-    controller->AddState(
-        FADE_OUT,
-        AnimationClip()
-            .Add(eAnimatedProperty::Alpha, AnimationCurve::Ramp(1.0f, 0.0f, FADE_SECONDS, eEasing::EaseIn))
-            .Add(eAnimatedProperty::Scale, AnimationCurve::Ramp(1.0f, 0.8f, FADE_SECONDS, eEasing::EaseIn)));
-    controller->SetDefaultState(SHOW, 1.0f);
     return controller;
 }
 
@@ -118,28 +99,5 @@ std::shared_ptr<const AnimatorController> StandardAnimations::Zoom()
                                  eEasing::EaseInOut)));
     zoom.Next = IDLE;
     controller->SetDefaultState(IDLE);
-    return controller;
-}
-
-std::shared_ptr<const AnimatorController> StandardAnimations::ScorePanel(bool inStartVisible)
-{
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState(FADE_IN, FadeInClip());
-    controller->AddState(FADE_OUT, FadeOutClip());
-    controller->AddState(FADE_FALSE_WORDS_IN, HoldClip(eAnimatedProperty::Alpha, 1.0f));
-    controller->SetDefaultState(inStartVisible ? FADE_IN : FADE_OUT, 1.0f);
-    return controller;
-}
-
-std::shared_ptr<const AnimatorController> StandardAnimations::FalseWords()
-{
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState(FADE_IN, HoldClip(eAnimatedProperty::Alpha, 0.0f));
-    controller->AddState(FADE_OUT, HoldClip(eAnimatedProperty::Alpha, 0.0f));
-    controller->AddState(
-        FADE_FALSE_WORDS_IN,
-        AnimationClip().Add(eAnimatedProperty::Alpha,
-                            AnimationCurve::Ramp(0.0f, 1.0f, FALSE_WORDS_SECONDS, eEasing::EaseOut)));
-    controller->SetDefaultState(FADE_IN);
     return controller;
 }

@@ -1,6 +1,6 @@
 #include "TextSegmenter.h"
 
-#include "Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
 #include <iterator>

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <glm/matrix.hpp>
 

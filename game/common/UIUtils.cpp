@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "LocalizedOrEmpty.h"
 
 #include "game/common/DebugUtils.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/profile/PlayerData.h"
+#include "game/taskassets/DisplaySettings.h"
 
 void MemoryListWordCount::Awake()
 {

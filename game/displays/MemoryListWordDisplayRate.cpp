@@ -4,8 +4,8 @@
 #include "StatisticsFormat.h"
 
 #include "game/common/DebugUtils.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/profile/PlayerData.h"
+#include "game/taskassets/DisplaySettings.h"
 
 void MemoryListWordDisplayRate::Awake()
 {

@@ -1,6 +1,6 @@
 #include "PlayerInputField.h"
 
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "game/common/DebugUtils.h"
 #include "game/profile/PlayerData.h"
 

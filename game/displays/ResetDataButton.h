@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
-#include "game/memorylist/AbstractDataModifier.h"
+#include "game/common/AbstractDataModifier.h"
 #include "game/profile/eDataEnum.h"
 
 class NotificationMessage;

@@ -6,7 +6,7 @@
 #include "engine/core/AssetFields.h"
 #include "engine/sql/Utf16Text.h"
 #include "game/common/ColorField.h"
-#include "game/memorylist/WordPool.h"
+#include "game/taskassets/WordPool.h"
 
 namespace
 {

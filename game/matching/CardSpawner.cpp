@@ -5,7 +5,7 @@
 
 #include "game/common/AnimationUtils.h"
 #include "game/common/DebugUtils.h"
-#include "game/memorylist/DisplaySettings.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include "engine/core/Scene.h"
 

@@ -12,10 +12,10 @@
 #include "game/common/DelayUtils.h"
 #include "game/displays/Countdown.h"
 #include "game/displays/Stopwatch.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/profile/GameData.h"
 #include "game/research/PacketData.h"
 #include "game/screens/NotificationManager.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include "engine/core/Log.h"
 

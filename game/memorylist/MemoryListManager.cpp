@@ -1,8 +1,8 @@
 #include "MemoryListManager.h"
 
-#include "DisplaySettings.h"
 #include "OptionSpawner.h"
-#include "WordPool.h"
+#include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/WordPool.h"
 
 #include "game/common/ArrayUtils.h"
 #include "game/common/DebugUtils.h"

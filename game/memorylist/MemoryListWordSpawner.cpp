@@ -1,8 +1,8 @@
 #include "MemoryListWordSpawner.h"
 
-#include "DisplaySettings.h"
 #include "MemoryListManager.h"
 #include "MemoryListWordDisplay.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include "game/common/DebugUtils.h"
 #include "game/common/ObjectAnimator.h"

@@ -2,7 +2,7 @@
 
 #include "OptionChecker.h"
 
-#include "DisplaySettings.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include "game/common/Constants.h"
 #include "game/common/DebugUtils.h"

@@ -1,7 +1,7 @@
 #include "OptionChecker.h"
 
 #include "Option.h"
-#include "WordPool.h"
+#include "game/taskassets/WordPool.h"
 
 #include <algorithm>
 

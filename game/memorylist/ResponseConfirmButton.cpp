@@ -1,10 +1,10 @@
 #include "ResponseConfirmButton.h"
 
-#include "DisplaySettings.h"
 #include "MemoryListManager.h"
 #include "OptionSpawner.h"
 #include "ResponseChecker.h"
-#include "WordPool.h"
+#include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/WordPool.h"
 
 #include "game/common/DebugUtils.h"
 #include "game/common/DelayUtils.h"

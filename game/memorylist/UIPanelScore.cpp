@@ -1,7 +1,7 @@
 #include "UIPanelScore.h"
 
-#include "DisplaySettings.h"
 #include "ResponseChecker.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include "game/common/ArrayUtils.h"
 #include "game/common/DebugUtils.h"

@@ -3,10 +3,10 @@
 #include "DataPacketUtils.h"
 #include "engine/core/Log.h"
 #include "game/common/Constants.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
+#include "game/taskassets/DisplaySettings.h"
 
 namespace
 {

@@ -5,7 +5,6 @@
 #include "GalleryTiltCamera.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/StandardAnimations.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/Camera.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UIStyle.h"
 #include "engine/world/WorldSprite.h"
+#include "scenes/templates/TaskAnimations.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
@@ -56,7 +56,7 @@ GalleryCard* BuildCard(GameObject& ioBoard, int inIndex, const std::shared_ptr<c
     card->LocalPosition = {(static_cast<float>(inIndex) - (GalleryBoardBuilder::CARD_COUNT - 1) * 0.5f) *
                                CARD_SPACING,
                            0.0f, -0.01f};
-    card->AddComponent<Animator>()->SetController(StandardAnimations::Card());
+    card->AddComponent<Animator>()->SetController(TaskAnimations::Card());
     auto* sound = card->AddComponent<AudioSource>();
     sound->Clip = inFlipSound;
     sound->Volume = 0.8f;

@@ -8,9 +8,9 @@
 #include "scenes/templates/PopupTemplate.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/sounds/SoundSynth.h"
 
 #include <filesystem>
 
@@ -22,7 +22,7 @@ void GalleryScene::Register()
     // Above the gallery, and the messages above the popup.
     definition.Steps.push_back([](Scene& ioScene) { PopupTemplate::Build(ioScene); });
     definition.Steps.push_back([](Scene& ioScene) { NotificationTemplate::Build(ioScene); });
-    SceneManager::RegisterScene(GameStartup::GALLERY_SCENE, std::move(definition));
+    SceneManager::RegisterScene(NAME, std::move(definition));
 }
 
 void GalleryScene::Build(Scene& inScene)

@@ -9,6 +9,8 @@ class Scene;
 class GalleryScene
 {
 public:
+    static constexpr const char* NAME = "Gallery";
+
     // Registers "Gallery" with the scene manager: the board, then the canvas, one per loading step.
     static void Register();
     // Builds the whole gallery into a scene at once (tests, benchmarks).

@@ -28,7 +28,6 @@
 #include "game/displays/Timer.h"
 #include "game/localization/LanguagePack.h"
 #include "game/localization/SimpleLocalizedText.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/memorylist/MemoryListManager.h"
 #include "game/memorylist/MemoryListManagerEventHooks.h"
 #include "game/memorylist/MemoryListWordDisplay.h"
@@ -41,6 +40,7 @@
 #include "game/screens/GameReturnButton.h"
 #include "game/screens/NotificationMessage.h"
 #include "game/screens/UIPanel.h"
+#include "game/taskassets/DisplaySettings.h"
 
 namespace
 {

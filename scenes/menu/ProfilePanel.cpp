@@ -29,12 +29,12 @@
 #include "game/displays/ResetDataButton.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/localization/SimpleLocalizedTextDisplay.h"
-#include "game/research/DataRetryer.h"
 #include "game/research/LinkSettings.h"
-#include "game/research/ShareButton.h"
-#include "game/research/ShareDataButton.h"
 #include "game/research/ShareDataUpload.h"
 #include "game/screens/NotificationMessage.h"
+#include "game/sharing/DataRetryer.h"
+#include "game/sharing/ShareButton.h"
+#include "game/sharing/ShareDataButton.h"
 
 #include <vector>
 

@@ -6,7 +6,6 @@
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/StandardAnimations.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -25,10 +24,11 @@
 #include "game/displays/ProgressBarLevelUp.h"
 #include "game/displays/SlidingNumber.h"
 #include "game/localization/SimpleLocalizedText.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/memorylist/MemoryListManager.h"
 #include "game/memorylist/MemoryListManagerEventHooks.h"
 #include "game/memorylist/UIPanelScore.h"
+#include "game/taskassets/DisplaySettings.h"
+#include "scenes/templates/TaskAnimations.h"
 
 namespace
 {
@@ -64,7 +64,7 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
     group->Interactable = false;
     group->BlocksRaycasts = false;
     auto* animator = root->AddComponent<Animator>();
-    animator->SetController(StandardAnimations::ScorePanel(false));
+    animator->SetController(TaskAnimations::ScorePanel(false));
     animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
     auto* objectAnimator = root->AddComponent<ObjectAnimator>();
     UIBuilder::CreateImage(*root, "Scrim", UIStyle::SCRIM)
@@ -113,7 +113,7 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
     GameObject* falseWords = UIBuilder::CreateElement(content, "False Words");
     falseWords->GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, 830.0f}, {INNER_WIDTH, 440.0f});
     auto* falseWordsAnimator = falseWords->AddComponent<Animator>();
-    falseWordsAnimator->SetController(StandardAnimations::FalseWords());
+    falseWordsAnimator->SetController(TaskAnimations::FalseWords());
     falseWordsAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
     animator->AddFollower(falseWordsAnimator);
     Image* band =

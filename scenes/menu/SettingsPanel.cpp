@@ -23,10 +23,10 @@
 #include "game/localization/GameLanguage.h"
 #include "game/localization/LanguageDropdown.h"
 #include "game/localization/LanguagePack.h"
-#include "game/memorylist/CheatsToggle.h"
-#include "game/memorylist/CustomToggle.h"
-#include "game/memorylist/DisplaySettings.h"
-#include "game/memorylist/SettingModifierDisplayInput.h"
+#include "game/settings/CheatsToggle.h"
+#include "game/settings/CustomToggle.h"
+#include "game/settings/SettingModifierDisplayInput.h"
+#include "game/taskassets/DisplaySettings.h"
 
 namespace
 {

@@ -23,7 +23,7 @@
 #include "game/displays/PlayerResponseTime.h"
 #include "game/displays/PlayerTiming.h"
 #include "game/localization/SimpleLocalizedText.h"
-#include "game/memorylist/DisplaySettings.h"
+#include "game/taskassets/DisplaySettings.h"
 
 namespace
 {

@@ -6,7 +6,6 @@
 #include "engine/anim/StandardAnimations.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,6 +14,8 @@
 #include "game/common/ObjectAnimator.h"
 #include "game/matching/Card.h"
 #include "game/matching/CardClickDetector.h"
+#include "game/sounds/SoundSynth.h"
+#include "scenes/templates/TaskAnimations.h"
 
 #include <filesystem>
 #include <glm/gtc/quaternion.hpp>
@@ -49,7 +50,7 @@ std::shared_ptr<const AnimatorController> CardTemplate::Animations()
 {
     static const std::shared_ptr<const AnimatorController> controller = []
     {
-        auto card = std::make_shared<AnimatorController>(*StandardAnimations::Card());
+        auto card = std::make_shared<AnimatorController>(*TaskAnimations::Card());
         card->AddState(StandardAnimations::FADE_IN, StandardAnimations::FadeInClip());
         card->AddState(UNSEEN, AnimationClip().Add(eAnimatedProperty::Alpha, AnimationCurve::Hold(0.0f)));
         card->SetDefaultState(UNSEEN);

@@ -26,8 +26,8 @@
 #include "game/matching/MatchingManager.h"
 #include "game/matching/MatchingManagerEventHooks.h"
 #include "game/matching/TurnsCounter.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/screens/NotificationMessage.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>

@@ -263,13 +263,6 @@ INSTANTIATE_TEST_SUITE_P(
                      1.0f,
                      0.0f,
                      0.0f},
-        StandardCase{"Card",
-                     [] { return StandardAnimations::Card(); },
-                     {"Show", "Hide", "FadeOut"},
-                     "Show",
-                     1.0f,
-                     0.0f,
-                     0.0f},
         StandardCase{"Knob",
                      [] { return StandardAnimations::ToggleKnob(60.0f); },
                      {"ToggleOn", "ToggleOff"},
@@ -289,32 +282,6 @@ INSTANTIATE_TEST_SUITE_P(
         StandardCase{
             "Ring", [] { return StandardAnimations::Ring(); }, {"Loop", "Idle"}, "Idle", 1.0f, 0.0f, 0.0f},
         StandardCase{
-            "Zoom", [] { return StandardAnimations::Zoom(); }, {"Zoom", "Idle"}, "Idle", 1.0f, 0.0f, 0.0f},
-        StandardCase{"ScorePanel",
-                     [] { return StandardAnimations::ScorePanel(false); },
-                     {"FadeIn", "FadeOut", "FadeFalseWordsIn"},
-                     "FadeOut",
-                     0.0f,
-                     0.0f,
-                     0.0f},
-        StandardCase{"FalseWords",
-                     [] { return StandardAnimations::FalseWords(); },
-                     {"FadeIn", "FadeOut", "FadeFalseWordsIn"},
-                     "FadeIn",
-                     0.0f,
-                     0.0f,
-                     0.0f}),
+            "Zoom", [] { return StandardAnimations::Zoom(); }, {"Zoom", "Idle"}, "Idle", 1.0f, 0.0f, 0.0f}),
     [](const ::testing::TestParamInfo<StandardCase>& inInfo) { return std::string(inInfo.param.Set); });
-
-TEST_F(EngineTest, ACardTurnsFaceDownAndUpAgainAcrossTheEdge)
-{
-    Animator* card = TheScene().CreateObject("Card")->AddComponent<Animator>();
-    card->SetController(StandardAnimations::Card());
-    card->CrossFade(StandardAnimations::HIDE, StandardAnimations::FLIP_SECONDS);
-    RunSeconds(1.0f);
-    EXPECT_FLOAT_EQ(card->Current().RotationY, 180.0f);
-    card->CrossFade(StandardAnimations::SHOW, StandardAnimations::FLIP_SECONDS);
-    RunSeconds(1.0f);
-    EXPECT_FLOAT_EQ(card->Current().RotationY, 0.0f);
-}
 } // namespace

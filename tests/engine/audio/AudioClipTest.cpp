@@ -1,5 +1,4 @@
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/SoundSynth.h"
 #include "engine/audio/WavFile.h"
 
 #include "engine/core/LogCapture.h"
@@ -51,16 +50,4 @@ TEST(AudioClipTest, AnUnfinishedLastFrameIsDropped)
     const AudioClip clip({0.1f, 0.2f, 0.3f}, 2, 44100);
     EXPECT_EQ(clip.FrameCount(), 1u);
     EXPECT_FLOAT_EQ(clip.Duration(), 1.0f / 44100);
-}
-
-TEST(AudioClipTest, TheShippedCardFlipIsTheGeneratedOne)
-{
-    const std::shared_ptr<AudioClip> shipped = AudioClip::LoadWav(SOLVENNE_ASSET_DIR "/sounds/card_flip.wav");
-    ASSERT_TRUE(shipped) << "regenerate it with make_card_flip_sound";
-    const AudioClip generated = SoundSynth::CardFlip();
-    ASSERT_EQ(shipped->FrameCount(), generated.FrameCount());
-    for (size_t i = 0; i < generated.FrameCount(); ++i)
-    {
-        ASSERT_NEAR(shipped->Samples()[i], generated.Samples()[i], 1.0f / 16000.0f) << i;
-    }
 }

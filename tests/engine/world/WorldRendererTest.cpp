@@ -2,7 +2,7 @@
 #include "tests/engine/render/FrameProbe.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/StandardAnimations.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -33,6 +33,18 @@ bool Near(Rgba inPixel, Color inColor, int inTolerance = 8)
 }
 
 const glm::quat LYING_FLAT = glm::quat(glm::radians(glm::vec3(90.0f, 0.0f, 0.0f)));
+
+// A card's turn about its vertical axis, face up at the start and face down at the end.
+constexpr const char* TURN = "Turn";
+std::shared_ptr<const AnimatorController> TurningOver()
+{
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState(TURN,
+                         AnimationClip().Add(eAnimatedProperty::RotationY,
+                                             AnimationCurve::Ramp(0.0f, 180.0f, 0.35f, eEasing::EaseInOut)));
+    controller->SetDefaultState(TURN);
+    return controller;
+}
 
 // A camera 10 units above the board looking straight down; the reference size is the surface's, so logical
 // units are pixels, and a world unit on the board is 400 / (2 tan 30° x 10) = 34.6 pixels.
@@ -119,15 +131,15 @@ TEST_F(WorldRendererTest, ATurningCardShowsItsFaceThenNothingEdgeOnThenItsBack)
     GameObject* card = TheScene().CreateObject("Card");
     card->LocalRotation = LYING_FLAT;
     Animator* animator = card->AddComponent<Animator>();
-    animator->SetController(StandardAnimations::Card());
+    animator->SetController(TurningOver());
     Plate("Face", RED, {}, card)->Face = eSpriteFace::Front;
     Plate("Back", BLUE, {}, card)->Face = eSpriteFace::Back;
 
     EXPECT_TRUE(Near(Draw().At(CX, CY), RED));
-    animator->Play(StandardAnimations::HIDE, 0.5f);
+    animator->Play(TURN, 0.5f);
     ASSERT_FLOAT_EQ(animator->Current().RotationY, 90.0f);
     EXPECT_TRUE(Near(Draw().At(CX, CY), BACKGROUND));
-    animator->Play(StandardAnimations::HIDE, 1.0f);
+    animator->Play(TURN, 1.0f);
     EXPECT_TRUE(Near(Draw().At(CX, CY), BLUE));
 }
 
@@ -192,10 +204,9 @@ TEST_F(WorldRendererTest, ABoardOfCardsUnderATiltedCameraKeepsEveryCardInSight)
         card->LocalPosition = {(i % 2 == 0 ? -1.2f : 1.2f), 0.0f, 2.4f - 2.4f * static_cast<float>(i / 2)};
         card->LocalRotation = LYING_FLAT;
         Animator* animator = card->AddComponent<Animator>();
-        animator->SetController(StandardAnimations::Card());
+        animator->SetController(TurningOver());
         // The right card of each row turned part of the way; none of them edge-on.
-        animator->Play(StandardAnimations::HIDE,
-                       i % 2 == 0 ? 0.0f : 0.25f + 0.3f * static_cast<float>(i / 2));
+        animator->Play(TURN, i % 2 == 0 ? 0.0f : 0.25f + 0.3f * static_cast<float>(i / 2));
         WorldSprite* face = Plate("Face", Color{}, {}, card);
         face->CornerRadius = 0.2f;
         face->Face = eSpriteFace::Front;

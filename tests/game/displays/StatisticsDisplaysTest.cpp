@@ -10,7 +10,7 @@
 #include "game/displays/PlayerResponseTime.h"
 #include "game/displays/PlayerTiming.h"
 #include "game/displays/StatisticsFormat.h"
-#include "game/memorylist/DisplaySettings.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include <cmath>
 #include <limits>

@@ -4,8 +4,8 @@
 #include "engine/ui/TextLabel.h"
 #include "game/localization/AbstractPlayerData.h"
 #include "game/localization/AbstractPlayerDataText.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/profile/GameData.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include <functional>
 

@@ -9,8 +9,8 @@
 #include "game/localization/Language.h"
 #include "game/localization/LanguagePack.h"
 #include "game/localization/SimpleLocalizedText.h"
-#include "game/memorylist/WordPool.h"
 #include "game/profile/PlayerData.h"
+#include "game/taskassets/WordPool.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/core/AssetError.h"
 #include "engine/render/FontStack.h"
-#include "engine/render/Utf8.h"
+#include "engine/core/Utf8.h"
 #include "scenes/GameStartup.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "game/matching/CardObjectPool.h"
 #include "game/matching/CardUtils.h"
 #include "game/matching/GridGenerator.h"
-#include "game/memorylist/DisplaySettings.h"
+#include "game/taskassets/DisplaySettings.h"
 #include "scenes/templates/CardTemplate.h"
 
 #include <map>

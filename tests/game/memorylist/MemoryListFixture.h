@@ -16,7 +16,6 @@
 #include "game/displays/Timer.h"
 #include "game/localization/LanguagePack.h"
 #include "game/localization/SimpleLocalizedText.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/memorylist/MemoryListManager.h"
 #include "game/memorylist/MemoryListWordDisplay.h"
 #include "game/memorylist/MemoryListWordSpawner.h"
@@ -26,8 +25,9 @@
 #include "game/memorylist/OptionSpawner.h"
 #include "game/memorylist/ResponseChecker.h"
 #include "game/memorylist/ResponseConfirmButton.h"
-#include "game/memorylist/WordPool.h"
 #include "game/research/PacketData.h"
+#include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/WordPool.h"
 #include "scenes/GameStartup.h"
 
 #include <nlohmann/json.hpp>

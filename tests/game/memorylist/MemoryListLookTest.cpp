@@ -6,11 +6,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/localization/LanguageNames.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/memorylist/Option.h"
 #include "game/memorylist/OptionSpawner.h"
 #include "game/profile/PlayerData.h"
 #include "game/screens/NotificationMessageDisplay.h"
+#include "game/taskassets/DisplaySettings.h"
 #include "scenes/menu/MenuNavigation.h"
 
 #include <cstdlib>

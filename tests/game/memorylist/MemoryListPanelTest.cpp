@@ -3,13 +3,13 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/memorylist/MemoryListManager.h"
 #include "game/memorylist/Option.h"
 #include "game/memorylist/OptionSpawner.h"
 #include "game/memorylist/ResponseConfirmButton.h"
 #include "game/research/PacketData.h"
 #include "game/screens/PopupManager.h"
+#include "game/taskassets/DisplaySettings.h"
 #include "scenes/menu/MenuNavigation.h"
 
 namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/memorylist/UIPanelScore.h"
 #include "game/profile/GameData.h"
+#include "scenes/templates/TaskAnimations.h"
 
 namespace
 {
@@ -19,7 +20,7 @@ protected:
             {
                 GameObject* root = UIBuilder::CreateElement(Canvas(), "Score");
                 root->AddComponent<CanvasGroup>();
-                root->AddComponent<Animator>()->SetController(StandardAnimations::ScorePanel(false));
+                root->AddComponent<Animator>()->SetController(TaskAnimations::ScorePanel(false));
                 auto* animator = root->AddComponent<ObjectAnimator>();
                 FalseWordsLabel = UIBuilder::CreateLabel(*root, "False Words", "");
                 Dismiss = UIBuilder::CreateButton(*root, "Continue", "Continue");

@@ -2,7 +2,7 @@
 #include "engine/core/TextFile.h"
 #include "game/localization/Language.h"
 #include "game/localization/LanguagePack.h"
-#include "game/memorylist/WordPool.h"
+#include "game/taskassets/WordPool.h"
 #include "scenes/GameStartup.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "game/research/PacketData.h"
 #include "engine/core/LogCapture.h"
-#include "game/memorylist/DisplaySettings.h"
 #include "game/profile/DataManager.h"
 #include "game/research/DataPacketUtils.h"
+#include "game/taskassets/DisplaySettings.h"
 #include "tests/game/profile/RecordFilesFixture.h"
 
 #include <cmath>

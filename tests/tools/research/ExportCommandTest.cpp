@@ -1,0 +1,291 @@
+// "solvenne export" from the pilot's record files and from the research database stand-in filled by the
+// upload.
+#include "tools/research/ExportCommand.h"
+#include "PilotFixture.h"
+#include "PythonScript.h"
+#include "ResearchDbProcess.h"
+#include "engine/sql/SqlConnection.h"
+#include "tools/research/UploadCommand.h"
+
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace
+{
+const char* const TABLES[] = {"memory_list_answers.csv", "memory_list_words.csv", "matching_boards.csv",
+                              "matching_turns.csv"};
+} // namespace
+
+class ExportCommandTest : public PilotFixture
+{
+protected:
+    int Run(const std::vector<std::string>& inArguments)
+    {
+        _output.str("");
+        _errors.str("");
+        return ExportCommand::Run(inArguments, _output, _errors);
+    }
+
+    static std::string Table(const std::string& inFolder, const char* inTable)
+    {
+        return TextFile::Read(inFolder + "/" + inTable).value_or("(missing)");
+    }
+
+    // A settings file for the stand-in, private to its owner, as "solvenne upload" wants it.
+    static std::string SettingsFile(const ResearchDbProcess& inServer)
+    {
+        const std::string path = inServer.Folder() + "/deployment.json";
+        std::ofstream(path) << nlohmann::json{
+            {"server", "127.0.0.1"},
+            {"port", inServer.Port()},
+            {"login", ResearchDbProcess::LOGIN},
+            {"password", ResearchDbProcess::PASSWORD},
+            {"encryption", "off"}}.dump();
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_write);
+        return path;
+    }
+
+    void Upload(const std::string& inFolder, const std::string& inSettings)
+    {
+        std::ostringstream output, errors;
+        ASSERT_EQ(RunUploadCommand({"--data-dir", inFolder, "--db-config", inSettings}, output, errors), 0)
+            << errors.str();
+    }
+
+    // A folder holding the given records as the game writes them.
+    std::string Folder(const std::string& inName, const std::vector<MemoryListPacket>& inMemoryList,
+                       const std::vector<MatchingPacket>& inMatching)
+    {
+        const std::string folder = OutputFolder(inName);
+        TextFile::WriteAtomically(folder + "/MemoryListPacketData.json",
+                                  JSONUtils::ToJSON(inMemoryList, true));
+        TextFile::WriteAtomically(folder + "/MatchingPacketData.json", JSONUtils::ToJSON(inMatching, true));
+        return folder;
+    }
+
+    std::ostringstream _output;
+    std::ostringstream _errors;
+};
+
+TEST_F(ExportCommandTest, RecordFilesBecomeTidyTables)
+{
+    const std::string out = OutputFolder("tables");
+    ASSERT_EQ(Run({"--data-dir", Pilot("phone-a"), "--data-dir", Pilot("phone-b"), "--out", out}), 0)
+        << _errors.str();
+
+    EXPECT_EQ(_output.str(), "memory_list_answers.csv: 3 rows\nmemory_list_words.csv: 20 rows\n"
+                             "matching_boards.csv: 2 rows\nmatching_turns.csv: 7 rows\n");
+    const std::string a = "3f2a9c0d1e7b4c6a8d5e0f1a2b3c4d5e", b = "b7e41f0c9a2d4e8f8c3b6a5d0e1f2a3b";
+    EXPECT_EQ(
+        Table(out, "memory_list_answers.csv"),
+        "guid,participant_id,language,answer,accuracy,response_time,word_display_rate,cheats,pool_words,"
+        "shown_words,picked_words,false_words\r\n" +
+            a + ",P-01,English,1,0.625,14.25,1,0,10,8,7,1\r\n" + a + ",P-01,English,2,1,9.5,1,0,5,4,4,0\r\n" +
+            b + ",P-02,Tamil,1,0.75,20.5,1,0,5,4,3,0\r\n");
+    const std::string words = Table(out, "memory_list_words.csv");
+    EXPECT_TRUE(words.starts_with("guid,answer,word,shown,shown_position,picked,false_memory\r\n" + a +
+                                  ",1,bed,1,2,1,0\r\n" + a + ",1,rest,1,1,1,0\r\n" + a +
+                                  ",1,awake,0,,0,0\r\n"))
+        << words;
+    EXPECT_NE(words.find(a + ",1,lion,0,,1,1\r\n"), std::string::npos) << words;
+    EXPECT_NE(words.find(b + ",1,ரொட்டி,0,,0,0\r\n"), std::string::npos) << words;
+    EXPECT_EQ(
+        Table(out, "matching_boards.csv"),
+        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme\r\n" +
+            a + ",P-01,English,1,2x2,6.5,0.6666667,3,2,Fruit\r\n" + b +
+            ",P-02,Tamil,1,3x3,18.25,1,5,2,விலங்குகள்\r\n");
+    const std::string turns = Table(out, "matching_turns.csv");
+    EXPECT_TRUE(turns.starts_with(
+        "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,time_since_previous\r\n" +
+        a + ",1,1,1,1,1,2,0,1.5,1.5\r\n" + a + ",1,2,1,1,2,1,1,2.75,1.25\r\n" + a +
+        ",1,3,1,2,2,2,1,4.25,1.5\r\n"))
+        << turns;
+}
+
+TEST_F(ExportCommandTest, ARecordGivenTwiceAppearsOnce)
+{
+    const std::string once = OutputFolder("once"), twice = OutputFolder("twice");
+    ASSERT_EQ(Run({"--data-dir", Pilot("phone-a"), "--out", once}), 0) << _errors.str();
+    // The folder and a shared copy of its answers: the same records twice.
+    ASSERT_EQ(
+        Run({"--data-dir", Pilot("phone-a"), Pilot("phone-a/MemoryListPacketData.json"), "--out", twice}), 0)
+        << _errors.str();
+    EXPECT_NE(_output.str().find("2 repeated records left out"), std::string::npos) << _output.str();
+    for (const char* table : TABLES)
+    {
+        EXPECT_EQ(Table(once, table), Table(twice, table)) << table;
+    }
+}
+
+TEST_F(ExportCommandTest, TheDatabaseGivesTheRowsOfTheFiles)
+{
+    ResearchDbProcess server;
+    const std::string settings = SettingsFile(server);
+    Upload(Pilot("phone-a"), settings);
+    Upload(Pilot("phone-b"), settings);
+    // A second upload of an installation replaces its rows.
+    Upload(Pilot("phone-a"), settings);
+
+    const std::string fromFiles = OutputFolder("files"), fromDatabase = OutputFolder("database");
+    ASSERT_EQ(Run({"--data-dir", Pilot("phone-b"), "--data-dir", Pilot("phone-a"), "--out", fromFiles}), 0)
+        << _errors.str();
+    ASSERT_EQ(Run({"--db-config", settings, "--out", fromDatabase}), 0) << _errors.str();
+    for (const char* table : TABLES)
+    {
+        EXPECT_EQ(Table(fromDatabase, table), Table(fromFiles, table)) << table;
+    }
+    // The password never shows.
+    EXPECT_EQ(_output.str().find(ResearchDbProcess::PASSWORD), std::string::npos);
+}
+
+TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
+{
+    ResearchDbProcess server;
+    SqlConnection connection;
+    SqlConnectionSettings connectionSettings;
+    connectionSettings.Server = "127.0.0.1";
+    connectionSettings.Port = server.Port();
+    connectionSettings.Login = ResearchDbProcess::LOGIN;
+    connectionSettings.Password = ResearchDbProcess::PASSWORD;
+    std::string error;
+    ASSERT_TRUE(connection.Open(connectionSettings, error)) << error;
+    // Earlier builds removed only the first identifier's rows before each upload, so the rows of a second
+    // identifier were inserted again every time.
+    for (int upload = 0; upload < 2; ++upload)
+    {
+        for (const char* guid : {"c0ffee00c0ffee00c0ffee00c0ffee00", "0123456789abcdef0123456789abcdef"})
+        {
+            ASSERT_TRUE(connection.Execute(
+                "INSERT INTO CardMatchingData VALUES (@GUID, 'P-9', 'Malay', '2x2', 3.5, 1, 2, 2, 'Laut', "
+                "'[Selection: 1x1, 1x2, Match: True, Timing: 1.25], [Selection: 2x1, 2x2, Match: True, "
+                "Timing: 3]')",
+                {SqlParameter::Text("@GUID", guid)}));
+        }
+    }
+    const std::string out = OutputFolder("database");
+    ASSERT_EQ(Run({"--db-config", SettingsFile(server), "--out", out}), 0) << _errors.str();
+    EXPECT_EQ(
+        Table(out, "matching_boards.csv"),
+        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme\r\n"
+        "c0ffee00c0ffee00c0ffee00c0ffee00,P-9,Malay,1,2x2,3.5,1,2,2,Laut\r\n"
+        "0123456789abcdef0123456789abcdef,P-9,Malay,1,2x2,3.5,1,2,2,Laut\r\n");
+    std::string turns =
+        "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,time_since_previous\r\n";
+    for (const std::string guid : {"c0ffee00c0ffee00c0ffee00c0ffee00", "0123456789abcdef0123456789abcdef"})
+    {
+        turns += guid + ",1,1,1,1,1,2,1,1.25,1.25\r\n" + guid + ",1,2,2,1,2,2,1,3,1.75\r\n";
+    }
+    EXPECT_EQ(Table(out, "matching_turns.csv"), turns);
+    EXPECT_NE(_output.str().find("2 repeated records left out"), std::string::npos) << _output.str();
+}
+
+TEST_F(ExportCommandTest, TheDatabaseCannotTellAWordWithTheSeparatorFromTwoWords)
+{
+    MemoryListPacket record = RecordFile::Read(Pilot("phone-b/MemoryListPacketData.json")).MemoryList.at(0);
+    record.WordPool.push_back("salt, pepper");
+    const std::string folder = Folder("seasoned", {record}, {});
+    ResearchDbProcess server;
+    Upload(folder, SettingsFile(server));
+
+    const std::string fromFiles = OutputFolder("files"), fromDatabase = OutputFolder("database");
+    ASSERT_EQ(Run({"--data-dir", folder, "--out", fromFiles}), 0) << _errors.str();
+    ASSERT_EQ(Run({"--db-config", SettingsFile(server), "--out", fromDatabase}), 0) << _errors.str();
+    EXPECT_NE(Table(fromFiles, "memory_list_words.csv").find(",\"salt, pepper\",0,,0,0\r\n"),
+              std::string::npos);
+    const std::string split = Table(fromDatabase, "memory_list_words.csv");
+    EXPECT_NE(split.find(",1,salt,0,,0,0\r\n"), std::string::npos) << split;
+    EXPECT_NE(split.find(",1,pepper,0,,0,0\r\n"), std::string::npos) << split;
+}
+
+TEST_F(ExportCommandTest, FieldsAndFloatsReadBackIntactWithPythonsCsvModule)
+{
+    const std::string awkward = "சொல், \"quoted\"\nsecond line";
+    MemoryListPacket answer = RecordFile::Read(Pilot("phone-b/MemoryListPacketData.json")).MemoryList.at(0);
+    answer.WordPool.push_back(awkward);
+    answer.ParticipantID = " P-03 ";
+    const std::vector<float> floats = {std::nextafter(0.1f, 1.0f),
+                                       1e-8f,
+                                       3.4028235e38f,
+                                       16777216.0f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       0.3f};
+    std::vector<MatchingPacket> boards;
+    for (float value : floats)
+    {
+        MatchingPacket board = RecordFile::Read(Pilot("phone-a/MatchingPacketData.json")).Matching.at(0);
+        board.Theme = awkward;
+        board.TimeSpent = value;
+        boards.push_back(board);
+    }
+    const std::string out = OutputFolder("tables");
+    ASSERT_EQ(Run({Folder("records", {answer}, boards) + "/MemoryListPacketData.json",
+                   OutputFolder("records") + "/MatchingPacketData.json", "--out", out}),
+              0)
+        << _errors.str();
+
+    // Prints the fields of interest as JSON, and each time spent as the bits of the 32-bit float it reads as.
+    const PythonScript python = PythonScript::Run(
+        R"(
+import csv, json, struct, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    boards = list(csv.DictReader(f))
+with open(sys.argv[2], newline='', encoding='utf-8') as f:
+    words = [row['word'] for row in csv.DictReader(f)]
+with open(sys.argv[3], newline='', encoding='utf-8') as f:
+    participants = [row['participant_id'] for row in csv.DictReader(f)]
+print(json.dumps({'themes': [b['theme'] for b in boards], 'words': words, 'participants': participants,
+                  'bits': [struct.unpack('<I', struct.pack('<f', float(b['time_spent'])))[0] for b in boards]}))
+)",
+        {out + "/matching_boards.csv", out + "/memory_list_words.csv", out + "/memory_list_answers.csv"});
+    ASSERT_EQ(python.ExitCode, 0) << python.Output;
+    const nlohmann::json read = nlohmann::json::parse(python.Output);
+    EXPECT_EQ(read["themes"], nlohmann::json(std::vector<std::string>(floats.size(), awkward)));
+    EXPECT_EQ(read["words"].back(), awkward);
+    EXPECT_EQ(read["participants"], nlohmann::json({" P-03 "}));
+    ASSERT_EQ(read["bits"].size(), floats.size());
+    for (size_t i = 0; i < floats.size(); ++i)
+    {
+        EXPECT_EQ(read["bits"][i].get<uint32_t>(), std::bit_cast<uint32_t>(floats[i])) << floats[i];
+    }
+}
+
+TEST_F(ExportCommandTest, ADamagedFileStopsTheExportAndLeavesTheTablesAlone)
+{
+    const std::string out = OutputFolder("tables");
+    TextFile::WriteAtomically(out + "/matching_boards.csv", "earlier\r\n");
+    EXPECT_EQ(Run({"--data-dir", Pilot("phone-a"), Damaged(), "--out", out}), 1);
+    EXPECT_NE(_errors.str().find(Damaged() + " is damaged (not JSON: syntax error at line 82, column 4"),
+              std::string::npos)
+        << _errors.str();
+    EXPECT_EQ(Table(out, "matching_boards.csv"), "earlier\r\n");
+    EXPECT_FALSE(std::filesystem::exists(out + "/memory_list_answers.csv"));
+}
+
+TEST_F(ExportCommandTest, WrongArgumentsAreRefused)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"--data-dir", Pilot("phone-a")},
+        {"--data-dir", Pilot("phone-a"), "--db-config", "settings.json", "--out", "x"},
+        {"--out"},
+        {"--out", "x"},
+    };
+    for (const std::vector<std::string>& arguments : cases)
+    {
+        EXPECT_EQ(Run(arguments), 1) << arguments.size();
+        EXPECT_NE(_errors.str().find("solvenne export: "), std::string::npos) << _errors.str();
+    }
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_TRUE(_output.str().starts_with("usage: solvenne export")) << _output.str();
+}
+
+TEST_F(ExportCommandTest, AFailedLoginIsReportedWithoutThePassword)
+{
+    ResearchDbProcess server({"--refuse-logins"});
+    EXPECT_EQ(Run({"--db-config", SettingsFile(server), "--out", OutputFolder("tables")}), 1);
+    EXPECT_NE(_errors.str().find("cannot connect"), std::string::npos) << _errors.str();
+    EXPECT_EQ(_errors.str().find(ResearchDbProcess::PASSWORD), std::string::npos);
+}
