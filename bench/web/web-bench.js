@@ -59,9 +59,10 @@ async function boardFrames(inBrowser, inUrl) {
   await page.tap('Check');
   await page.tap('Confirm');
   await page.tap('Memory list', { timeout: 30000 });
-  // Every level open, as after buying them all.
-  const gameData = JSON.parse(await page.readDataFile('GameData.json'));
-  gameData.MatchingLevelsUnlocked = gameData.MatchingLevelsUnlocked.map(() => true);
+  // Every level open, as after buying them all (a first start has written no game data yet; the other fields
+  // keep their defaults).
+  const gameData = JSON.parse((await page.readDataFile('GameData.json')) || '{}');
+  gameData.MatchingLevelsUnlocked = Array(7).fill(true);
   await page.page.evaluate((text) => Module.FS.writeFile('/libsdl/Dravik/Solvenne/GameData.json', text), JSON.stringify(gameData));
   await page.page.evaluate(() => Module.syncDataFolder());
   await page.dataSaved();

@@ -2,6 +2,7 @@
 
 #include "engine/core/JSONReader.h"
 #include "engine/core/FloatText.h"
+#include "engine/core/Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -23,45 +24,6 @@ float ToFloat(double inValue)
         return inValue > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     }
     return static_cast<float>(inValue);
-}
-
-bool IsContinuation(std::string_view inText, std::size_t inIndex, unsigned char inLow = 0x80,
-                    unsigned char inHigh = 0xBF)
-{
-    if (inIndex >= inText.size())
-    {
-        return false;
-    }
-    const auto byte = static_cast<unsigned char>(inText[inIndex]);
-    return byte >= inLow && byte <= inHigh;
-}
-
-// The length of the well-formed UTF-8 sequence that starts at inIndex, or 0 when it is not one (overlong
-// forms, surrogates and code points above U+10FFFF included).
-std::size_t SequenceLength(std::string_view inText, std::size_t inIndex)
-{
-    const auto lead = static_cast<unsigned char>(inText[inIndex]);
-    const std::size_t i = inIndex + 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-    {
-        return IsContinuation(inText, i) ? 2 : 0;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF)
-    {
-        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-        return IsContinuation(inText, i, low, high) && IsContinuation(inText, i + 1) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4)
-    {
-        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-        return IsContinuation(inText, i, low, high) && IsContinuation(inText, i + 1) &&
-                       IsContinuation(inText, i + 2)
-                   ? 4
-                   : 0;
-    }
-    return 0;
 }
 
 void WriteEscaped(std::string& outText, unsigned char inByte)
@@ -251,7 +213,7 @@ void JSONUtils::WriteString(std::string& outText, std::string_view inValue)
             ++i;
             continue;
         }
-        const std::size_t length = SequenceLength(inValue, i);
+        const std::size_t length = Utf8::SequenceLength(inValue, i);
         if (length == 0)
         {
             outText += REPLACEMENT_CHARACTER;

@@ -1,7 +1,7 @@
 #include "ResearchRow.h"
 
 #include "ResearchColumns.h"
-#include "engine/sql/Utf16Text.h"
+#include "engine/core/Utf8.h"
 #include "game/common/ArrayUtils.h"
 
 ResearchRow::ResearchRow(const MemoryListPacket& inPacket, size_t inPosition) : _position(inPosition)
@@ -45,7 +45,7 @@ std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
         {
             continue;
         }
-        const size_t length = Utf16Text::FromUtf8(_values[i].GetText()).size();
+        const size_t length = Utf8::ToUtf16(_values[i].GetText()).size();
         if (length > maxLength)
         {
             // The file's name without the leading "/" of Constants' names.
