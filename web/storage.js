@@ -1,6 +1,7 @@
 // The game's data folder lives in the browser's IndexedDB (IDBFS), in the same files as on a phone. It is
-// loaded before the game starts, and written back as soon as a file of it is written, renamed or removed (one
-// write-back at a time, another right after it when more changed meanwhile), and again when the page is hidden.
+// loaded before the game starts (with the study's deployment settings), and written back as soon as a file of
+// it is written, renamed or removed (one write-back at a time, another right after it when more changed
+// meanwhile), and again when the page is hidden.
 (function () {
   var FOLDER = '/libsdl/Dravik/Solvenne';
   var syncing = false;
@@ -57,6 +58,18 @@
     };
   }
 
+  // The study's deployment settings (the upload service's address and the study's token) are served beside the
+  // page as deployment.json; the game reads them from its data folder, as on a phone.
+  function installDeployment(done) {
+    fetch('deployment.json', { cache: 'no-store', credentials: 'same-origin' })
+      .then(function (response) { return response.ok ? response.text() : null; })
+      .then(function (text) {
+        if (text !== null) FS.writeFile(FOLDER + '/DeploymentSettings.json', text, { mode: 384 }); // 0600
+      })
+      .catch(function (error) { console.warn('No deployment settings: ' + error); })
+      .then(done);
+  }
+
   Module.preRun = [].concat(Module.preRun || []);
   Module.preRun.push(function () {
     FS.mkdirTree(FOLDER);
@@ -64,7 +77,7 @@
     addRunDependency('data folder');
     FS.syncfs(true, function (error) {
       if (error) problem(error);
-      removeRunDependency('data folder');
+      installDeployment(function () { removeRunDependency('data folder'); });
     });
     watch('close', function (stream) { return inFolder(stream.path) && (stream.flags & WRITE_MODES) !== 0; });
     watch('rename', function (from, to) { return inFolder(from) || inFolder(to); });

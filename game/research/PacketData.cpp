@@ -52,6 +52,7 @@ void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<s
     packet.Sent = false;
     DataManager::AddToJSON(packet, Constants::FILE_NAME_MEMORYLISTPACKET);
     Log::Info("MemoryListPacket created: " + DataPacketUtils::ToString(packet));
+    OnPacketCreated.Invoke();
 }
 
 void PacketData::CreatePacket(std::string inGridSize, float inTimeSpent, float inAccuracy, int inNumOfTurns,
@@ -69,6 +70,7 @@ void PacketData::CreatePacket(std::string inGridSize, float inTimeSpent, float i
     packet.Sent = false;
     DataManager::AddToJSON(packet, Constants::FILE_NAME_MATCHINGPACKET);
     Log::Info("MatchingPacket created: " + DataPacketUtils::ToString(packet));
+    OnPacketCreated.Invoke();
 }
 
 std::vector<MemoryListPacket> PacketData::GetUnsentMemoryListPackets(bool /*inMarkAsSent*/)

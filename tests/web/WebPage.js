@@ -21,11 +21,12 @@ const TYPES = {
 };
 
 // A static server of build/web/ on 127.0.0.1 (an ephemeral port), compressing as a web server would; extra
-// files (a deployment.json) come from inExtra.
-function serve(inExtra = {}) {
+// files (a deployment.json) come from inExtra, and inHandle may answer a request itself (returns true).
+function serve(inExtra = {}, inHandle = () => false) {
   const server = http.createServer((request, response) => {
+    if (inHandle(request, response)) return;
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    let body = inExtra[name];
+    let body = typeof inExtra[name] === 'function' ? Buffer.from(inExtra[name]()) : inExtra[name];
     if (body === undefined) {
       const file = path.join(WEB, path.normalize(name));
       if (!file.startsWith(WEB + path.sep) || !fs.existsSync(file)) {
@@ -126,6 +127,37 @@ class WebPage {
 
   async shows(inText) {
     return !(await this.locate(inText)).error;
+  }
+
+  // The first start: through the welcome panels, the participant ID typed and confirmed, to the menu.
+  async firstStart(inParticipantID) {
+    for (let panel = 0; panel < 3; ++panel) await this.tap('Next', { touch: panel === 0 });
+    await this.tap('Yes');
+    await this.tap('Participant ID');
+    await this.page.keyboard.type(inParticipantID);
+    await this.tap('Check');
+    await this.tap('Confirm');
+    await this.tap('Memory list', { timeout: 30000 });
+  }
+
+  // One memory list from the menu: the first three options picked once they show, "Done", "Continue".
+  // Returns the words picked.
+  async playMemoryList() {
+    await this.tap('Play');
+    await this.tap('Got it');
+    // The words show for a second each; the options fade in after them.
+    const deadline = Date.now() + 40000;
+    let options = [];
+    while (options.length < 3 && Date.now() < deadline) {
+      await this.page.waitForTimeout(200);
+      options = (await this.tappable()).filter((text) => !['Done', 'Back', 'Pause'].includes(text));
+    }
+    if (options.length < 3) throw new Error('the options did not show: ' + JSON.stringify(options));
+    const picked = options.slice(0, 3);
+    for (const word of picked) await this.tap(word);
+    await this.tap('Done');
+    await this.tap('Continue', { timeout: 20000 });
+    return picked;
   }
 
   // Resolves once every change of the data folder has reached the browser's storage.

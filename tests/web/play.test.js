@@ -40,23 +40,9 @@ test('the first start takes the participant ID typed into the page', async () =>
 });
 
 test('a memory list round is played and its record kept', async () => {
-  await page.tap('Play');
-  await page.tap('Got it');
-  // The words show for a second each; the options come after them, with "Done".
-  const deadline = Date.now() + 40000;
-  let options = [];
-  while (options.length < 3 && Date.now() < deadline) {
-    await page.page.waitForTimeout(200);
-    options = (await page.tappable()).filter((text) => !['Done', 'Back', 'Pause'].includes(text));
-  }
-  assert.ok(options.length >= 3, JSON.stringify(options));
-  const picked = options.slice(0, 3);
-  for (const word of picked) await page.tap(word);
-  await page.tap('Done');
-  await page.tap('Continue', { timeout: 20000 });
+  const picked = await page.playMemoryList();
   await page.dataSaved();
-  const record = JSON.parse(await page.readDataFile('MemoryListPacketData.json'));
-  const text = JSON.stringify(record);
+  const text = await page.readDataFile('MemoryListPacketData.json');
   assert.match(text, /AB12/);
   for (const word of picked) assert.ok(text.includes(JSON.stringify(word)), word);
 });
