@@ -179,8 +179,8 @@ void RunScript(const AppOptions& inOptions, Renderer& ioRenderer)
     runner.Run(actions);
 }
 
-// What a run plays with: the sound, the screen and its drawer. Its end ends the scene while the screen and the
-// sound it uses still exist, however the run ends.
+// What a run plays with: the sound, the screen and its drawer. Its end ends the scene while the screen and
+// the sound it uses still exist, however the run ends.
 struct Session
 {
     explicit Session(const AppOptions& inOptions)

@@ -25,7 +25,8 @@ void StepFrame(void* inState)
 {
     auto& state = *static_cast<LoopState*>(inState);
     const double now = emscripten_get_now();
-    const double seconds = std::clamp((now - state.PreviousMilliseconds) / 1000.0, 0.0, LONGEST_FRAME_SECONDS);
+    const double seconds =
+        std::clamp((now - state.PreviousMilliseconds) / 1000.0, 0.0, LONGEST_FRAME_SECONDS);
     state.PreviousMilliseconds = now;
     try
     {
@@ -38,7 +39,12 @@ void StepFrame(void* inState)
         return;
     }
     // The page reads the script time of its frames (the benchmark, the test).
-    EM_ASM({ if (Module.onFrame) Module.onFrame($0); }, emscripten_get_now() - now);
+    EM_ASM(
+        {
+            if (Module.onFrame)
+                Module.onFrame($0);
+        },
+        emscripten_get_now() - now);
     if (Application::QuitRequested())
     {
         emscripten_cancel_main_loop();

@@ -43,7 +43,7 @@ function(solvenne_web_program target)
     # SDL's audio calls two JavaScript helpers that this emscripten includes only on request; their names begin
     # with "$", so they come from a file rather than through make and the shell.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json"
-    "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_SDL_IsTextInputActive','_SolvenneTypeText','_SolvenneTypeKey','_SolvenneLocateText']"
+    "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_SDL_IsTextInputActive','_SolvenneTypeText','_SolvenneTypeKey','_SolvenneLocateText','_SolvenneLocateObject']"
     "-sEXPORTED_RUNTIME_METHODS=['lengthBytesUTF8','stringToUTF8','UTF8ToString','FS']"
     # SHELL: keeps each flag with its value, which CMake would otherwise take for repeats and drop.
     "SHELL:--pre-js ${web}/storage.js"

@@ -23,8 +23,7 @@ std::string Printed(const char* inFormat, int inPrecision, double inValue)
     return std::string(text, static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
-template <typename Number>
-Number ReadBack(const std::string& inText)
+template <typename Number> Number ReadBack(const std::string& inText)
 {
     if constexpr (sizeof(Number) == sizeof(float))
     {
@@ -38,8 +37,7 @@ Number ReadBack(const std::string& inText)
 
 // As std::to_chars without a format: the fewest significant digits that read back as the same number, written
 // fixed or scientific, whichever is shorter (fixed on a tie).
-template <typename Number>
-std::string ShortestPrinted(Number inValue)
+template <typename Number> std::string ShortestPrinted(Number inValue)
 {
     if (!std::isfinite(inValue))
     {
@@ -57,13 +55,13 @@ std::string ShortestPrinted(Number inValue)
         }
     }
     const int exponent = std::atoi(scientific.c_str() + scientific.find('e') + 1);
-    const std::string fixed = Printed("%.*f", std::max(0, digits - 1 - exponent), static_cast<double>(inValue));
+    const std::string fixed =
+        Printed("%.*f", std::max(0, digits - 1 - exponent), static_cast<double>(inValue));
     return fixed.size() <= scientific.size() ? fixed : scientific;
 }
 
 // std::to_chars writes "inf", "nan"; the C library writes the same in the C locale.
-template <typename Number>
-std::string ShortestFixed(Number inValue)
+template <typename Number> std::string ShortestFixed(Number inValue)
 {
     if (!std::isfinite(inValue))
     {
@@ -115,8 +113,14 @@ std::from_chars_result ParseWithC(const char* inFirst, const char* inLast, Numbe
 }
 } // namespace
 
-std::string FloatText::CLibrary::Shortest(float inValue) { return ShortestPrinted(inValue); }
-std::string FloatText::CLibrary::Shortest(double inValue) { return ShortestPrinted(inValue); }
+std::string FloatText::CLibrary::Shortest(float inValue)
+{
+    return ShortestPrinted(inValue);
+}
+std::string FloatText::CLibrary::Shortest(double inValue)
+{
+    return ShortestPrinted(inValue);
+}
 std::string FloatText::CLibrary::General(double inValue, int inPrecision)
 {
     return Printed("%.*g", inPrecision, inValue);
@@ -125,7 +129,10 @@ std::string FloatText::CLibrary::Fixed(double inValue, int inDecimals)
 {
     return Printed("%.*f", inDecimals, inValue);
 }
-std::string FloatText::CLibrary::Fixed(float inValue) { return ShortestFixed(inValue); }
+std::string FloatText::CLibrary::Fixed(float inValue)
+{
+    return ShortestFixed(inValue);
+}
 std::from_chars_result FloatText::CLibrary::Parse(const char* inFirst, const char* inLast, float& outValue)
 {
     return ParseWithC(inFirst, inLast, outValue);
@@ -138,8 +145,7 @@ std::from_chars_result FloatText::CLibrary::Parse(const char* inFirst, const cha
 #ifdef SOLVENNE_FLOAT_CHARCONV
 namespace
 {
-template <typename... Arguments>
-std::string ToChars(Arguments... inArguments)
+template <typename... Arguments> std::string ToChars(Arguments... inArguments)
 {
     char text[512];
     const auto result = std::to_chars(text, text + sizeof text, inArguments...);
@@ -147,8 +153,14 @@ std::string ToChars(Arguments... inArguments)
 }
 } // namespace
 
-std::string FloatText::Shortest(float inValue) { return ToChars(inValue); }
-std::string FloatText::Shortest(double inValue) { return ToChars(inValue); }
+std::string FloatText::Shortest(float inValue)
+{
+    return ToChars(inValue);
+}
+std::string FloatText::Shortest(double inValue)
+{
+    return ToChars(inValue);
+}
 std::string FloatText::General(double inValue, int inPrecision)
 {
     return ToChars(inValue, std::chars_format::general, inPrecision);
@@ -157,7 +169,10 @@ std::string FloatText::Fixed(double inValue, int inDecimals)
 {
     return ToChars(inValue, std::chars_format::fixed, inDecimals);
 }
-std::string FloatText::Fixed(float inValue) { return ToChars(inValue, std::chars_format::fixed); }
+std::string FloatText::Fixed(float inValue)
+{
+    return ToChars(inValue, std::chars_format::fixed);
+}
 std::from_chars_result FloatText::Parse(const char* inFirst, const char* inLast, float& outValue)
 {
     return std::from_chars(inFirst, inLast, outValue);
@@ -167,11 +182,26 @@ std::from_chars_result FloatText::Parse(const char* inFirst, const char* inLast,
     return std::from_chars(inFirst, inLast, outValue);
 }
 #else
-std::string FloatText::Shortest(float inValue) { return CLibrary::Shortest(inValue); }
-std::string FloatText::Shortest(double inValue) { return CLibrary::Shortest(inValue); }
-std::string FloatText::General(double inValue, int inPrecision) { return CLibrary::General(inValue, inPrecision); }
-std::string FloatText::Fixed(double inValue, int inDecimals) { return CLibrary::Fixed(inValue, inDecimals); }
-std::string FloatText::Fixed(float inValue) { return CLibrary::Fixed(inValue); }
+std::string FloatText::Shortest(float inValue)
+{
+    return CLibrary::Shortest(inValue);
+}
+std::string FloatText::Shortest(double inValue)
+{
+    return CLibrary::Shortest(inValue);
+}
+std::string FloatText::General(double inValue, int inPrecision)
+{
+    return CLibrary::General(inValue, inPrecision);
+}
+std::string FloatText::Fixed(double inValue, int inDecimals)
+{
+    return CLibrary::Fixed(inValue, inDecimals);
+}
+std::string FloatText::Fixed(float inValue)
+{
+    return CLibrary::Fixed(inValue);
+}
 std::from_chars_result FloatText::Parse(const char* inFirst, const char* inLast, float& outValue)
 {
     return CLibrary::Parse(inFirst, inLast, outValue);

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <string>
 
-// Floating-point numbers to and from text, in the C locale, as std::to_chars and std::from_chars write and read
-// them. A standard library without their floating-point forms (libc++ 13, the browser build's) gets the same
-// texts through the C library (CLibrary): the shortest text that reads back as the same number, and the same
-// refusals.
+// Floating-point numbers to and from text, in the C locale, as std::to_chars and std::from_chars write and
+// read them. A standard library without their floating-point forms (libc++ 13, the browser build's) gets the
+// same texts through the C library (CLibrary): the shortest text that reads back as the same number, and the
+// same refusals.
 class FloatText
 {
 public:

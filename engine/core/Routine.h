@@ -48,8 +48,8 @@ public:
         struct FinalAwaiter
         {
             bool await_ready() noexcept { return false; }
-            // A finished child hands control straight back to the routine that awaited it. A call rather than a
-            // returned handle: symmetric transfer needs tail calls, which WebAssembly without its tail-call
+            // A finished child hands control straight back to the routine that awaited it. A call rather than
+            // a returned handle: symmetric transfer needs tail calls, which WebAssembly without its tail-call
             // feature (the browsers of older phones) lacks.
             void await_suspend(coroutines::coroutine_handle<promise_type> inSelf) noexcept
             {

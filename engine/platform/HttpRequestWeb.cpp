@@ -8,8 +8,8 @@
 
 namespace
 {
-// What the browser's fetch works on. It lives until the fetch has ended, even when the request is dropped first,
-// since the browser calls back either way.
+// What the browser's fetch works on. It lives until the fetch has ended, even when the request is dropped
+// first, since the browser calls back either way.
 struct FetchState
 {
     std::string Url;
@@ -32,7 +32,8 @@ void Finish(emscripten_fetch_t* inFetch)
     }
     if (inFetch->status == 0)
     {
-        const std::string reason(inFetch->statusText, strnlen(inFetch->statusText, sizeof inFetch->statusText));
+        const std::string reason(inFetch->statusText,
+                                 strnlen(inFetch->statusText, sizeof inFetch->statusText));
         state->Response.Error = "no answer from " + state->Url + " (no connection, or none within " +
                                 std::to_string(static_cast<int>(std::ceil(state->TimeoutSeconds))) + " s" +
                                 (reason.empty() ? "" : ": " + reason) + ")";
@@ -49,7 +50,8 @@ void Finish(emscripten_fetch_t* inFetch)
 class HttpRequestWeb : public HttpRequest
 {
 public:
-    HttpRequestWeb(const std::string& inUrl, const Headers& inHeaders, std::string inBody, double inTimeoutSeconds)
+    HttpRequestWeb(const std::string& inUrl, const Headers& inHeaders, std::string inBody,
+                   double inTimeoutSeconds)
         : _state(new FetchState{inUrl, std::move(inBody), {}, {}, inTimeoutSeconds, {}, false, false})
     {
         for (const auto& [name, value] : inHeaders)

@@ -26,33 +26,33 @@ std::size_t ChunkEnd(std::string_view inText)
 
 extern "C"
 {
-EMSCRIPTEN_KEEPALIVE void SolvenneTypeText(const char* inText)
-{
-    std::string_view rest(inText);
-    while (!rest.empty())
+    EMSCRIPTEN_KEEPALIVE void SolvenneTypeText(const char* inText)
     {
-        const std::size_t end = ChunkEnd(rest);
-        SDL_Event event{};
-        event.text.type = SDL_TEXTINPUT;
-        event.text.timestamp = SDL_GetTicks();
-        std::memcpy(event.text.text, rest.data(), end);
-        SDL_PushEvent(&event);
-        rest.remove_prefix(end);
+        std::string_view rest(inText);
+        while (!rest.empty())
+        {
+            const std::size_t end = ChunkEnd(rest);
+            SDL_Event event{};
+            event.text.type = SDL_TEXTINPUT;
+            event.text.timestamp = SDL_GetTicks();
+            std::memcpy(event.text.text, rest.data(), end);
+            SDL_PushEvent(&event);
+            rest.remove_prefix(end);
+        }
     }
-}
 
-// inKey: an SDL key code (backspace, return).
-EMSCRIPTEN_KEEPALIVE void SolvenneTypeKey(int inKey)
-{
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
+    // inKey: an SDL key code (backspace, return).
+    EMSCRIPTEN_KEEPALIVE void SolvenneTypeKey(int inKey)
     {
-        SDL_Event event{};
-        event.key.type = type;
-        event.key.timestamp = SDL_GetTicks();
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = inKey;
-        event.key.keysym.scancode = SDL_GetScancodeFromKey(inKey);
-        SDL_PushEvent(&event);
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
+        {
+            SDL_Event event{};
+            event.key.type = type;
+            event.key.timestamp = SDL_GetTicks();
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.key.keysym.sym = inKey;
+            event.key.keysym.scancode = SDL_GetScancodeFromKey(inKey);
+            SDL_PushEvent(&event);
+        }
     }
-}
 }

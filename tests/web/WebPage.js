@@ -86,18 +86,32 @@ class WebPage {
     await this.page.waitForFunction(() => window.solvenneFirstFrame !== undefined, null, { timeout: 30000 });
   }
 
-  // Where the one tappable control showing inText is now, in page coordinates; null while there is none.
-  async locate(inText) {
-    return this.page.evaluate((text) => {
+  // Where the one tappable control showing inText is now (or, with inObject, where a tap on the object at that
+  // path lands), in page coordinates; {error} when there is none.
+  async locate(inText, inObject = false) {
+    return this.page.evaluate(([text, object]) => {
       const bytes = Module.lengthBytesUTF8(text) + 1;
       const pointer = Module._malloc(bytes);
       Module.stringToUTF8(text, pointer, bytes);
-      const answer = JSON.parse(Module.UTF8ToString(Module._SolvenneLocateText(pointer)));
+      const locate = object ? Module._SolvenneLocateObject : Module._SolvenneLocateText;
+      const answer = JSON.parse(Module.UTF8ToString(locate(pointer)));
       Module._free(pointer);
       if (answer.error) return { error: answer.error, tappable: answer.tappable };
       const box = document.getElementById('canvas').getBoundingClientRect();
       return { x: box.left + answer.x, y: box.top + answer.y };
-    }, inText);
+    }, [inText, inObject]);
+  }
+
+  // Taps the object at inPath (a card of the board) with a finger.
+  async tapObject(inPath) {
+    const found = await this.locate(inPath, true);
+    if (found.error) throw new Error(`cannot tap ${inPath}: ${found.error}`);
+    await this.page.touchscreen.tap(found.x, found.y);
+    await this.nextFrames();
+  }
+
+  async nextFrames() {
+    await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   }
 
   // Waits, as a participant does, until a control shows inText, then clicks it (or taps it with inTouch).
@@ -117,7 +131,7 @@ class WebPage {
       await this.page.mouse.click(found.x, found.y);
     }
     // The game reads input once a frame: one frame passes before the next look.
-    await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await this.nextFrames();
   }
 
   // The texts of every tappable control now.
