@@ -8,13 +8,6 @@
 #include <algorithm>
 #include <exception>
 
-struct DataSender::TableRows
-{
-    const char* Table;
-    const char* FileName;
-    std::vector<ResearchRow> Rows;
-};
-
 namespace
 {
 template <class Packet> std::vector<ResearchRow> RowsOf(const std::vector<Packet>& inPackets)
@@ -34,13 +27,20 @@ bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
                                     const std::vector<MatchingPacket>& inMatchingPackets,
                                     std::string& outError)
 {
+    return SendTables(
+        inSettings,
+        {{TABLE_NAME_WORDMEMORY, Constants::FILE_NAME_MEMORYLISTPACKET, RowsOf(inMemoryListPackets)},
+         {TABLE_NAME_CARDMATCHING, Constants::FILE_NAME_MATCHINGPACKET, RowsOf(inMatchingPackets)}},
+        outError);
+}
+
+bool DataSender::SendTables(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables,
+                            std::string& outError)
+{
     FailedToSendData = false;
     try
     {
-        const std::vector<TableRows> tables = {
-            {TABLE_NAME_WORDMEMORY, Constants::FILE_NAME_MEMORYLISTPACKET, RowsOf(inMemoryListPackets)},
-            {TABLE_NAME_CARDMATCHING, Constants::FILE_NAME_MATCHINGPACKET, RowsOf(inMatchingPackets)}};
-        outError = Send(inSettings, tables);
+        outError = Send(inSettings, inTables);
     }
     catch (const std::exception& error)
     {

@@ -41,9 +41,18 @@ public:
                                    const std::vector<MatchingPacket>& inMatchingPackets,
                                    std::string& outError);
 
-private:
-    struct TableRows;
+    // The rows of one record file for its table.
+    struct TableRows
+    {
+        std::string Table;
+        std::string FileName;
+        std::vector<ResearchRow> Rows;
+    };
+    // The same upload for the rows of any registered record types, one table each.
+    static bool SendTables(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables,
+                           std::string& outError);
 
+private:
     // Each returns the reason of a failure, or the empty string.
     static std::string Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables);
     static std::string WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -82,7 +82,8 @@ bool IsSafeServiceAddress(const std::string& inUrl)
     }
     for (const char* origin : {"http://127.0.0.1", "http://localhost", "http://[::1]"})
     {
-        const std::string_view rest = std::string_view(inUrl).substr(std::min(inUrl.size(), std::strlen(origin)));
+        const std::string_view rest =
+            std::string_view(inUrl).substr(std::min(inUrl.size(), std::strlen(origin)));
         if (inUrl.starts_with(origin) && (rest.empty() || rest.front() == ':' || rest.front() == '/'))
         {
             return true;
@@ -108,7 +109,8 @@ DeploymentSettings DeploymentSettings::Load(const std::string& inFile)
     }
     if (settings._problem.empty())
     {
-        settings._problem = settings.UsesService() ? settings.CheckService(inFile) : settings.FindMissing(inFile);
+        settings._problem =
+            settings.UsesService() ? settings.CheckService(inFile) : settings.FindMissing(inFile);
     }
     return settings;
 }

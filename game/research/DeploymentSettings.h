@@ -6,10 +6,10 @@
 
 // Where the records go: either the research database, with its login (a JSON file {"server", "port",
 // "database", "login", "password", "encryption"} and the SOLVENNE_DB_* environment variables, which win over
-// the file), or the upload service, with a study's upload token ({"service", "token"} and SOLVENNE_SERVICE_*),
-// so that an installed copy holds no database login. Only the port, the database name and the encryption have
-// defaults; settings that name neither, or both, or lack a value the one they name needs, are unusable and
-// Problem() says why.
+// the file), or the upload service, with a study's upload token ({"service", "token"} and
+// SOLVENNE_SERVICE_*), so that an installed copy holds no database login. Only the port, the database name
+// and the encryption have defaults; settings that name neither, or both, or lack a value the one they name
+// needs, are unusable and Problem() says why.
 class DeploymentSettings
 {
 public:

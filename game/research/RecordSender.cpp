@@ -6,13 +6,13 @@
 #include "DatabaseRecordSender.h"
 #endif
 
-std::unique_ptr<RecordSender> RecordSender::Start(const DeploymentSettings& inSettings, UploadRecords inRecords)
+std::unique_ptr<RecordSender> RecordSender::Start(const DeploymentSettings& inSettings,
+                                                  UploadRecords inRecords)
 {
 #ifdef SOLVENNE_DATABASE_CLIENT
     if (!inSettings.UsesService())
     {
-        std::shared_ptr<const UploadWorker::Job> job = UploadWorker::Start(
-            inSettings, std::move(inRecords.MemoryList), std::move(inRecords.Matching));
+        std::shared_ptr<const UploadWorker::Job> job = UploadWorker::Start(inSettings, inRecords.Tables());
         return job ? std::make_unique<DatabaseRecordSender>(std::move(job)) : nullptr;
     }
 #endif

@@ -38,25 +38,46 @@ ResearchRow::ResearchRow(const MatchingPacket& inPacket, size_t inPosition) : _p
 
 std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
 {
+    const std::optional<size_t> column = FindTooLongColumn();
+    if (!column)
+    {
+        return "";
+    }
+    // The file's name without the leading "/" of Constants' names.
+    const std::string_view file = inFileName.starts_with('/') ? inFileName.substr(1) : inFileName;
+    return "record " + std::to_string(_position + 1) + " of " + std::string(file) + ": " +
+           std::string(_columns[*column]) + " is " + std::to_string(TextLength(*column)) +
+           " characters (UTF-16 units) long, but its database column holds at most " +
+           std::to_string(ResearchColumns::MaxLength(_columns[*column]));
+}
+
+std::string_view ResearchRow::TooLongColumn() const
+{
+    const std::optional<size_t> column = FindTooLongColumn();
+    return column ? _columns[*column] : std::string_view();
+}
+
+std::optional<size_t> ResearchRow::FindTooLongColumn() const
+{
     for (size_t i = 0; i < _values.size(); ++i)
     {
         const size_t maxLength = ResearchColumns::MaxLength(_columns[i]);
-        if (maxLength == 0 || _values[i].GetType() != eSqlType::NVarChar || _values[i].IsNull())
+        if (maxLength != 0 && TextLength(i) > maxLength)
         {
-            continue;
-        }
-        const size_t length = Utf8::ToUtf16(_values[i].GetText()).size();
-        if (length > maxLength)
-        {
-            // The file's name without the leading "/" of Constants' names.
-            const std::string_view file = inFileName.starts_with('/') ? inFileName.substr(1) : inFileName;
-            return "record " + std::to_string(_position + 1) + " of " + std::string(file) + ": " +
-                   std::string(_columns[i]) + " is " + std::to_string(length) +
-                   " characters (UTF-16 units) long, but its database column holds at most " +
-                   std::to_string(maxLength);
+            return i;
         }
     }
-    return "";
+    return std::nullopt;
+}
+
+size_t ResearchRow::TextLength(size_t inColumn) const
+{
+    const SqlParameter& value = _values[inColumn];
+    if (value.GetType() != eSqlType::NVarChar || value.IsNull())
+    {
+        return 0;
+    }
+    return Utf8::ToUtf16(value.GetText()).size();
 }
 
 std::string ResearchRow::NameOf(std::string_view inColumn) const

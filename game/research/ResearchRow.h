@@ -4,6 +4,7 @@
 #include "MemoryListPacket.h"
 #include "engine/sql/SqlParameter.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,6 +18,8 @@ class ResearchRow
 public:
     ResearchRow(const MemoryListPacket& inPacket, size_t inPosition);
     ResearchRow(const MatchingPacket& inPacket, size_t inPosition);
+    // An empty row, for a task that adds its columns itself; inPosition is the record's in its file.
+    explicit ResearchRow(size_t inPosition) : _position(inPosition) {}
 
     const std::vector<std::string_view>& Columns() const { return _columns; }
     const std::vector<SqlParameter>& Values() const { return _values; }
@@ -24,9 +27,11 @@ public:
     // The first text longer than its column, as a message naming the file, the record's position (counted
     // from 1) and the field; empty when every value fits.
     std::string FindTooLongField(std::string_view inFileName) const;
+    // The name of the first column whose text is too long for it; empty when every value fits.
+    std::string_view TooLongColumn() const;
 
-private:
-    // inMake is one of SqlParameter's typed makers.
+    // The next column, in table order. inColumn must outlive the row (a literal); inMake is one of
+    // SqlParameter's typed makers.
     template <class Value>
     void Add(std::string_view inColumn, SqlParameter (*inMake)(std::string, Value),
              std::type_identity_t<Value> inValue)
@@ -34,7 +39,12 @@ private:
         _columns.push_back(inColumn);
         _values.push_back(inMake(NameOf(inColumn), std::move(inValue)));
     }
+
+private:
     std::string NameOf(std::string_view inColumn) const;
+    std::optional<size_t> FindTooLongColumn() const;
+    // In UTF-16 units, as NVARCHAR counts; 0 for a value that is not text.
+    size_t TextLength(size_t inColumn) const;
 
     size_t _position;
     std::vector<std::string_view> _columns;

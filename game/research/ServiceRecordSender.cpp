@@ -1,7 +1,6 @@
 #include "ServiceRecordSender.h"
 
 #include "engine/core/Log.h"
-#include "game/common/Constants.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,10 +23,10 @@ ServiceRecordSender::ServiceRecordSender(const DeploymentSettings& inSettings, c
         Finish(inSettings.Problem());
         return;
     }
-    _request = HttpRequest::Post(inSettings.ServiceUrl() + UPLOAD_PATH,
-                                 {{"Authorization", "Bearer " + inSettings.ServiceToken()},
-                                  {"Content-Type", "application/json"}},
-                                 Body(inRecords), TIMEOUT_SECONDS);
+    _request = HttpRequest::Post(
+        inSettings.ServiceUrl() + UPLOAD_PATH,
+        {{"Authorization", "Bearer " + inSettings.ServiceToken()}, {"Content-Type", "application/json"}},
+        Body(inRecords), TIMEOUT_SECONDS);
 }
 
 bool ServiceRecordSender::IsDone()
@@ -42,17 +41,18 @@ bool ServiceRecordSender::IsDone()
 std::string ServiceRecordSender::Body(const UploadRecords& inRecords)
 {
     // The files' own text goes in unchanged, so the service stores exactly what the phone recorded.
-    std::string body = R"({"Installation":)" + nlohmann::json(inRecords.Installation()).dump() + R"(,"Records":{)";
+    std::string body =
+        R"({"Installation":)" + nlohmann::json(inRecords.Installation()).dump() + R"(,"Records":{)";
     bool first = true;
-    for (const auto& [name, text] : {std::pair{Constants::FILE_NAME_MEMORYLISTPACKET, &inRecords.MemoryListText},
-                                     std::pair{Constants::FILE_NAME_MATCHINGPACKET, &inRecords.MatchingText}})
+    for (const UploadRecords::File& file : inRecords.Files)
     {
-        if (text->empty())
+        if (file.Text.empty())
         {
             continue;
         }
         // The names without their leading "/".
-        body += (first ? "" : ",") + nlohmann::json(std::string(name + 1)).dump() + ":" + *text;
+        const std::string name = file.Rows.FileName.substr(file.Rows.FileName.starts_with('/') ? 1 : 0);
+        body += (first ? "" : ",") + nlohmann::json(name).dump() + ":" + file.Text;
         first = false;
     }
     return body + "}}";

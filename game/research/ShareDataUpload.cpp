@@ -1,14 +1,12 @@
 #include "ShareDataUpload.h"
 
-#include "PrefsUtils.h"
-#include "RecordSender.h"
-#ifdef SOLVENNE_DATABASE_CLIENT
 #include "DataSender.h"
-#endif
+#include "PrefsUtils.h"
+#include "RecordTypes.h"
+#include "RecordSender.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 #include "game/common/Constants.h"
-#include "game/profile/DataManager.h"
 
 #include <exception>
 #include <optional>
@@ -18,17 +16,16 @@ namespace
 {
 // A list file that exists but cannot be read is moved aside and reads as none. The upload must then fail:
 // sending the other records alone would report success for records that never reached the database.
-template <class T>
-std::vector<T> ReadAllRecords(const std::string& inFileName, std::string& outText)
+UploadRecords::File ReadAllRecords(const RecordType& inType)
 {
-    const std::optional<std::string> text = TextFile::Read(Constants::FILE_PATH() + inFileName);
-    std::optional<std::vector<T>> records = DataManager::GetObjectsFromJSON<T>(inFileName);
-    if (!records && text && !text->empty())
+    const std::optional<std::string> text = TextFile::Read(Constants::FILE_PATH() + inType.FileName);
+    std::optional<std::vector<ResearchRow>> rows = inType.ReadFromDataFolder();
+    if (!rows && text && !text->empty())
     {
-        throw std::runtime_error(inFileName + " cannot be read; it was moved aside");
+        throw std::runtime_error(inType.FileName + " cannot be read; it was moved aside");
     }
-    outText = records ? text.value_or("") : "";
-    return records.value_or(std::vector<T>{});
+    return {{inType.Table, inType.FileName, rows.value_or(std::vector<ResearchRow>{})},
+            rows ? text.value_or("") : ""};
 }
 } // namespace
 
@@ -37,20 +34,18 @@ void ShareDataUpload::ShareData(bool inShowNotification)
     UploadRecords records;
     try
     {
-        records.MemoryList =
-            ReadAllRecords<MemoryListPacket>(Constants::FILE_NAME_MEMORYLISTPACKET, records.MemoryListText);
-        records.Matching =
-            ReadAllRecords<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET, records.MatchingText);
+        for (const RecordType& type : RecordTypes::All())
+        {
+            records.Files.push_back(ReadAllRecords(type));
+        }
     }
     catch (const std::exception& error)
     {
         // A record file that cannot be read fails the upload rather than sending the records without it.
         Log::Error(std::string("Data upload failed: ") + error.what());
         Log::Info("Data will be sent on next application open");
-#ifdef SOLVENNE_DATABASE_CLIENT
         // The latest upload is this one, and it failed.
         DataSender::FailedToSendData = true;
-#endif
         CompleteUpload(inShowNotification, true);
         return;
     }

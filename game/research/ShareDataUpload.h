@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-// Uploads every record of both record files to where the deployment settings say, watches it once per frame and stores the
-// outcome under Constants::TAG_FAILEDTOSHAREDATA. The share-data button calls ShareData(true) once the player
-// confirms and shows its notification from OnShareDataFinished; the retry at start calls ShareData(false).
+// Uploads every record of every registered record file to where the deployment settings say, watches it once
+// per frame and stores the outcome under Constants::TAG_FAILEDTOSHAREDATA. The share-data button calls
+// ShareData(true) once the player confirms and shows its notification from OnShareDataFinished; the retry at
+// start calls ShareData(false).
 class ShareDataUpload : public Component
 {
 public:

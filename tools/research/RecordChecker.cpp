@@ -30,12 +30,22 @@ std::string Number(float inValue)
     return text.empty() ? "NaN" : text;
 }
 
-void CheckIdentifier(const std::string& inGUID, std::vector<std::string>& outProblems)
+void CheckIdentifier(const std::string& inGUID, std::vector<RecordChecker::Finding>& outFindings)
 {
     if (!RecordChecker::IsIdentifier(inGUID))
     {
-        outProblems.push_back("the identifier " + Quoted(inGUID) + " is not 32 hexadecimal digits");
+        outFindings.push_back({"GUID", "the identifier " + Quoted(inGUID) + " is not 32 hexadecimal digits"});
     }
+}
+
+template <class Record> std::vector<std::string> TextsOf(const Record& inRecord)
+{
+    std::vector<std::string> texts;
+    for (RecordChecker::Finding& finding : RecordChecker::Findings(inRecord))
+    {
+        texts.push_back(std::move(finding.Problem));
+    }
+    return texts;
 }
 } // namespace
 
@@ -47,7 +57,17 @@ bool RecordChecker::IsIdentifier(const std::string& inGUID)
 
 std::vector<std::string> RecordChecker::Problems(const MemoryListPacket& inRecord)
 {
-    std::vector<std::string> problems;
+    return TextsOf(inRecord);
+}
+
+std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
+{
+    return TextsOf(inRecord);
+}
+
+std::vector<RecordChecker::Finding> RecordChecker::Findings(const MemoryListPacket& inRecord)
+{
+    std::vector<Finding> problems;
     CheckIdentifier(inRecord.GUID, problems);
     const WordSet pool(inRecord.WordPool);
     const WordSet shown(inRecord.WordsShown);
@@ -57,42 +77,43 @@ std::vector<std::string> RecordChecker::Problems(const MemoryListPacket& inRecor
     {
         if (!pool.Contains(word))
         {
-            problems.push_back("the shown word " + Quoted(word) + " is not in the word pool");
+            problems.push_back({"WordsShown", "the shown word " + Quoted(word) + " is not in the word pool"});
         }
     }
     for (const std::string& word : inRecord.FalseMemoryWords)
     {
         if (shown.Contains(word))
         {
-            problems.push_back("the false word " + Quoted(word) + " was shown");
+            problems.push_back({"FalseMemoryWords", "the false word " + Quoted(word) + " was shown"});
         }
         if (!picked.Contains(word))
         {
-            problems.push_back("the false word " + Quoted(word) + " was not picked");
+            problems.push_back({"FalseMemoryWords", "the false word " + Quoted(word) + " was not picked"});
         }
     }
     for (const std::string& word : inRecord.SelectedWords)
     {
         if (!shown.Contains(word) && !falseWords.Contains(word))
         {
-            problems.push_back("the picked word " + Quoted(word) +
-                               " was never shown but is not among the false words");
+            problems.push_back({"SelectedWords", "the picked word " + Quoted(word) +
+                                                     " was never shown but is not among the false words"});
         }
     }
     const MemoryListScore score(inRecord);
     if (!Same(inRecord.Accuracy, score.Accuracy()) && !Same(inRecord.Accuracy, score.SummedAccuracy()))
     {
-        problems.push_back("the accuracy " + Number(inRecord.Accuracy) + " does not follow from the words (" +
-                           std::to_string(score.Hits()) + " hits, " + std::to_string(score.FalseWords()) +
-                           " false words, " + std::to_string(inRecord.WordsShown.size()) +
-                           " shown words give " + Number(score.Accuracy()) + ")");
+        problems.push_back(
+            {"Accuracy", "the accuracy " + Number(inRecord.Accuracy) + " does not follow from the words (" +
+                             std::to_string(score.Hits()) + " hits, " + std::to_string(score.FalseWords()) +
+                             " false words, " + std::to_string(inRecord.WordsShown.size()) +
+                             " shown words give " + Number(score.Accuracy()) + ")"});
     }
     return problems;
 }
 
-std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
+std::vector<RecordChecker::Finding> RecordChecker::Findings(const MatchingPacket& inRecord)
 {
-    std::vector<std::string> problems;
+    std::vector<Finding> problems;
     CheckIdentifier(inRecord.GUID, problems);
     int matches = 0;
     for (size_t i = 0; i < inRecord.Turns.size(); ++i)
@@ -102,14 +123,14 @@ std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
         const std::optional<std::vector<CardPosition>> cards = CardPosition::ParseSelection(turn.Selection);
         if (!cards || cards->size() != 2)
         {
-            problems.push_back("turn " + std::to_string(i + 1) + ": the selection " + Quoted(turn.Selection) +
-                               " is not two cards");
+            problems.push_back({"Turns", "turn " + std::to_string(i + 1) + ": the selection " +
+                                             Quoted(turn.Selection) + " is not two cards"});
         }
         if (i > 0 && turn.Timing < inRecord.Turns[i - 1].Timing)
         {
-            problems.push_back("turn " + std::to_string(i + 1) + ": the timing " + Number(turn.Timing) +
-                               " s is earlier than the previous turn's " +
-                               Number(inRecord.Turns[i - 1].Timing) + " s");
+            problems.push_back({"Turns", "turn " + std::to_string(i + 1) + ": the timing " +
+                                             Number(turn.Timing) + " s is earlier than the previous turn's " +
+                                             Number(inRecord.Turns[i - 1].Timing) + " s"});
         }
     }
     // A press of the board's empty card alone counts a turn but records none, so a board with an empty card
@@ -117,22 +138,25 @@ std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
     const std::optional<CardPosition> grid = CardPosition::Parse(inRecord.GridSize);
     if (!grid)
     {
-        problems.push_back("the grid size " + Quoted(inRecord.GridSize) + " is not columns x rows");
+        problems.push_back(
+            {"GridSize", "the grid size " + Quoted(inRecord.GridSize) + " is not columns x rows"});
     }
     const bool hasEmptyCard = grid && inRecord.NumOfCardsToMatch > 0 &&
                               (grid->Row * grid->Column) % inRecord.NumOfCardsToMatch != 0;
     const int recorded = static_cast<int>(inRecord.Turns.size());
     if (inRecord.NumOfTurns < recorded || (!hasEmptyCard && inRecord.NumOfTurns != recorded))
     {
-        problems.push_back("the turn count " + std::to_string(inRecord.NumOfTurns) + " disagrees with the " +
-                           std::to_string(recorded) + " turns recorded");
+        problems.push_back({"NumOfTurns", "the turn count " + std::to_string(inRecord.NumOfTurns) +
+                                              " disagrees with the " + std::to_string(recorded) +
+                                              " turns recorded"});
     }
     const float expected = static_cast<float>(matches) / static_cast<float>(recorded);
     if (!Same(inRecord.Accuracy, expected))
     {
-        problems.push_back("the accuracy " + Number(inRecord.Accuracy) + " does not follow from the turns (" +
-                           std::to_string(matches) + " of " + std::to_string(recorded) + " matched give " +
-                           Number(expected) + ")");
+        problems.push_back({"Accuracy", "the accuracy " + Number(inRecord.Accuracy) +
+                                            " does not follow from the turns (" + std::to_string(matches) +
+                                            " of " + std::to_string(recorded) + " matched give " +
+                                            Number(expected) + ")"});
     }
     return problems;
 }

@@ -4,6 +4,7 @@
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
 #include "game/research/DeploymentSettings.h"
+#include "game/research/RecordTypes.h"
 #include "game/research/RecordSender.h"
 
 #include <filesystem>
@@ -33,18 +34,17 @@ constexpr std::chrono::milliseconds POLL_INTERVAL{5};
 
 constexpr const char* NOT_SENT = "Data could not be sent: ";
 
-// The records of a list file; none when the file does not exist. Unreadable ones are reported, not moved
-// aside as the game does: the folder is the researcher's copy.
-template <class Packet>
-bool ReadRecords(const std::string& inPath, std::optional<std::vector<Packet>>& outRecords,
-                 std::string& outText, std::string& outError)
+// The rows of a list file; none when the file does not exist. Unreadable ones are reported, not moved aside
+// as the game does: the folder is the researcher's copy.
+bool ReadRecords(const std::string& inPath, const RecordType& inType,
+                 std::optional<std::vector<ResearchRow>>& outRows, std::string& outText, std::string& outError)
 {
     try
     {
         const std::optional<std::string> text = TextFile::Read(inPath);
         if (text)
         {
-            outRecords = JSONUtils::FromJSON<Packet>(*text).value_or(std::vector<Packet>{});
+            outRows = inType.RowsFromText(*text);
             outText = *text;
         }
         return true;
@@ -58,6 +58,30 @@ bool ReadRecords(const std::string& inPath, std::optional<std::vector<Packet>>& 
         outError = error.what();
     }
     return false;
+}
+
+// "neither A nor B" for two names, "none of A, B and C" for more. Names without their leading "/".
+std::string NoneOf(const std::vector<RecordType>& inTypes)
+{
+    std::vector<std::string> names;
+    for (const RecordType& type : inTypes)
+    {
+        names.push_back(type.FileName.substr(type.FileName.starts_with('/') ? 1 : 0));
+    }
+    if (names.size() == 1)
+    {
+        return names[0] + " does not exist";
+    }
+    if (names.size() == 2)
+    {
+        return "neither " + names[0] + " nor " + names[1] + " exists";
+    }
+    std::string text = "none of " + names[0];
+    for (size_t i = 1; i + 1 < names.size(); ++i)
+    {
+        text += ", " + names[i];
+    }
+    return text + " and " + names.back() + " exists";
 }
 
 bool ParseArguments(const std::vector<std::string>& inArguments, std::string& outDataDir,
@@ -140,31 +164,33 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
         outErrors << NOT_SENT << dataDir << " is not a folder\n";
         return EXIT_NOT_SENT;
     }
-    std::optional<std::vector<MemoryListPacket>> memoryList;
-    std::optional<std::vector<MatchingPacket>> matching;
     UploadRecords records;
-    if (!ReadRecords(dataDir + Constants::FILE_NAME_MEMORYLISTPACKET, memoryList, records.MemoryListText,
-                     error) ||
-        !ReadRecords(dataDir + Constants::FILE_NAME_MATCHINGPACKET, matching, records.MatchingText, error))
+    bool anyFile = false;
+    bool anyRecord = false;
+    for (const RecordType& type : RecordTypes::All())
     {
-        outErrors << NOT_SENT << error << "\n";
+        std::optional<std::vector<ResearchRow>> rows;
+        std::string text;
+        if (!ReadRecords(dataDir + type.FileName, type, rows, text, error))
+        {
+            outErrors << NOT_SENT << error << "\n";
+            return EXIT_NOT_SENT;
+        }
+        anyFile = anyFile || rows.has_value();
+        anyRecord = anyRecord || (rows && !rows->empty());
+        records.Files.push_back(
+            {{type.Table, type.FileName, rows.value_or(std::vector<ResearchRow>{})}, std::move(text)});
+    }
+    if (!anyFile)
+    {
+        outErrors << NOT_SENT << dataDir << " holds no record file: " << NoneOf(RecordTypes::All()) << "\n";
         return EXIT_NOT_SENT;
     }
-    if (!memoryList && !matching)
-    {
-        // The names without their leading "/".
-        outErrors << NOT_SENT << dataDir << " holds no record file: neither "
-                  << Constants::FILE_NAME_MEMORYLISTPACKET + 1 << " nor "
-                  << Constants::FILE_NAME_MATCHINGPACKET + 1 << " exists\n";
-        return EXIT_NOT_SENT;
-    }
-    if ((!memoryList || memoryList->empty()) && (!matching || matching->empty()))
+    if (!anyRecord)
     {
         outErrors << NOT_SENT << "the record files of " << dataDir << " hold no records\n";
         return EXIT_NOT_SENT;
     }
-    records.MemoryList = memoryList.value_or(std::vector<MemoryListPacket>{});
-    records.Matching = matching.value_or(std::vector<MatchingPacket>{});
     const std::unique_ptr<RecordSender> sender = RecordSender::Start(*settings, std::move(records));
     if (!sender)
     {

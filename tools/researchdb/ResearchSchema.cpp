@@ -4,6 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <utility>
+
 namespace
 {
 SchemaColumn Text(const char* inName, uint16_t inMaxChars)
@@ -73,9 +78,9 @@ std::string ColumnDefinition(const SchemaColumn& inColumn)
 }
 } // namespace
 
-const std::vector<SchemaTable>& ResearchSchema::Tables()
+std::vector<SchemaTable>& ServedTables()
 {
-    static const std::vector<SchemaTable> tables = {
+    static std::vector<SchemaTable> tables = {
         {"WordMemoryData",
          {Text("GUID", 64), Text("ParticipantID", 256), Text("Language", 32), LongText("WordPool"),
           LongText("WordsShown"), LongText("SelectedWords"), LongText("FalseMemoryWords"),
@@ -89,6 +94,87 @@ const std::vector<SchemaTable>& ResearchSchema::Tables()
           LongText("Turns")}},
     };
     return tables;
+}
+
+bool IsName(std::string_view inName)
+{
+    return !inName.empty() && inName.size() <= 128 &&
+           std::all_of(inName.begin(), inName.end(),
+                       [](char inChar)
+                       { return std::isalnum(static_cast<unsigned char>(inChar)) || inChar == '_'; });
+}
+
+std::optional<SchemaColumn> ParseColumn(std::string_view inDeclaration)
+{
+    const size_t equals = inDeclaration.find('=');
+    if (equals == std::string_view::npos || !IsName(inDeclaration.substr(0, equals)))
+    {
+        return std::nullopt;
+    }
+    const std::string name(inDeclaration.substr(0, equals));
+    const std::string_view type = inDeclaration.substr(equals + 1);
+    for (const auto& [typeName, columnType] :
+         {std::pair<std::string_view, eColumnType>{"INT", eColumnType::Int},
+          {"BIGINT", eColumnType::BigInt},
+          {"REAL", eColumnType::Real},
+          {"FLOAT", eColumnType::Float},
+          {"BIT", eColumnType::Bit},
+          {"NVARCHAR(MAX)", eColumnType::NVarCharMax}})
+    {
+        if (AsciiText::EqualsIgnoreCase(type, typeName))
+        {
+            return Of(name.c_str(), columnType);
+        }
+    }
+    constexpr std::string_view TEXT_START = "NVARCHAR(";
+    if (type.size() > TEXT_START.size() + 1 &&
+        AsciiText::EqualsIgnoreCase(type.substr(0, TEXT_START.size()), TEXT_START) && type.back() == ')')
+    {
+        const std::string_view digits = type.substr(TEXT_START.size(), type.size() - TEXT_START.size() - 1);
+        unsigned length = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+        if (error == std::errc() && end == digits.data() + digits.size() && length >= 1 && length <= 4000)
+        {
+            return Text(name.c_str(), static_cast<uint16_t>(length));
+        }
+    }
+    return std::nullopt;
+}
+
+const std::vector<SchemaTable>& ResearchSchema::Tables()
+{
+    return ServedTables();
+}
+
+void ResearchSchema::AddTable(SchemaTable inTable)
+{
+    ServedTables().push_back(std::move(inTable));
+}
+
+std::optional<SchemaTable> ResearchSchema::ParseTable(std::string_view inDeclaration)
+{
+    const size_t colon = inDeclaration.find(':');
+    if (colon == std::string_view::npos || !IsName(inDeclaration.substr(0, colon)))
+    {
+        return std::nullopt;
+    }
+    SchemaTable table{std::string(inDeclaration.substr(0, colon)), {}};
+    std::string_view columns = inDeclaration.substr(colon + 1);
+    while (true)
+    {
+        const size_t comma = columns.find(',');
+        std::optional<SchemaColumn> column = ParseColumn(columns.substr(0, comma));
+        if (!column)
+        {
+            return std::nullopt;
+        }
+        table.Columns.push_back(std::move(*column));
+        if (comma == std::string_view::npos)
+        {
+            return table;
+        }
+        columns.remove_prefix(comma + 1);
+    }
 }
 
 std::optional<SchemaColumn> ResearchSchema::FindColumn(std::string_view inTable, std::string_view inColumn)

@@ -28,6 +28,11 @@ class ResearchSchema
 {
 public:
     static const std::vector<SchemaTable>& Tables();
+    // A further table, served beside the research tables; added before the database is prepared.
+    static void AddTable(SchemaTable inTable);
+    // "Name:Column=TYPE,Column=TYPE,..." with TYPE one of INT, BIGINT, REAL, FLOAT, BIT, NVARCHAR(n) and
+    // NVARCHAR(MAX); names are letters, digits and underscores. None when the text is not such a table.
+    static std::optional<SchemaTable> ParseTable(std::string_view inDeclaration);
     static std::optional<SchemaColumn> FindColumn(std::string_view inTable, std::string_view inColumn);
     // Creates missing tables; a table whose columns differ is an error (the text says which).
     static std::optional<std::string> CreateOrCheck(sqlite3* inDatabase);

@@ -16,6 +16,26 @@ protected:
     }
 };
 
+TEST_F(DeploymentSettingsTest, NamesTheServiceFromTheFileOrTheEnvironment)
+{
+    const DeploymentSettings fromFile =
+        DeploymentSettings::Load(WriteFile(R"({"service": "https://up.example.org/study/", "token": "t1"})"));
+    ASSERT_TRUE(fromFile.IsUsable()) << fromFile.Problem();
+    EXPECT_TRUE(fromFile.UsesService());
+    EXPECT_EQ(fromFile.ServiceUrl(), "https://up.example.org/study");
+    EXPECT_EQ(fromFile.ServiceToken(), "t1");
+    EXPECT_TRUE(fromFile.Connection().Login.empty());
+
+    ::setenv(DeploymentSettings::ENV_SERVICE, "http://127.0.0.1:8080", 1);
+    ::setenv(DeploymentSettings::ENV_TOKEN, "t2", 1);
+    const DeploymentSettings fromEnvironment = DeploymentSettings::Load(Folder() + "/none.json");
+    ::unsetenv(DeploymentSettings::ENV_SERVICE);
+    ::unsetenv(DeploymentSettings::ENV_TOKEN);
+    ASSERT_TRUE(fromEnvironment.IsUsable()) << fromEnvironment.Problem();
+    EXPECT_EQ(fromEnvironment.ServiceUrl(), "http://127.0.0.1:8080");
+    EXPECT_EQ(fromEnvironment.ServiceToken(), "t2");
+}
+
 TEST_F(DeploymentSettingsTest, ReadsEveryValueOfTheFile)
 {
     const DeploymentSettings settings =
@@ -137,7 +157,25 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"EncryptionVariable",
                     std::string("{") + COMPLETE + "}",
                     {{"SOLVENNE_DB_ENCRYPTION", "on"}},
-                    "SOLVENNE_DB_ENCRYPTION wants"}),
+                    "SOLVENNE_DB_ENCRYPTION wants"},
+        ProblemCase{"ServiceAndDatabase",
+                    std::string("{") + COMPLETE + R"(, "service": "https://up.example.org", "token": "t"})",
+                    {},
+                    "name both the upload service and the database"},
+        ProblemCase{"ServiceVariableBesideADatabaseFile",
+                    std::string("{") + COMPLETE + "}",
+                    {{"SOLVENNE_SERVICE_URL", "https://up.example.org"}, {"SOLVENNE_SERVICE_TOKEN", "t"}},
+                    "name both"},
+        ProblemCase{"ServiceWithoutToken", R"({"service": "https://up.example.org"})", {}, "give no \"token\""},
+        ProblemCase{"PlainHttpToAnotherComputer",
+                    R"({"service": "http://up.example.org", "token": "s3cret"})",
+                    {},
+                    "must begin with https://"},
+        ProblemCase{"LoopbackLookalike",
+                    R"({"service": "http://127.0.0.1.example.org", "token": "s3cret"})",
+                    {},
+                    "must begin with https://"},
+        ProblemCase{"TokenNotText", R"({"service": "https://up.example.org", "token": 5})", {}, "\"token\" in"}),
     [](const auto& inInfo) { return std::string(inInfo.param.Name); });
 
 TEST_F(DeploymentSettingsTest, APasswordInAFileOthersMayReadIsRefused)

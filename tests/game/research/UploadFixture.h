@@ -62,7 +62,8 @@ protected:
         SettingsStore::Open(Folder());
         for (const char* name : {DeploymentSettings::ENV_SERVER, DeploymentSettings::ENV_PORT,
                                  DeploymentSettings::ENV_DATABASE, DeploymentSettings::ENV_LOGIN,
-                                 DeploymentSettings::ENV_PASSWORD, DeploymentSettings::ENV_ENCRYPTION})
+                                 DeploymentSettings::ENV_PASSWORD, DeploymentSettings::ENV_ENCRYPTION,
+                                 DeploymentSettings::ENV_SERVICE, DeploymentSettings::ENV_TOKEN})
         {
             ::unsetenv(name);
         }

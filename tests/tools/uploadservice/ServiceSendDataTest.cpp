@@ -1,0 +1,171 @@
+// The game's upload through the upload service, end to end against the stand-in: "Send data", the retry at
+// the next start, `solvenne upload`, and the desktop transport over HTTPS with a certificate made here.
+#include "tests/game/sharing/ShareDataButtonFixture.h"
+#include "ChildProcess.h"
+#include "UploadServiceFixture.h"
+#include "tools/research/UploadCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <thread>
+
+namespace
+{
+const std::string GUID = UploadServiceFixture::Installation(7);
+
+class ServiceSendDataTest : public UploadServiceFixtureOver<ShareDataButtonFixture>
+{
+protected:
+    // The answers come from the service's threads; frames run until the button has its outcome.
+    void FinishServiceUpload()
+    {
+        while (_share->IsSharing())
+        {
+            Frame();
+            std::this_thread::yield();
+        }
+        Frame();
+    }
+
+    static void WriteSoundRecords()
+    {
+        DataManager::AddToJSON(SoundMemoryRecord(GUID, "apple"), Constants::FILE_NAME_MEMORYLISTPACKET);
+        DataManager::AddToJSON(SoundMemoryRecord(GUID, "pear"), Constants::FILE_NAME_MEMORYLISTPACKET);
+        DataManager::AddToJSON(SoundMatchingRecord(GUID, "Fruit"), Constants::FILE_NAME_MATCHINGPACKET);
+    }
+};
+
+class ServiceTransportTest : public UploadServiceFixture
+{
+protected:
+    static HttpResponse Send(const std::string& inUrl, const std::string& inBody)
+    {
+        const std::unique_ptr<HttpRequest> request = HttpRequest::Post(
+            inUrl, {{"Authorization", std::string("Bearer ") + TOKEN}, {"Content-Type", "application/json"}},
+            inBody, 30.0);
+        while (!request->IsDone())
+        {
+            std::this_thread::yield();
+        }
+        return request->Response();
+    }
+};
+} // namespace
+
+TEST_F(ServiceSendDataTest, SendDataStoresEveryRecordOnceAndSaysItWasSent)
+{
+    StartService();
+    WriteSoundRecords();
+    MakeButton(WriteServiceSettingsFile());
+
+    for (int upload = 0; upload < 2; ++upload)
+    {
+        Click(_button);
+        ClickConfirm();
+        FinishServiceUpload();
+    }
+
+    EXPECT_EQ(Messages().front(), Message("DataSent"));
+    EXPECT_FALSE(_log.ContainsSubstring("Data upload failed"));
+    EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), 0);
+    EXPECT_EQ(RowCount("WordMemoryData"), 2u);
+    EXPECT_EQ(RowCount("CardMatchingData"), 1u);
+}
+
+TEST_F(ServiceSendDataTest, AnUploadTheServiceCannotStoreIsRetriedAtTheNextStartWithNoDuplicate)
+{
+    StartService();
+    WriteSoundRecords();
+    MakeButton(WriteServiceSettingsFile("revoked-token"));
+    Click(_button);
+    ClickConfirm();
+    FinishServiceUpload();
+    EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{Message("DataFailed")});
+    EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), 1);
+    EXPECT_TRUE(_log.ContainsSubstring("401"));
+    // Meanwhile the records reach the database another way; the retry must not store them twice.
+    ASSERT_EQ(RunUploadCommand({"--data-dir", Folder(), "--db-config", WriteServiceSettingsFile()}, std::cout,
+                               std::cerr),
+              0);
+
+    // The next start, with a good token.
+    TheScene().Destroy(&_button->GetGameObject());
+    Frame();
+    MakeButton(WriteServiceSettingsFile(), true);
+    EXPECT_TRUE(_share->IsSharing());
+    FinishServiceUpload();
+
+    const std::vector<const NotificationMessage*> messages = Messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), Message("DataSent")), 0) << "the retry is silent";
+    EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), 0);
+    EXPECT_EQ(RowCount("WordMemoryData"), 2u);
+    EXPECT_EQ(RowCount("CardMatchingData"), 1u);
+}
+
+TEST_F(ServiceSendDataTest, TheUploadCommandSendsThroughTheServiceAndReportsItsRefusal)
+{
+    StartService();
+    WriteSoundRecords();
+    std::ostringstream output;
+    std::ostringstream errors;
+
+    EXPECT_EQ(RunUploadCommand({"--data-dir", Folder(), "--db-config", WriteServiceSettingsFile("wrong")},
+                               output, errors),
+              1);
+    EXPECT_NE(errors.str().find("401"), std::string::npos) << errors.str();
+    EXPECT_EQ(RowCount("WordMemoryData"), 0u);
+
+    EXPECT_EQ(
+        RunUploadCommand({"--data-dir", Folder(), "--db-config", WriteServiceSettingsFile()}, output, errors),
+        0)
+        << errors.str();
+    EXPECT_EQ(output.str(), "Data sent successfully\n");
+    EXPECT_EQ(RowCount("WordMemoryData"), 2u);
+    EXPECT_EQ(RowCount("CardMatchingData"), 1u);
+}
+
+TEST_F(ServiceTransportTest, SpeaksHttpsAndRefusesACertificateItDoesNotTrust)
+{
+    const std::string folder = _database->Folder();
+    const ChildOutput made =
+        ChildProcess::Run({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                           "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                           folder + "/key.pem", "-out", folder + "/cert.pem"},
+                          "");
+    ASSERT_EQ(made.ExitCode, 0) << made.Err;
+    _options.CertificateFile = folder + "/cert.pem";
+    _options.PrivateKeyFile = folder + "/key.pem";
+    StartService();
+    const std::string url =
+        "https://127.0.0.1:" + std::to_string(_service->Port()) + UploadService::UPLOAD_PATH;
+    const std::string body = Body({SoundMemoryRecord(GUID, "apple")});
+
+    // OpenSSL's default trust store is the file that SSL_CERT_FILE names.
+    ::setenv("SSL_CERT_FILE", (folder + "/cert.pem").c_str(), 1);
+    const HttpResponse trusted = Send(url, body);
+    ::setenv("SSL_CERT_FILE", (folder + "/no-such-file.pem").c_str(), 1);
+    const HttpResponse untrusted = Send(url, body);
+    ::unsetenv("SSL_CERT_FILE");
+
+    EXPECT_EQ(trusted.Status, 200) << trusted.Error << trusted.Body;
+    EXPECT_EQ(untrusted.Status, 0);
+    EXPECT_FALSE(untrusted.Error.empty());
+    EXPECT_EQ(RowCount("WordMemoryData"), 1u);
+}
+
+TEST_F(ServiceTransportTest, NoAnswerGivesStatusZeroWithTheReason)
+{
+    StartService();
+    const uint16_t port = _service->Port();
+    _service->Stop();
+
+    for (const std::string& url : {"http://127.0.0.1:" + std::to_string(port) + "/v1/upload",
+                                   std::string("ftp://x/"), std::string("https://")})
+    {
+        const HttpResponse response = Send(url, "{}");
+        EXPECT_EQ(response.Status, 0) << url;
+        EXPECT_FALSE(response.Error.empty()) << url;
+    }
+}
