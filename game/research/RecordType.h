@@ -22,6 +22,8 @@ struct RecordType
     std::function<std::optional<std::vector<ResearchRow>>()> ReadFromDataFolder;
     // The rows of the records in a record file's text. Throws JSONShapeError when it is not a list of them.
     std::function<std::vector<ResearchRow>(const std::string& inText)> RowsFromText;
+    // The table as the research database stand-in takes it (ResearchRow::TableDeclaration).
+    std::string TableDeclaration;
 
     // The type of the records of class Packet, read and written by the game's JSON code; inRow makes the row
     // of the record at a position of its file.
@@ -39,7 +41,8 @@ struct RecordType
             }
             return rows;
         };
-        RecordType type{std::move(inFileName), std::move(inTable), nullptr, nullptr};
+        RecordType type{std::move(inFileName), std::move(inTable), nullptr, nullptr, ""};
+        type.TableDeclaration = inRow(Packet{}, 0).TableDeclaration(type.Table);
         type.ReadFromDataFolder = [rowsOf,
                                    fileName = type.FileName]() -> std::optional<std::vector<ResearchRow>>
         {

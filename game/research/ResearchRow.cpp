@@ -80,6 +80,34 @@ size_t ResearchRow::TextLength(size_t inColumn) const
     return Utf8::ToUtf16(value.GetText()).size();
 }
 
+std::string ResearchRow::TableDeclaration(std::string_view inTable) const
+{
+    std::string declaration(inTable);
+    for (size_t i = 0; i < _values.size(); ++i)
+    {
+        declaration += (i == 0 ? ":" : ",") + std::string(_columns[i]) + "=";
+        switch (_values[i].GetType())
+        {
+        case eSqlType::NVarChar:
+        {
+            const size_t maxLength = ResearchColumns::MaxLength(_columns[i]);
+            declaration += maxLength == 0 ? "NVARCHAR(MAX)" : "NVARCHAR(" + std::to_string(maxLength) + ")";
+            break;
+        }
+        case eSqlType::Int:
+            declaration += "INT";
+            break;
+        case eSqlType::Real:
+            declaration += "REAL";
+            break;
+        case eSqlType::Bit:
+            declaration += "BIT";
+            break;
+        }
+    }
+    return declaration;
+}
+
 std::string ResearchRow::NameOf(std::string_view inColumn) const
 {
     std::string name = "@";

@@ -30,6 +30,10 @@ public:
     // The name of the first column whose text is too long for it; empty when every value fits.
     std::string_view TooLongColumn() const;
 
+    // The table of rows like this one as the research database stand-in takes it ("researchdb --table"):
+    // "Table:Column=TYPE,...", text columns as long as ResearchColumns allows.
+    std::string TableDeclaration(std::string_view inTable) const;
+
     // The next column, in table order. inColumn must outlive the row (a literal); inMake is one of
     // SqlParameter's typed makers.
     template <class Value>

@@ -1,8 +1,6 @@
 #include "MenuScene.h"
 
 #include "HomePanel.h"
-#include "MatchingPanel.h"
-#include "MemoryListPanel.h"
 #include "MenuContext.h"
 #include "MenuHeader.h"
 #include "MenuLayout.h"
@@ -12,6 +10,7 @@
 #include "ScorePanel.h"
 #include "SettingsPanel.h"
 #include "StatisticsPanel.h"
+#include "TaskModules.h"
 
 #include "scenes/templates/LoadingScreenTemplate.h"
 #include "scenes/templates/NotificationTemplate.h"
@@ -134,13 +133,13 @@ void MenuScene::Build(Scene& inScene)
     UIPanel* profile = ProfilePanel::Build(context);
     UIPanel* statistics = StatisticsPanel::Build(context);
     UIPanel* settings = SettingsPanel::Build(context);
-    UIPanel* memoryList = MemoryListPanel::Build(context);
-    navigation->SetMemoryListPanel(memoryList);
-    UIPanel* matching = MatchingPanel::Build(context);
-    navigation->SetMatchingPanel(matching);
-    for (UIPanel* panel : {home, profile, statistics, settings, memoryList, matching})
+    for (UIPanel* panel : {home, profile, statistics, settings})
     {
         navigation->MainPanels().push_back(panel);
+    }
+    for (const TaskModule& task : TaskModules::All())
+    {
+        navigation->MainPanels().push_back(task.BuildPanel(context));
     }
     ScorePanel::Build(context);
 

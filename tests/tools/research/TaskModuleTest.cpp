@@ -13,7 +13,11 @@
 #include "game/research/UploadWorker.h"
 #include "tools/research/UploadCommand.h"
 
+#include "ResearchSchema.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sstream>
 
@@ -48,9 +52,8 @@ protected:
         EXPECT_EQ(TableRows(_server, "WordMemoryData").size(), 1u);
     }
 
-    // The stand-in serves the new task's table as the database administrator declares it.
-    ResearchDbProcess _server{{"--table", "RecognitionData:GUID=NVARCHAR(64),ParticipantID=NVARCHAR(256),"
-                                          "Language=NVARCHAR(32),WordsRecognised=INT,Accuracy=REAL"}};
+    // The stand-in serves the new task's table as its record type declares it.
+    ResearchDbProcess _server{{"--table", RecognitionRecord::Type().TableDeclaration}};
 };
 
 TEST_F(TaskModuleTest, TheRegisteredTaskIsSavedAndUploadedByTheGame)
@@ -79,6 +82,31 @@ TEST_F(TaskModuleTest, TheRegisteredTaskIsUploadedByTheUploadCommand)
         0)
         << errors.str();
     ExpectEveryTaskStored();
+}
+
+// The stand-in's own tables are the two built-in record types' tables, column for column.
+TEST_F(TaskModuleTest, TheStandInsTablesAreThoseOfTheBuiltInRecordTypes)
+{
+    for (const RecordType& type : RecordTypes::All())
+    {
+        if (type.Table == RecognitionRecord::TABLE)
+        {
+            continue;
+        }
+        const std::optional<SchemaTable> declared = ResearchSchema::ParseTable(type.TableDeclaration);
+        ASSERT_TRUE(declared) << type.TableDeclaration;
+        const auto served =
+            std::find_if(ResearchSchema::Tables().begin(), ResearchSchema::Tables().end(),
+                         [&](const SchemaTable& inTable) { return inTable.Name == type.Table; });
+        ASSERT_NE(served, ResearchSchema::Tables().end()) << type.Table;
+        ASSERT_EQ(declared->Columns.size(), served->Columns.size()) << type.Table;
+        for (size_t i = 0; i < served->Columns.size(); ++i)
+        {
+            EXPECT_EQ(declared->Columns[i].Name, served->Columns[i].Name) << type.Table;
+            EXPECT_EQ(declared->Columns[i].Type, served->Columns[i].Type) << served->Columns[i].Name;
+            EXPECT_EQ(declared->Columns[i].MaxChars, served->Columns[i].MaxChars) << served->Columns[i].Name;
+        }
+    }
 }
 
 TEST_F(TaskModuleTest, ARegistrationMadeTwiceRegistersTheTaskOnce)
