@@ -49,12 +49,15 @@ void ShareDataUpload::ShareData(bool inShowNotification)
         CompleteUpload(inShowNotification, true);
         return;
     }
-    const std::string settingsFile = _deploymentSettingsFile.empty()
-                                         ? Constants::FILE_PATH() + DeploymentSettings::FILE_NAME
-                                         : _deploymentSettingsFile;
     _routine = StartRoutine(RefreshAssetBundlesRoutine(
-        DeploymentSettings::Load(settingsFile), std::move(records),
+        DeploymentSettings::Load(DeploymentSettingsFile()), std::move(records),
         [this, inShowNotification](bool inFailed) { CompleteUpload(inShowNotification, inFailed); }));
+}
+
+std::string ShareDataUpload::DeploymentSettingsFile() const
+{
+    return _deploymentSettingsFile.empty() ? Constants::FILE_PATH() + DeploymentSettings::FILE_NAME
+                                           : _deploymentSettingsFile;
 }
 
 Routine ShareDataUpload::RefreshAssetBundlesRoutine(DeploymentSettings inSettings, UploadRecords inRecords,

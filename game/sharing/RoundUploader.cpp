@@ -1,10 +1,11 @@
 #include "RoundUploader.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/common/Constants.h"
 #include "game/common/DebugUtils.h"
 #include "game/research/DeploymentSettings.h"
 #include "game/research/PacketData.h"
+#include "game/research/ShareDataUpload.h"
 
 void RoundUploader::Awake()
 {
@@ -20,7 +21,8 @@ void RoundUploader::Update()
     }
     _roundUnsent = false;
     // The database's path keeps its own pace: "Send data" and the retry at start.
-    if (!DeploymentSettings::Load(Constants::FILE_PATH() + DeploymentSettings::FILE_NAME).UsesService())
+    const auto* upload = _shareDataButton->GetGameObject().GetComponent<ShareDataUpload>();
+    if (upload == nullptr || !DeploymentSettings::Load(upload->DeploymentSettingsFile()).UsesService())
     {
         return;
     }
