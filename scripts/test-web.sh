@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Builds the browser build (scripts/build-web.sh) and runs its tests in Debian's chromium through playwright-core,
-# installed from npm into tests/web/node_modules (no browser is downloaded). Ends with one line in ctest's words;
+# installed from npm into tests/web/node_modules (no browser is downloaded), the upload service's test against
+# the native build's service and stand-in (build/test, or SOLVENNE_NATIVE_BUILD). Ends with one line in ctest's words;
 # the exit code is that of the tests.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build-web.sh"
+# The service's test sends through the upload service into the stand-in, both programs of the native build.
+native="${SOLVENNE_NATIVE_BUILD:-$root/build/test}"
+[ -f "$native/CMakeCache.txt" ] || cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$native" -j "${WEB_JOBS:-$(nproc)}" --target researchdb solvenne-upload-service >/dev/null
+export SOLVENNE_NATIVE_BUILD="$native"
 tests="$root/tests/web"
 (cd "$tests" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1

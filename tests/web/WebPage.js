@@ -154,11 +154,11 @@ class WebPage {
     await this.tap('Memory list', { timeout: 30000 });
   }
 
-  // One memory list from the menu: the first three options picked once they show, "Done", "Continue".
-  // Returns the words picked.
-  async playMemoryList() {
-    await this.tap('Play');
-    await this.tap('Got it');
+  // One memory list, from the menu (or, with inFromMenu false, the next list after "Continue"): the first three
+  // options picked once they show, "Done", "Continue". Returns the words picked.
+  async playMemoryList(inFromMenu = true) {
+    if (inFromMenu) await this.tap('Play');
+    await this.tap('Got it', { timeout: 20000 });
     // The words show for a second each; the options fade in after them.
     const deadline = Date.now() + 40000;
     let options = [];
