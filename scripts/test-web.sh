@@ -20,9 +20,12 @@ set +e
    --test-reporter=spec --test-reporter-destination=stdout ./*.test.js)
 code=$?
 set -e
-passed="$(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$log" | tail -n 1)"
-failed="$(sed -n 's/^# fail \([0-9]*\)$/\1/p' "$log" | tail -n 1)"
-total=$((${passed:-0} + ${failed:-0}))
-percent=$((total > 0 ? 100 * ${passed:-0} / total : 0))
-echo "web tests: ${percent}% tests passed, ${failed:-0} tests failed out of ${total}"
-[ "$code" -eq 0 ] && [ "$total" -gt 0 ]
+count() { sed -n "s/^# $1 \\([0-9]*\\)\$/\\1/p" "$log" | tail -n 1; }
+passed="$(count pass)"
+failed="$(count fail)"
+skipped="$(count skipped)"
+run=$((${passed:-0} + ${failed:-0}))
+percent=$((run > 0 ? 100 * ${passed:-0} / run : 0))
+echo "web tests: ${percent}% tests passed, ${failed:-0} tests failed out of $((run + ${skipped:-0}))" \
+  "(${skipped:-0} skipped)"
+[ "$code" -eq 0 ] && [ "$run" -gt 0 ]
