@@ -26,7 +26,7 @@ function serve(inExtra = {}, inHandle = () => false) {
   const server = http.createServer((request, response) => {
     if (inHandle(request, response)) return;
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    let body = typeof inExtra[name] === 'function' ? Buffer.from(inExtra[name]()) : inExtra[name];
+    let body = inExtra[name] === undefined ? undefined : Buffer.from(inExtra[name]);
     if (body === undefined) {
       const file = path.join(WEB, path.normalize(name));
       if (!file.startsWith(WEB + path.sep) || !fs.existsSync(file)) {
@@ -194,4 +194,22 @@ class WebPage {
   }
 }
 
-module.exports = { serve, launch, WebPage, ROOT, WEB };
+// A test file's page: build/web/ on a loopback server of its own (serve's arguments), in a browser of its own.
+// inExtra may be a function of the page's origin. close() ends all three.
+async function openSession(inExtra = {}, inHandle = undefined) {
+  const session = { page: null, browser: null, server: null };
+  const extra = {};
+  session.server = await serve(extra, inHandle);
+  session.origin = `http://127.0.0.1:${session.server.address().port}`;
+  Object.assign(extra, typeof inExtra === 'function' ? inExtra(session.origin) : inExtra);
+  session.browser = await launch();
+  session.page = await WebPage.open(session.browser, session.origin + '/');
+  session.close = async () => {
+    if (session.page) await session.page.close();
+    if (session.browser) await session.browser.close();
+    if (session.server) session.server.close();
+  };
+  return session;
+}
+
+module.exports = { serve, launch, openSession, WebPage, ROOT, WEB };

@@ -4,22 +4,18 @@
 
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { serve, launch, WebPage } = require('./WebPage');
+const { openSession } = require('./WebPage');
 
-let server;
-let browser;
+let session;
 let page;
 
 before(async () => {
-  server = await serve();
-  browser = await launch();
-  page = await WebPage.open(browser, `http://127.0.0.1:${server.address().port}/`);
+  session = await openSession();
+  page = session.page;
 });
 
 after(async () => {
-  if (page) await page.close();
-  if (browser) await browser.close();
-  if (server) server.close();
+  if (session) await session.close();
 });
 
 test('the first start takes the participant ID typed into the page', async () => {

@@ -4,14 +4,13 @@
 
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { serve, launch, WebPage } = require('./WebPage');
+const { openSession } = require('./WebPage');
 
 const TOKEN = 'study-token-for-tests';
 // The uploads the page made, and how the service answers the next one.
 const uploads = [];
 let answer = { status: 503, body: { Error: 'database unavailable' } };
-let server;
-let browser;
+let session;
 let page;
 
 function uploadService(request, response) {
@@ -33,19 +32,13 @@ async function waitForUploads(inCount) {
 }
 
 before(async () => {
-  const deployment = {};
-  server = await serve({ 'deployment.json': () => JSON.stringify(deployment) }, uploadService);
-  const origin = `http://127.0.0.1:${server.address().port}`;
-  deployment.service = origin;
-  deployment.token = TOKEN;
-  browser = await launch();
-  page = await WebPage.open(browser, origin + '/');
+  session = await openSession((origin) => ({ 'deployment.json': JSON.stringify({ service: origin, token: TOKEN }) }),
+                              uploadService);
+  page = session.page;
 });
 
 after(async () => {
-  if (page) await page.close();
-  if (browser) await browser.close();
-  if (server) server.close();
+  if (session) await session.close();
 });
 
 test('a round is sent soon after it ends, with the token and no database login', async () => {

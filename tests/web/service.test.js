@@ -4,13 +4,12 @@
 
 const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
-const { serve, launch, WebPage } = require('./WebPage');
+const { openSession } = require('./WebPage');
 const { ResearchServers } = require('./ResearchServers');
 
 const TOKEN = 'web-test-token-' + process.pid;
 let servers;
-let server;
-let browser;
+let session;
 let page;
 
 async function rows(inTable, inCount) {
@@ -25,15 +24,12 @@ async function rows(inTable, inCount) {
 
 before(async () => {
   servers = await ResearchServers.start(TOKEN);
-  server = await serve({ 'deployment.json': JSON.stringify({ service: servers.url, token: TOKEN }) });
-  browser = await launch();
-  page = await WebPage.open(browser, `http://127.0.0.1:${server.address().port}/`);
+  session = await openSession({ 'deployment.json': JSON.stringify({ service: servers.url, token: TOKEN }) });
+  page = session.page;
 });
 
 after(async () => {
-  if (page) await page.close();
-  if (browser) await browser.close();
-  if (server) server.close();
+  if (session) await session.close();
   if (servers) servers.stop();
 });
 
