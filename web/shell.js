@@ -149,6 +149,8 @@
       return {};
     },
     onStorageProblem: showStorageProblem,
+    // For the benchmark's account of the start: program and data loaded, main about to run.
+    onRuntimeInitialized: function () { window.solvenneRuntimeReady = performance.now(); },
     onFrame: function (milliseconds) {
       if (firstFrame) {
         firstFrame = false;

@@ -20,6 +20,16 @@ const TYPES = {
   '.data': 'application/octet-stream',
 };
 
+// Compressed once per content, as a server of static files keeps them compressed.
+const gzipCache = new Map();
+function compressed(inName, inBody) {
+  const cached = gzipCache.get(inName);
+  if (cached && cached.body.equals(inBody)) return cached.gzip;
+  const gzip = zlib.gzipSync(inBody, { level: 6 });
+  gzipCache.set(inName, { body: inBody, gzip });
+  return gzip;
+}
+
 // A static server of build/web/ on 127.0.0.1 (an ephemeral port), compressing as a web server would; extra
 // files (a deployment.json) come from inExtra, and inHandle may answer a request itself (returns true).
 function serve(inExtra = {}, inHandle = () => false) {
@@ -38,7 +48,7 @@ function serve(inExtra = {}, inHandle = () => false) {
     }
     const headers = { 'Content-Type': TYPES[path.extname(name)] || 'application/octet-stream', 'Cache-Control': 'no-store' };
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      body = zlib.gzipSync(body, { level: 6 });
+      body = compressed(name, body);
       headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;
