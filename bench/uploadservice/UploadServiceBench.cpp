@@ -1,10 +1,8 @@
 // The upload service storing one request of 1,000 records of each task in the research database stand-in:
 // the body read and checked, every record checked as `check` does, and the union upload. Goal: under 1 s.
+#include "BenchRecords.h"
 #include "ResearchDbProcess.h"
 #include "game/profile/JSONUtils.h"
-#include "game/research/MatchingPacket.h"
-#include "game/research/MemoryListPacket.h"
-#include "tools/research/MemoryListScore.h"
 #include "tools/uploadservice/TokenHashes.h"
 #include "tools/uploadservice/UploadService.h"
 
@@ -18,59 +16,17 @@
 
 namespace
 {
-constexpr const char* GUID = "0123456789abcdef0123456789abcdef";
+constexpr const char* GUID = "0123456789abcdef0123456789abcdef"; // the records' own
 constexpr const char* TOKEN = "bench-token";
 
-// Records the size of real ones: a pool of 20 words, a board of 12 turns; no two take the same time.
-std::vector<MemoryListPacket> MemoryListRecords(int inCount)
+template <class Record> std::vector<Record> Records(int inCount, Record (*inMake)(int))
 {
-    MemoryListPacket packet;
-    packet.GUID = GUID;
-    packet.ParticipantID = "P-0042";
-    packet.Language = "Tamil";
-    for (int i = 0; i < 20; ++i)
+    std::vector<Record> records;
+    for (int i = 0; i < inCount; ++i)
     {
-        packet.WordPool.push_back("சொல்" + std::to_string(i));
+        records.push_back(inMake(i));
     }
-    packet.WordsShown.assign(packet.WordPool.begin(), packet.WordPool.begin() + 16);
-    packet.SelectedWords.assign(packet.WordPool.begin() + 2, packet.WordPool.begin() + 18);
-    packet.FalseMemoryWords = {packet.WordPool[16], packet.WordPool[17]};
-    packet.Accuracy = MemoryListScore(packet).Accuracy();
-    packet.ResponseTime = 14.2f;
-    packet.AverageAccuracy = 0.8f;
-    packet.AverageResponseTime = 15.1f;
-    packet.WordDisplayRate = 1.0f;
-    std::vector<MemoryListPacket> packets(static_cast<size_t>(inCount), packet);
-    for (size_t i = 0; i < packets.size(); ++i)
-    {
-        packets[i].ResponseTime += 0.01f * static_cast<float>(i);
-    }
-    return packets;
-}
-
-std::vector<MatchingPacket> MatchingRecords(int inCount)
-{
-    MatchingPacket packet;
-    packet.GUID = GUID;
-    packet.ParticipantID = "P-0042";
-    packet.Language = "Chinese";
-    packet.GridSize = "4x3";
-    packet.TimeSpent = 41.5f;
-    packet.Accuracy = 0.5f;
-    packet.NumOfTurns = 12;
-    packet.NumOfCardsToMatch = 2;
-    packet.Theme = "水果";
-    for (int i = 0; i < 12; ++i)
-    {
-        packet.Turns.push_back(
-            {"1x" + std::to_string(i % 3 + 1) + ", 2x1", i % 2 == 0, 2.5f * static_cast<float>(i)});
-    }
-    std::vector<MatchingPacket> packets(static_cast<size_t>(inCount), packet);
-    for (size_t i = 0; i < packets.size(); ++i)
-    {
-        packets[i].TimeSpent += 0.01f * static_cast<float>(i);
-    }
-    return packets;
+    return records;
 }
 
 ServiceOptions OptionsFor(const ResearchDbProcess& inDatabase)
@@ -100,12 +56,13 @@ void BM_UploadService(benchmark::State& ioState)
     UploadService service(OptionsFor(database));
     service.Start();
     const std::string body =
-        nlohmann::json{{"Installation", GUID},
-                       {"Records",
-                        {{"MemoryListPacketData.json",
-                          nlohmann::json::parse(JSONUtils::ToJSON(MemoryListRecords(count), true))},
-                         {"MatchingPacketData.json",
-                          nlohmann::json::parse(JSONUtils::ToJSON(MatchingRecords(count), true))}}}}
+        nlohmann::json{
+            {"Installation", GUID},
+            {"Records",
+             {{"MemoryListPacketData.json",
+               nlohmann::json::parse(JSONUtils::ToJSON(Records(count, &BenchRecords::Answer), true))},
+              {"MatchingPacketData.json",
+               nlohmann::json::parse(JSONUtils::ToJSON(Records(count, &BenchRecords::Board), true))}}}}
             .dump();
     httplib::Client client("127.0.0.1", service.Port());
     client.set_read_timeout(std::chrono::seconds(60));

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
+#include <vector>
 
 ServiceRecordSender::ServiceRecordSender(const DeploymentSettings& inSettings, const UploadRecords& inRecords)
 {
@@ -27,6 +28,28 @@ ServiceRecordSender::ServiceRecordSender(const DeploymentSettings& inSettings, c
         inSettings.ServiceUrl() + UPLOAD_PATH,
         {{"Authorization", "Bearer " + inSettings.ServiceToken()}, {"Content-Type", "application/json"}},
         Body(inRecords), TIMEOUT_SECONDS);
+}
+
+namespace
+{
+// The requests whose senders went before their answers came; each is dropped once it has ended, and the
+// rest when the process ends.
+std::vector<std::unique_ptr<HttpRequest>>& AbandonedRequests()
+{
+    static std::vector<std::unique_ptr<HttpRequest>> requests;
+    return requests;
+}
+} // namespace
+
+ServiceRecordSender::~ServiceRecordSender()
+{
+    std::vector<std::unique_ptr<HttpRequest>>& abandoned = AbandonedRequests();
+    std::erase_if(abandoned,
+                  [](const std::unique_ptr<HttpRequest>& inRequest) { return inRequest->IsDone(); });
+    if (_request && !_request->IsDone())
+    {
+        abandoned.push_back(std::move(_request));
+    }
 }
 
 bool ServiceRecordSender::IsDone()

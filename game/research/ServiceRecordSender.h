@@ -16,6 +16,9 @@ public:
     static constexpr const char* UPLOAD_PATH = "/v1/upload";
 
     ServiceRecordSender(const DeploymentSettings& inSettings, const UploadRecords& inRecords);
+    // A request still running is kept to its end, as the database's upload is when its owner goes: the
+    // records may be stored though nobody reads the answer.
+    ~ServiceRecordSender() override;
 
     bool IsDone() override;
     bool Failed() const override { return !_error.empty(); }

@@ -1,8 +1,8 @@
 // The game's upload through the upload service, end to end against the stand-in: "Send data", the retry at
 // the next start, `solvenne upload`, and the desktop transport over HTTPS with a certificate made here.
-#include "tests/game/sharing/ShareDataButtonFixture.h"
 #include "ChildProcess.h"
 #include "UploadServiceFixture.h"
+#include "tests/game/sharing/ShareDataButtonFixture.h"
 #include "tools/research/UploadCommand.h"
 
 #include <gtest/gtest.h>

@@ -94,6 +94,19 @@ TEST_F(UploadServiceTest, EveryValidTokenIsTakenAndARevokedOneIsRefusedWithoutAR
     EXPECT_EQ(Post(body, OTHER_TOKEN)->status, 200);
 }
 
+TEST_F(UploadServiceTest, ATokenFileThatStopsMakingSenseAcceptsNoToken)
+{
+    StartService();
+    const std::string body = Body({SoundMemoryRecord(GUID, "apple")});
+    // A token pasted where its hash belongs.
+    std::ofstream(_options.TokensFile) << TokenHashes::HashOf(TOKEN) << "\n" << OTHER_TOKEN << "\n";
+
+    EXPECT_EQ(Post(body, TOKEN)->status, 401);
+    EXPECT_EQ(Post(body, OTHER_TOKEN)->status, 401);
+    EXPECT_FALSE(_log.ContainsSubstring(OTHER_TOKEN));
+    EXPECT_EQ(RowCount("WordMemoryData"), 0u);
+}
+
 TEST_F(UploadServiceTest, TheDatabaseDownGives503AndTheLogHoldsNoSecret)
 {
     StartService();
