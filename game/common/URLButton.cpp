@@ -1,6 +1,9 @@
 #include "URLButton.h"
 
+#include "SafeLink.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
 void URLButton::Awake()
@@ -18,6 +21,12 @@ void URLButton::Start()
 
 void URLButton::OpenLink()
 {
-    // An empty link is the platform's to refuse.
+    if (!SafeLink::MayOpen(_url))
+    {
+        Log::Warning(
+            "The link \"" + _url +
+            "\" is not opened: only https links, and http links to this device or a local network, are");
+        return;
+    }
     Application::OpenURL(_url);
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-// A button that opens a link (a browser or store page).
+// A button that opens a link (a browser or store page); a link SafeLink refuses is logged and not opened.
 class URLButton : public Component
 {
 public:

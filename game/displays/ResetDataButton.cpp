@@ -5,6 +5,7 @@
 #include "game/common/DebugUtils.h"
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
+#include "game/research/GUIDUtils.h"
 #include "game/screens/NotificationManager.h"
 #include "game/screens/PopupManager.h"
 
@@ -12,6 +13,24 @@
 #include "engine/core/Log.h"
 
 #include <exception>
+#include <stdexcept>
+
+namespace
+{
+std::string NewInstallation()
+{
+    try
+    {
+        return GUIDUtils::GetNewGUID();
+    }
+    catch (const std::runtime_error& error)
+    {
+        // Records then carry the profile's placeholder identifier, never the old participant's.
+        Log::Error(std::string("No installation identifier made: ") + error.what());
+        return Data::Player{}.FakeGUID;
+    }
+}
+} // namespace
 
 void ResetDataButton::Awake()
 {
@@ -67,7 +86,7 @@ void ResetDataButton::ModifyData()
 {
     if (_dataToReset == eDataEnum::Player)
     {
-        PlayerData::Reset();
+        PlayerData::Reset(NewInstallation());
     }
     else
     {

@@ -10,7 +10,8 @@ class SimpleLocalizedText;
 
 // Deletes the progress or the profile after a confirmation and says so in a full-screen message. The store
 // goes back to its defaults at once, so the deletion holds: a later change writes a fresh record, never the
-// old values (the profile keeps its installation identifier until the next start makes a new one).
+// old values. A profile reset starts a new installation identifier at once, so that the rounds played after
+// it are not filed under the old participant's installation.
 class ResetDataButton : public AbstractDataModifier
 {
 public:

@@ -5,7 +5,8 @@
 #include <vector>
 
 MatchingLevel::MatchingLevel(glm::ivec2 inGridSize, bool inUnlocked, float inPreparationDuration)
-    : GridSize(inGridSize), Unlocked(inUnlocked), PreparationDuration(inPreparationDuration)
+    : GridSize(inGridSize), Unlocked(inUnlocked), UnlockedForNewPlayer(inUnlocked),
+      PreparationDuration(inPreparationDuration)
 {
 }
 
@@ -30,5 +31,6 @@ void MatchingLevel::Load(const AssetFields& inFields)
     }
     GridSize = {size[0], size[1]};
     Unlocked = inFields.GetOr<bool>("Unlocked", false);
+    UnlockedForNewPlayer = Unlocked;
     PreparationDuration = inFields.GetOr<float>("PreparationDuration", 3.0f);
 }

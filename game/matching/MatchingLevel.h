@@ -24,6 +24,8 @@ public:
     glm::ivec2 GridSize{0, 0};
     // Whether the level can be played; the data gives a new player's value, saved flags replace it.
     bool Unlocked = false;
+    // The data's value, which a reset of the progress brings back.
+    bool UnlockedForNewPlayer = false;
     // Seconds the face-up board is shown before play.
     float PreparationDuration = 3.0f;
 

@@ -17,11 +17,12 @@ void MatchingLevelContainer::Save() const
 void MatchingLevelContainer::Load()
 {
     const std::vector<bool>& stored = GameData::CurrentData.MatchingLevelsUnlocked;
-    for (std::size_t i = 0; i < stored.size() && i < MatchingLevels.size(); ++i)
+    for (std::size_t i = 0; i < MatchingLevels.size(); ++i)
     {
         if (MatchingLevels[i] != nullptr)
         {
-            MatchingLevels[i]->Unlocked = stored[i];
+            MatchingLevels[i]->Unlocked =
+                i < stored.size() ? stored[i] : MatchingLevels[i]->UnlockedForNewPlayer;
         }
     }
 }

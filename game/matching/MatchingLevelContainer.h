@@ -26,8 +26,8 @@ public:
 
     // Hands the levels' flags, in list order, to the progress store, which writes its file.
     void Save() const;
-    // Takes the stored flags in order; levels beyond them keep their value, flags beyond the levels are
-    // ignored.
+    // Takes the stored flags in order; levels beyond them take the data's value for a new player (so after a
+    // reset of the progress only those stay unlocked), flags beyond the levels are ignored.
     void Load();
 
     void Load(const AssetFields& inFields) override;

@@ -73,6 +73,29 @@ void MatchingLevelSelector::Start()
     {
         SelectLevel(_matchingLevelContainer->MatchingLevels.front());
     }
+    GameData::OnProgressReset.AddListener(this, &MatchingLevelSelector::ShowResetLevels);
+}
+
+void MatchingLevelSelector::OnDestroy()
+{
+    GameData::OnProgressReset.RemoveListener(this, &MatchingLevelSelector::ShowResetLevels);
+}
+
+void MatchingLevelSelector::ShowResetLevels()
+{
+    _matchingLevelContainer->Load();
+    for (const auto& display : _levelDisplays)
+    {
+        if (display && display->GetMatchingLevel() != nullptr)
+        {
+            display->Lock(!display->GetMatchingLevel()->Unlocked);
+        }
+    }
+    const auto& levels = _matchingLevelContainer->MatchingLevels;
+    if (_currentMatchingLevel != nullptr && !_currentMatchingLevel->Unlocked && !levels.empty())
+    {
+        SelectLevel(levels.front());
+    }
 }
 
 int MatchingLevelSelector::GetMatchingLevel(const MatchingLevel* inLevel) const

@@ -19,7 +19,8 @@ class UIGradientColorContainer;
 
 // The level strip of the matching menu: one button per level, in the container's order. An unlocked level is
 // chosen at once; a locked one asks whether to spend its price in diamonds and is bought only when the
-// balance covers it, the diamonds paid and the level unlocked written to the progress file together.
+// balance covers it, the diamonds paid and the level unlocked written to the progress file together. A reset
+// of the progress locks the bought levels again at once.
 class MatchingLevelSelector : public Component
 {
 public:
@@ -58,9 +59,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void CreateLevelButtons();
+    // After a reset of the progress the bought levels are locked again, at once.
+    void ShowResetLevels();
     void ChooseLevel(MatchingLevel* inLevel, MatchingLevelDisplay* inDisplay);
     void TryBuyLevel(MatchingLevel* inLevel, MatchingLevelDisplay* inDisplay);
     void BuyLevel(MatchingLevel* inLevel, MatchingLevelDisplay* inDisplay);

@@ -197,6 +197,7 @@ void GameData::Reset()
     {
         event->Invoke();
     }
+    OnProgressReset.Invoke();
 }
 
 void GameData::Load()

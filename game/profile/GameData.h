@@ -23,6 +23,8 @@ public:
     static inline Action OnMatchingAccuracyChanged;
     static inline Action OnMatchingTimingChanged;
     static inline Action OnMoneyAddedChanged;
+    // Raised by Reset, after the value events, for what holds progress of its own (the bought levels).
+    static inline Action OnProgressReset;
 
     static void SetXP(int inNewXP);
     static void IncreaseXP(int inAmountToIncrease);
@@ -58,7 +60,8 @@ public:
 
     static void Save();
     // Deletes the progress file and puts the progress back to its defaults (level 1, no diamonds, empty
-    // histories), raising every event so that the screens show it; nothing is written until the next change.
+    // histories, no bought levels), raising every event so that the screens show it, then OnProgressReset;
+    // nothing is written until the next change.
     static void Reset();
 
     // Runs several saving operations with a single write of the file at the end, so that a change made of

@@ -78,12 +78,12 @@ void PlayerData::Save()
     }
 }
 
-void PlayerData::Reset()
+void PlayerData::Reset(const std::string& inNewInstallation)
 {
     DataManager::DeleteFile(Constants::FILE_NAME_PLAYERDATA);
-    const std::string installation = CurrentData.FakeGUID;
     CurrentData = {};
-    CurrentData.FakeGUID = installation;
+    CurrentData.FakeGUID = inNewInstallation;
+    Save();
     for (Action* event :
          {&OnPlayerNameChanged, &OnPlayerAgeChanged, &OnDisplayLanguageChanged, &OnGenderChanged,
           &OnContryChanged, &OnGameLanguageChanged, &OnParticipantIDChanged})

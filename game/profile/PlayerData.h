@@ -33,10 +33,11 @@ public:
     static void SetTutorialShown(bool inShown);
 
     static void Save();
-    // Deletes the profile file and puts the profile back to its defaults, raising every event so that the
-    // screens show it; nothing is written until the next change. The installation identifier stays until the
-    // first-start flow of the next start replaces it, so the records made before then still carry one.
-    static void Reset();
+    // Deletes the profile file and puts the profile back to its defaults under a new installation identifier,
+    // which is saved at once, raising every event so that the screens show it. The rounds played after the
+    // reset belong to the new installation, not to the participant of the old one; the next start still runs
+    // the first-start flow.
+    static void Reset(const std::string& inNewInstallation);
     // Applies the stored profile through the setters, so that existing listeners hear of every value; the
     // file is written once at the end. No stored profile leaves everything as it is.
     static void Load();

@@ -25,21 +25,30 @@ template <class Packet> std::vector<ResearchRow> RowsOf(const std::vector<Packet
 bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
                                     const std::vector<MemoryListPacket>& inMemoryListPackets,
                                     const std::vector<MatchingPacket>& inMatchingPackets,
-                                    std::string& outError)
+                                    std::string& outError, std::vector<std::string>* outLeftOut)
 {
     return SendTables(
         inSettings,
         {{TABLE_NAME_WORDMEMORY, Constants::FILE_NAME_MEMORYLISTPACKET, RowsOf(inMemoryListPackets)},
          {TABLE_NAME_CARDMATCHING, Constants::FILE_NAME_MATCHINGPACKET, RowsOf(inMatchingPackets)}},
-        outError);
+        outError, outLeftOut);
 }
 
-bool DataSender::SendTables(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables,
-                            std::string& outError)
+bool DataSender::SendTables(const DeploymentSettings& inSettings, std::vector<TableRows> inTables,
+                            std::string& outError, std::vector<std::string>* outLeftOut)
 {
     FailedToSendData = false;
     try
     {
+        const std::vector<std::string> leftOut = LeaveOutTooLong(inTables);
+        for (const std::string& note : leftOut)
+        {
+            Log::Warning(note);
+        }
+        if (outLeftOut != nullptr)
+        {
+            *outLeftOut = leftOut;
+        }
         outError = Send(inSettings, inTables);
     }
     catch (const std::exception& error)
@@ -65,18 +74,6 @@ std::string DataSender::Send(const DeploymentSettings& inSettings, const std::ve
     {
         return "";
     }
-    // The server would refuse the whole statement, and with it every upload of these files, naming only
-    // the column.
-    for (const TableRows& table : inTables)
-    {
-        for (const ResearchRow& row : table.Rows)
-        {
-            if (std::string problem = row.FindTooLongField(table.FileName); !problem.empty())
-            {
-                return problem;
-            }
-        }
-    }
     if (!inSettings.IsUsable())
     {
         return inSettings.Problem();
@@ -96,6 +93,28 @@ std::string DataSender::Send(const DeploymentSettings& inSettings, const std::ve
         connection.Rollback();
     }
     return error;
+}
+
+std::vector<std::string> DataSender::LeaveOutTooLong(std::vector<TableRows>& ioTables)
+{
+    // The server would refuse the whole statement, and with it every upload of these files, naming only
+    // the column.
+    std::vector<std::string> notes;
+    for (TableRows& table : ioTables)
+    {
+        std::erase_if(table.Rows,
+                      [&](const ResearchRow& inRow)
+                      {
+                          std::string problem = inRow.FindTooLongField(table.FileName);
+                          if (!problem.empty())
+                          {
+                              notes.push_back(problem + "; the record is left out of the upload and stays in "
+                                                        "its file");
+                          }
+                          return !problem.empty();
+                      });
+    }
+    return notes;
 }
 
 std::string DataSender::WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables)

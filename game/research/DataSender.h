@@ -34,12 +34,14 @@ public:
     // The whole upload, blocking; it runs on the upload's worker thread. Every field is checked against its
     // column before anything is sent. Then one login, and one transaction around all statements that is
     // rolled back on any failure, so a failed upload leaves the rows as they were. Each statement carries
-    // the rows of many records. With no records nothing is sent and no login is made. Logs the outcome;
-    // false, with the reason in outError, when it failed.
+    // the rows of many records. With no records nothing is sent and no login is made. A record with a text
+    // longer than its column is left out, with a note naming file, record and field in the log and in
+    // outLeftOut, so that it cannot block the upload of every other record; it stays in its file. Logs the
+    // outcome; false, with the reason in outError, when it failed.
     static bool SendDataToDatabase(const DeploymentSettings& inSettings,
                                    const std::vector<MemoryListPacket>& inMemoryListPackets,
                                    const std::vector<MatchingPacket>& inMatchingPackets,
-                                   std::string& outError);
+                                   std::string& outError, std::vector<std::string>* outLeftOut = nullptr);
 
     // The rows of one record file for its table.
     struct TableRows
@@ -49,12 +51,14 @@ public:
         std::vector<ResearchRow> Rows;
     };
     // The same upload for the rows of any registered record types, one table each.
-    static bool SendTables(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables,
-                           std::string& outError);
+    static bool SendTables(const DeploymentSettings& inSettings, std::vector<TableRows> inTables,
+                           std::string& outError, std::vector<std::string>* outLeftOut = nullptr);
 
 private:
     // Each returns the reason of a failure, or the empty string.
     static std::string Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables);
+    // Removes the rows that no column can hold; returns a note for each.
+    static std::vector<std::string> LeaveOutTooLong(std::vector<TableRows>& ioTables);
     static std::string WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables);
     static std::string RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable);
     static std::string InsertRows(SqlConnection& ioConnection, const TableRows& inTable);

@@ -12,6 +12,7 @@ public:
     bool IsDone() override { return _job->Finished.load(std::memory_order_acquire); }
     bool Failed() const override { return _job->Failed; }
     const std::string& Error() const override { return _job->Error; }
+    const std::vector<std::string>& LeftOut() const override { return _job->LeftOut; }
 
 private:
     std::shared_ptr<const UploadWorker::Job> _job;

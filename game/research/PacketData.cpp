@@ -2,6 +2,7 @@
 
 #include "DataPacketUtils.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "game/common/Constants.h"
 #include "game/profile/DataManager.h"
 #include "game/profile/GameData.h"
@@ -32,6 +33,15 @@ template <class Packet> std::vector<Packet> Unsent(const char* inFileName)
 }
 } // namespace
 
+template <class Packet> void PacketData::Keep(const Packet& inPacket, const char* inFileName)
+{
+    DataManager::AddToJSON(inPacket, inFileName);
+    if (!DataFolder::IsWritable())
+    {
+        ++_roundsNotKept;
+    }
+}
+
 void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<std::string> inWordsShown,
                               std::vector<std::string> inSelectedWords,
                               std::vector<std::string> inFalseMemoryWords, float inAccuracy,
@@ -50,7 +60,7 @@ void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<s
     packet.WordDisplayRate = inDisplaySettings.WordDisplayRate;
     packet.Cheats = inDisplaySettings.Cheats;
     packet.Sent = false;
-    DataManager::AddToJSON(packet, Constants::FILE_NAME_MEMORYLISTPACKET);
+    Keep(packet, Constants::FILE_NAME_MEMORYLISTPACKET);
     Log::Info("MemoryListPacket created: " + DataPacketUtils::ToString(packet));
     OnPacketCreated.Invoke();
 }
@@ -68,7 +78,7 @@ void PacketData::CreatePacket(std::string inGridSize, float inTimeSpent, float i
     packet.Theme = std::move(inTheme);
     packet.Turns = std::move(inTurns);
     packet.Sent = false;
-    DataManager::AddToJSON(packet, Constants::FILE_NAME_MATCHINGPACKET);
+    Keep(packet, Constants::FILE_NAME_MATCHINGPACKET);
     Log::Info("MatchingPacket created: " + DataPacketUtils::ToString(packet));
     OnPacketCreated.Invoke();
 }

@@ -27,8 +27,18 @@ public:
     static void CreatePacket(std::string inGridSize, float inTimeSpent, float inAccuracy, int inNumOfTurns,
                              int inNumOfCardsToMatch, std::vector<MatchingTurn> inTurns, std::string inTheme);
 
+    // The records made in this process while the data folder could not be written: they are in no file,
+    // so no upload can send them.
+    static int RoundsNotKept() { return _roundsNotKept; }
+
     // The records of the file not yet sent, in file order; empty when the file is missing. The file is not
     // changed: nothing marks stored records as sent, so the flag is accepted and has no effect.
     static std::vector<MemoryListPacket> GetUnsentMemoryListPackets(bool inMarkAsSent);
     static std::vector<MatchingPacket> GetUnsentMatchingPacket(bool inMarkAsSent);
+
+private:
+    // Adds the record to its file, counting it when the data folder cannot take it.
+    template <class Packet> static void Keep(const Packet& inPacket, const char* inFileName);
+
+    static inline int _roundsNotKept = 0;
 };

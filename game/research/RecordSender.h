@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // One upload of an installation's records, to the research database or through the upload service, as the
 // deployment settings say. It runs without blocking the frame: start it, then poll IsDone() once a frame.
@@ -19,4 +20,6 @@ public:
     // Valid once IsDone(): whether it failed, and why.
     virtual bool Failed() const = 0;
     virtual const std::string& Error() const = 0;
+    // A note for each record left out of the upload (a text longer than its column).
+    virtual const std::vector<std::string>& LeftOut() const = 0;
 };

@@ -36,48 +36,37 @@ ResearchRow::ResearchRow(const MatchingPacket& inPacket, size_t inPosition) : _p
     Add("Turns", &SqlParameter::Text, inPacket.ConvertTurnsToString());
 }
 
+std::optional<ResearchRow::TooLongField> ResearchRow::FirstTooLongField() const
+{
+    for (size_t i = 0; i < _values.size(); ++i)
+    {
+        const size_t maxLength = ResearchColumns::MaxLength(_columns[i]);
+        if (maxLength == 0 || _values[i].GetType() != eSqlType::NVarChar || _values[i].IsNull())
+        {
+            continue;
+        }
+        const size_t length = Utf8::ToUtf16(_values[i].GetText()).size();
+        if (length > maxLength)
+        {
+            return TooLongField{_columns[i], length, maxLength};
+        }
+    }
+    return std::nullopt;
+}
+
 std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
 {
-    const std::optional<size_t> column = FindTooLongColumn();
-    if (!column)
+    const std::optional<TooLongField> field = FirstTooLongField();
+    if (!field)
     {
         return "";
     }
     // The file's name without the leading "/" of Constants' names.
     const std::string_view file = inFileName.starts_with('/') ? inFileName.substr(1) : inFileName;
     return "record " + std::to_string(_position + 1) + " of " + std::string(file) + ": " +
-           std::string(_columns[*column]) + " is " + std::to_string(TextLength(*column)) +
+           std::string(field->Column) + " is " + std::to_string(field->Length) +
            " characters (UTF-16 units) long, but its database column holds at most " +
-           std::to_string(ResearchColumns::MaxLength(_columns[*column]));
-}
-
-std::string_view ResearchRow::TooLongColumn() const
-{
-    const std::optional<size_t> column = FindTooLongColumn();
-    return column ? _columns[*column] : std::string_view();
-}
-
-std::optional<size_t> ResearchRow::FindTooLongColumn() const
-{
-    for (size_t i = 0; i < _values.size(); ++i)
-    {
-        const size_t maxLength = ResearchColumns::MaxLength(_columns[i]);
-        if (maxLength != 0 && TextLength(i) > maxLength)
-        {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-size_t ResearchRow::TextLength(size_t inColumn) const
-{
-    const SqlParameter& value = _values[inColumn];
-    if (value.GetType() != eSqlType::NVarChar || value.IsNull())
-    {
-        return 0;
-    }
-    return Utf8::ToUtf16(value.GetText()).size();
+           std::to_string(field->MaxLength);
 }
 
 std::string ResearchRow::TableDeclaration(std::string_view inTable) const

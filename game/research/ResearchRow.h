@@ -24,11 +24,17 @@ public:
     const std::vector<std::string_view>& Columns() const { return _columns; }
     const std::vector<SqlParameter>& Values() const { return _values; }
 
-    // The first text longer than its column, as a message naming the file, the record's position (counted
-    // from 1) and the field; empty when every value fits.
+    struct TooLongField
+    {
+        std::string_view Column;
+        size_t Length = 0; // in UTF-16 units, as the column counts
+        size_t MaxLength = 0;
+    };
+    // The first text longer than its column; none when every value fits.
+    std::optional<TooLongField> FirstTooLongField() const;
+    // The same as a message naming the file, the record's position (counted from 1) and the field; empty
+    // when every value fits.
     std::string FindTooLongField(std::string_view inFileName) const;
-    // The name of the first column whose text is too long for it; empty when every value fits.
-    std::string_view TooLongColumn() const;
 
     // The table of rows like this one as the research database stand-in takes it ("researchdb --table"):
     // "Table:Column=TYPE,...", text columns as long as ResearchColumns allows.
@@ -46,9 +52,6 @@ public:
 
 private:
     std::string NameOf(std::string_view inColumn) const;
-    std::optional<size_t> FindTooLongColumn() const;
-    // In UTF-16 units, as NVARCHAR counts; 0 for a value that is not text.
-    size_t TextLength(size_t inColumn) const;
 
     size_t _position;
     std::vector<std::string_view> _columns;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // Sends the record files, as stored, to the upload service with the study's token; the service checks them
 // and stores them with the database's login, which no installed copy holds.
@@ -23,6 +24,8 @@ public:
     bool IsDone() override;
     bool Failed() const override { return !_error.empty(); }
     const std::string& Error() const override { return _error; }
+    // The service takes a request whole or refuses it, so it leaves nothing out.
+    const std::vector<std::string>& LeftOut() const override { return _leftOut; }
 
     // The request's body: {"Installation": ..., "Records": {"<file name>": <the file's JSON>, ...}}.
     static std::string Body(const UploadRecords& inRecords);
@@ -34,4 +37,5 @@ private:
     std::unique_ptr<HttpRequest> _request;
     bool _done = false;
     std::string _error;
+    const std::vector<std::string> _leftOut;
 };

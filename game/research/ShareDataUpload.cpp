@@ -1,12 +1,14 @@
 #include "ShareDataUpload.h"
 
 #include "DataSender.h"
+#include "PacketData.h"
 #include "PrefsUtils.h"
-#include "RecordTypes.h"
 #include "RecordSender.h"
+#include "RecordTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 #include "game/common/Constants.h"
+#include "game/profile/DataManager.h"
 
 #include <exception>
 #include <optional>
@@ -46,12 +48,38 @@ void ShareDataUpload::ShareData(bool inShowNotification)
         Log::Info("Data will be sent on next application open");
         // The latest upload is this one, and it failed.
         DataSender::FailedToSendData = true;
-        CompleteUpload(inShowNotification, true);
+        CompleteUpload(inShowNotification, eShareDataOutcome::Failed);
+        return;
+    }
+    const bool sessionKept = PacketData::RoundsNotKept() == 0;
+    if (records.IsEmpty())
+    {
+        Log::Info(sessionKept ? "Data is not sent: there are no records to send"
+                              : "Data is not sent: there are no records to send, and " +
+                                    std::to_string(PacketData::RoundsNotKept()) +
+                                    " records of this session could not be saved");
+        DataSender::FailedToSendData = false;
+        CompleteUpload(inShowNotification,
+                       sessionKept ? eShareDataOutcome::NothingToSend : eShareDataOutcome::NothingKept);
+        return;
+    }
+    DeploymentSettings settings = DeploymentSettings::Load(DeploymentSettingsFile());
+    if (!settings.IsUsable())
+    {
+        Log::Error("Data is not sent: this copy of the game is not set up to send data (" +
+                   settings.Problem() + ")");
+        DataSender::FailedToSendData = true;
+        CompleteUpload(inShowNotification, eShareDataOutcome::NotSetUp);
         return;
     }
     _routine = StartRoutine(RefreshAssetBundlesRoutine(
-        DeploymentSettings::Load(DeploymentSettingsFile()), std::move(records),
-        [this, inShowNotification](bool inFailed) { CompleteUpload(inShowNotification, inFailed); }));
+        std::move(settings), std::move(records),
+        [this, inShowNotification, sessionKept](bool inFailed)
+        {
+            CompleteUpload(inShowNotification, inFailed      ? eShareDataOutcome::Failed
+                                               : sessionKept ? eShareDataOutcome::Sent
+                                                             : eShareDataOutcome::SentSessionNotKept);
+        }));
 }
 
 std::string ShareDataUpload::DeploymentSettingsFile() const
@@ -76,11 +104,20 @@ Routine ShareDataUpload::RefreshAssetBundlesRoutine(DeploymentSettings inSetting
     inCompletionAction(sender->Failed());
 }
 
-void ShareDataUpload::CompleteUpload(bool inShowNotification, bool inFailed)
+void ShareDataUpload::CompleteUpload(bool inShowNotification, eShareDataOutcome inOutcome)
 {
-    PrefsUtils::SetBool(Constants::TAG_FAILEDTOSHAREDATA, inFailed);
+    try
+    {
+        PrefsUtils::SetBool(Constants::TAG_FAILEDTOSHAREDATA, inOutcome == eShareDataOutcome::Failed ||
+                                                                  inOutcome == eShareDataOutcome::NotSetUp);
+    }
+    catch (const std::runtime_error& error)
+    {
+        // A data folder that cannot be written keeps no flag; the player is still told how the upload ended.
+        Log::Warning(std::string("The outcome of the upload is not stored: ") + error.what());
+    }
     if (inShowNotification)
     {
-        OnShareDataFinished.Invoke(inFailed);
+        OnShareDataFinished.Invoke(inOutcome);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "DeploymentSettings.h"
 #include "UploadRecords.h"
+#include "eShareDataOutcome.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -10,14 +11,15 @@
 #include <vector>
 
 // Uploads every record of every registered record file to where the deployment settings say, watches it once
-// per frame and stores the outcome under Constants::TAG_FAILEDTOSHAREDATA. The share-data button calls
-// ShareData(true) once the player confirms and shows its notification from OnShareDataFinished; the retry at
-// start calls ShareData(false).
+// per frame and stores whether the data still has to be sent under Constants::TAG_FAILEDTOSHAREDATA. With no
+// records nothing is sent; settings that name neither the database nor the service fail before any
+// connection. The share-data button calls ShareData(true) once the player confirms and shows its notification
+// from OnShareDataFinished; the retry at start calls ShareData(false).
 class ShareDataUpload : public Component
 {
 public:
-    // Raised on the main thread when an upload asked for with a notification has ended: true when it failed.
-    Event<bool> OnShareDataFinished;
+    // Raised on the main thread when an upload asked for with a notification has ended.
+    Event<eShareDataOutcome> OnShareDataFinished;
 
     void ShareData(bool inShowNotification);
     // From the start of an upload of this component until its outcome is stored.
@@ -31,7 +33,7 @@ private:
     // Ends with the component: the upload then still runs to its end, but its outcome is not stored.
     Routine RefreshAssetBundlesRoutine(DeploymentSettings inSettings, UploadRecords inRecords,
                                        std::function<void(bool)> inCompletionAction);
-    void CompleteUpload(bool inShowNotification, bool inFailed);
+    void CompleteUpload(bool inShowNotification, eShareDataOutcome inOutcome);
 
     std::string _deploymentSettingsFile;
     RoutineHandle _routine;

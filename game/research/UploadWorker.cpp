@@ -43,7 +43,7 @@ std::shared_ptr<const UploadWorker::Job> UploadWorker::Start(DeploymentSettings 
     worker.Thread = std::thread(
         [job, settings = std::move(inSettings), tables = std::move(inTables)]
         {
-            job->Failed = !DataSender::SendTables(settings, tables, job->Error);
+            job->Failed = !DataSender::SendTables(settings, tables, job->Error, &job->LeftOut);
             job->Finished.store(true, std::memory_order_release);
         });
     return job;

@@ -21,6 +21,8 @@ public:
         // Set before Finished, so they may be read once Finished reads true.
         bool Failed = false;
         std::string Error;
+        // A note for each record left out of the upload.
+        std::vector<std::string> LeftOut;
     };
 
     // Starts DataSender::SendTables on a new worker thread. None, and a log line, when an upload is still

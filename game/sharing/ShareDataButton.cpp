@@ -30,10 +30,15 @@ void ShareDataButton::Awake()
     DebugUtils::CheckAssign(_participantIDText, "_participantIDText");
     DebugUtils::CheckAssign(_shareDataSuccessMessage, "_shareDataSuccessMessage");
     DebugUtils::CheckAssign(_failedToShareDataMessage, "_failedToShareDataMessage");
+    DebugUtils::CheckAssign(_nothingToShareMessage, "_nothingToShareMessage");
+    DebugUtils::CheckAssign(_notSetUpMessage, "_notSetUpMessage");
+    DebugUtils::CheckAssign(_sentSessionNotKeptMessage, "_sentSessionNotKeptMessage");
+    DebugUtils::CheckAssign(_nothingKeptMessage, "_nothingKeptMessage");
     DebugUtils::CheckAssign(_upload, "_upload");
     if (_upload)
     {
-        _finishedToken = _upload->OnShareDataFinished.AddListener([this](bool inFailed) { Popup(inFailed); });
+        _finishedToken = _upload->OnShareDataFinished.AddListener([this](eShareDataOutcome inOutcome)
+                                                                  { Popup(inOutcome); });
     }
     if (_spinner)
     {
@@ -88,9 +93,30 @@ void ShareDataButton::ShareData(bool inShowNotification)
     ShowSending(IsSharing());
 }
 
-void ShareDataButton::Popup(bool inFailed)
+void ShareDataButton::Popup(eShareDataOutcome inOutcome)
 {
-    NotificationMessage* message = inFailed ? _failedToShareDataMessage : _shareDataSuccessMessage;
+    NotificationMessage* message = nullptr;
+    switch (inOutcome)
+    {
+    case eShareDataOutcome::Sent:
+        message = _shareDataSuccessMessage;
+        break;
+    case eShareDataOutcome::Failed:
+        message = _failedToShareDataMessage;
+        break;
+    case eShareDataOutcome::NothingToSend:
+        message = _nothingToShareMessage;
+        break;
+    case eShareDataOutcome::NotSetUp:
+        message = _notSetUpMessage;
+        break;
+    case eShareDataOutcome::SentSessionNotKept:
+        message = _sentSessionNotKeptMessage;
+        break;
+    case eShareDataOutcome::NothingKept:
+        message = _nothingKeptMessage;
+        break;
+    }
     if (message != nullptr && NotificationManager::Instance() != nullptr)
     {
         NotificationManager::Instance()->EnqueueMessage(message, false, true);

@@ -12,7 +12,9 @@ class SimpleLocalizedText;
 class SimpleLocalizedTextDisplay;
 
 // The share-data button: asks first, with the participant ID in the question, then uploads every record of
-// both record files through the ShareDataUpload on its own object and says in the bar whether it worked.
+// both record files through the ShareDataUpload on its own object and says in the bar how it ended: sent,
+// not sent (no connection), nothing to send, not set up to send, and whether the rounds of this session
+// could not be kept.
 // While an upload runs nothing else on screen changes, so the button shows a turning spinner and "Sending…",
 // and taps on it are ignored until the outcome is in.
 class ShareDataButton : public Component
@@ -32,6 +34,13 @@ public:
     {
         _failedToShareDataMessage = inMessage;
     }
+    void SetNothingToShareMessage(NotificationMessage* inMessage) { _nothingToShareMessage = inMessage; }
+    void SetNotSetUpMessage(NotificationMessage* inMessage) { _notSetUpMessage = inMessage; }
+    void SetSentSessionNotKeptMessage(NotificationMessage* inMessage)
+    {
+        _sentSessionNotKeptMessage = inMessage;
+    }
+    void SetNothingKeptMessage(NotificationMessage* inMessage) { _nothingKeptMessage = inMessage; }
     // What the button shows while it sends: its label's text and a spinner object, turned every frame.
     void SetSendingText(const SimpleLocalizedText* inText) { _sendingText = inText; }
     void SetLabel(Handle<SimpleLocalizedTextDisplay> inLabel) { _label = inLabel; }
@@ -48,7 +57,7 @@ protected:
 
 private:
     void TryShareData();
-    void Popup(bool inFailed);
+    void Popup(eShareDataOutcome inOutcome);
     // Shows or hides the sending look.
     void ShowSending(bool inSending);
 
@@ -57,6 +66,10 @@ private:
     const SimpleLocalizedText* _participantIDText = nullptr;
     NotificationMessage* _shareDataSuccessMessage = nullptr;
     NotificationMessage* _failedToShareDataMessage = nullptr;
+    NotificationMessage* _nothingToShareMessage = nullptr;
+    NotificationMessage* _notSetUpMessage = nullptr;
+    NotificationMessage* _sentSessionNotKeptMessage = nullptr;
+    NotificationMessage* _nothingKeptMessage = nullptr;
     const SimpleLocalizedText* _sendingText = nullptr;
     Handle<Button> _button;
     Handle<ShareDataUpload> _upload;

@@ -224,6 +224,10 @@ void BuildYourData(GameObject& ioColumn, const LinkSettings& inLinks)
     share->SetParticipantIDText(Text("Popup_ParticipantIDLabel"));
     share->SetShareDataSuccessMessage(&AssetStore::Get<NotificationMessage>("DataSent"));
     share->SetFailedToShareDataMessage(&AssetStore::Get<NotificationMessage>("DataFailed"));
+    share->SetNothingToShareMessage(&AssetStore::Get<NotificationMessage>("DataNothingToSend"));
+    share->SetNotSetUpMessage(&AssetStore::Get<NotificationMessage>("DataNotSetUp"));
+    share->SetSentSessionNotKeptMessage(&AssetStore::Get<NotificationMessage>("DataSentSessionNotKept"));
+    share->SetNothingKeptMessage(&AssetStore::Get<NotificationMessage>("DataNothingKept"));
     share->SetSendingText(Text("Profile_Sending"));
     share->SetLabel(sendObject.FindChild("Label")->GetComponent<SimpleLocalizedTextDisplay>());
     share->SetSpinner(&spinner->GetGameObject());

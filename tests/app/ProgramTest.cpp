@@ -167,6 +167,7 @@ TEST_F(ProgramTest, AWrongCommandLineShowsTheUsage)
 TEST_F(ProgramTest, ALinkTappedInAHeadlessRunIsOnlyLoggedNeverOpened)
 {
     Write("data/PlayerData.json", R"({"FirstStart": false, "DisplayLanguage": 0})");
+    Write("data/DeploymentSettings.json", R"({"links": {"Study": "https://example.org/study"}})");
     Write("play.txt", "wait 3\ntap Menu/BottomBar/Profile\nwait 0.5\ntap-name AboutTheStudy\nwait 0.2\n");
     const Outcome outcome = Run("--headless --script play.txt");
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;

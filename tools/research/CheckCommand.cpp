@@ -1,6 +1,7 @@
 #include "CheckCommand.h"
 
 #include "CommandLine.h"
+#include "PrintableText.h"
 #include "RecordSources.h"
 
 #include <algorithm>
@@ -19,16 +20,16 @@ std::string Records(const FileCheck& inCheck)
 
 void CheckCommand::Print(const FileCheck& inCheck, std::ostream& outOutput)
 {
-    outOutput << inCheck.Path << ": ";
+    outOutput << PrintableText::ForTerminal(inCheck.Path) << ": ";
     if (!inCheck.ReadError.empty())
     {
-        outOutput << "cannot be read: " << inCheck.ReadError << "\n";
+        outOutput << "cannot be read: " << PrintableText::ForTerminal(inCheck.ReadError) << "\n";
         return;
     }
     if (!inCheck.Damage.empty())
     {
         const size_t whole = inCheck.WholeRecordsBeforeDamage;
-        outOutput << "damaged: " << inCheck.Damage << "\n  "
+        outOutput << "damaged: " << PrintableText::ForTerminal(inCheck.Damage) << "\n  "
                   << (whole == 0   ? std::string("no whole record comes")
                       : whole == 1 ? std::string("1 whole record comes")
                                    : std::to_string(whole) + " whole records come")
@@ -40,8 +41,9 @@ void CheckCommand::Print(const FileCheck& inCheck, std::ostream& outOutput)
               << (inconsistent == 0 ? "all sound" : std::to_string(inconsistent) + " inconsistent") << "\n";
     for (const FileCheck::Finding& finding : inCheck.Findings)
     {
-        outOutput << "  record " << finding.Record << " (participant " << finding.ParticipantID
-                  << "): " << finding.Problem << "\n";
+        outOutput << "  record " << finding.Record << " (participant "
+                  << PrintableText::ForTerminal(finding.ParticipantID)
+                  << "): " << PrintableText::ForTerminal(finding.Problem) << "\n";
     }
 }
 
@@ -73,7 +75,7 @@ int CheckCommand::Run(const std::vector<std::string>& inArguments, std::ostream&
     }
     if (!RecordSources::Collect(commandLine, paths, error))
     {
-        outErrors << "solvenne check: " << error << "\n";
+        outErrors << "solvenne check: " << PrintableText::ForTerminal(error) << "\n";
         return UNREADABLE;
     }
     std::vector<FileCheck> checks;

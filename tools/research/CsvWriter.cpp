@@ -1,5 +1,7 @@
 #include "CsvWriter.h"
 
+#include "PrintableText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -25,15 +27,21 @@ void CsvWriter::Separate()
 CsvWriter& CsvWriter::Text(std::string_view inValue)
 {
     Separate();
-    const bool quoted = inValue.find_first_of(",\"\r\n") != std::string_view::npos ||
-                        (!inValue.empty() && (inValue.front() == ' ' || inValue.back() == ' '));
+    std::string cell = PrintableText::ForDocument(inValue);
+    // A spreadsheet opens a cell that begins so as a formula; the apostrophe makes it text.
+    if (!cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos)
+    {
+        cell.insert(0, 1, '\'');
+    }
+    const bool quoted = cell.find_first_of(",\"\r\n") != std::string::npos ||
+                        (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
     if (!quoted)
     {
-        _text += inValue;
+        _text += cell;
         return *this;
     }
     _text += '"';
-    for (char character : inValue)
+    for (char character : cell)
     {
         _text += character;
         if (character == '"')

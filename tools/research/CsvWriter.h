@@ -6,7 +6,9 @@
 #include <string_view>
 
 // Builds an RFC 4180 table in UTF-8: fields separated by commas, rows ended by CRLF, a field quoted when it
-// holds a comma, a quote, a line break or edge spaces, quotes doubled inside. Numbers use a point; a float is
+// holds a comma, a quote, a line break or edge spaces, quotes doubled inside. A text that a spreadsheet would
+// open as a formula (it begins with =, +, -, @, a tab or a carriage return) gets a leading apostrophe, and a
+// control character other than a line break or tab is written escaped (\x00). Numbers use a point; a float is
 // the shortest text that reads back to the same 32-bit value, also through a reader that parses doubles; a
 // missing value (NaN, or Empty()) is an empty field. Booleans are 1 and 0, which R, pandas and SPSS all read
 // as numbers.

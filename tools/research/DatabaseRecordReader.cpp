@@ -141,12 +141,19 @@ bool DatabaseRecordReader::ParseTurns(const std::string& inText, std::vector<Mat
     return true;
 }
 
+std::string DatabaseRecordReader::SkippedRow::Text() const
+{
+    return "row " + std::to_string(Row) + " of " + Table + " (GUID " + GUID + ") is left out: " + Reason;
+}
+
 bool DatabaseRecordReader::Read(const DeploymentSettings& inSettings,
                                 std::vector<MemoryListPacket>& outMemoryList,
-                                std::vector<MatchingPacket>& outMatching, std::string& outError)
+                                std::vector<MatchingPacket>& outMatching, std::vector<SkippedRow>& outSkipped,
+                                std::string& outError)
 {
     outMemoryList.clear();
     outMatching.clear();
+    outSkipped.clear();
     if (!inSettings.IsUsable() || inSettings.UsesService())
     {
         // The upload service only takes records in: reading them back needs the database's own login.
@@ -198,9 +205,9 @@ bool DatabaseRecordReader::Read(const DeploymentSettings& inSettings,
         record.Theme = TextOf(row[8]);
         if (!ParseTurns(TextOf(row[9]), record.Turns))
         {
-            outError = "row " + std::to_string(i + 1) + " of CardMatchingData (GUID " + record.GUID +
-                       ") holds turns that cannot be read";
-            return false;
+            outSkipped.push_back({DataSender::TABLE_NAME_CARDMATCHING, i + 1, record.GUID,
+                                  "its Turns text is not a list of turns"});
+            outMatching.pop_back();
         }
     }
     return true;

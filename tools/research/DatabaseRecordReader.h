@@ -10,13 +10,28 @@
 // Reads every row of the research database's two tables back into records, in the order the server returns
 // them (the tables have no key, so that order is the server's choice). What the upload joined into text is
 // split again: words at ", ", turns at their text form. A word that holds ", " therefore comes back as two
-// words, and a turn's timing with the seven significant digits of its text form.
+// words, and a turn's timing with the seven significant digits of its text form. The game's login may insert
+// any row, so a row that is no record is left out and named; every other row is read.
 class DatabaseRecordReader
 {
 public:
+    // A row left out: its table, its place in the server's order (1 for the first) and its GUID, which
+    // together name it in a table without key.
+    struct SkippedRow
+    {
+        std::string Table;
+        size_t Row = 0;
+        std::string GUID;
+        std::string Reason;
+
+        // "row 2 of CardMatchingData (GUID ...) is left out: ..."
+        std::string Text() const;
+    };
+
     // False, with the reason (never the password), when the login or a query fails.
     static bool Read(const DeploymentSettings& inSettings, std::vector<MemoryListPacket>& outMemoryList,
-                     std::vector<MatchingPacket>& outMatching, std::string& outError);
+                     std::vector<MatchingPacket>& outMatching, std::vector<SkippedRow>& outSkipped,
+                     std::string& outError);
 
     // The turns of a "Turns" column ("[Selection: 1x1, 1x2, Match: True, Timing: 2.5], [...]"); false when
     // the text is not of that form.

@@ -2,8 +2,10 @@
 
 #include "CommandLine.h"
 #include "DatabaseRecordReader.h"
+#include "PrintableText.h"
 #include "RecordChecker.h"
 #include "RecordFile.h"
+#include "RecordFileGuard.h"
 #include "RecordSources.h"
 #include "ResearchTables.h"
 
@@ -77,24 +79,37 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
     try
     {
         std::vector<std::string> paths;
+        std::vector<DatabaseRecordReader::SkippedRow> skipped;
         const bool read =
             fromDatabase ? DatabaseRecordReader::Read(DeploymentSettings::Load(commandLine.Value(DB_CONFIG)),
-                                                      memoryList, matching, error)
+                                                      memoryList, matching, skipped, error)
                          : RecordSources::Collect(commandLine, paths, error) &&
                                ReadFiles(paths, memoryList, matching, error);
         if (!read)
         {
-            outErrors << "solvenne export: " << error << "\n";
+            outErrors << "solvenne export: " << PrintableText::ForTerminal(error) << "\n";
             return 1;
         }
         // Counted while the tables are built.
         std::future<size_t> inconsistent = std::async(
             std::launch::async, [&] { return CountInconsistent(memoryList) + CountInconsistent(matching); });
         const ResearchTables tables(memoryList, matching);
+        for (const ResearchTables::Table& table : tables.Tables())
+        {
+            if (!RecordFileGuard::MayWrite(paths, commandLine.Value(OUT) + "/" + table.FileName, error))
+            {
+                outErrors << "solvenne export: " << PrintableText::ForTerminal(error) << "\n";
+                return 1;
+            }
+        }
         tables.Write(commandLine.Value(OUT));
         for (const ResearchTables::Table& table : tables.Tables())
         {
             outOutput << table.FileName << ": " << table.Csv.RowCount() << " rows\n";
+        }
+        for (const DatabaseRecordReader::SkippedRow& row : skipped)
+        {
+            outOutput << PrintableText::ForTerminal(row.Text()) << "\n";
         }
         if (tables.Repeats() > 0)
         {
@@ -107,7 +122,7 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
     }
     catch (const std::runtime_error& failure)
     {
-        outErrors << "solvenne export: " << failure.what() << "\n";
+        outErrors << "solvenne export: " << PrintableText::ForTerminal(failure.what()) << "\n";
         return 1;
     }
     return 0;

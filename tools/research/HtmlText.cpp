@@ -1,10 +1,12 @@
 #include "HtmlText.h"
 
+#include "PrintableText.h"
+
 std::string HtmlText::Escape(std::string_view inText)
 {
     std::string escaped;
     escaped.reserve(inText.size());
-    for (char character : inText)
+    for (char character : PrintableText::ForDocument(inText))
     {
         switch (character)
         {

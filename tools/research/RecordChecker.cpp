@@ -4,6 +4,7 @@
 #include "CsvWriter.h"
 #include "MemoryListScore.h"
 #include "WordSet.h"
+#include "game/research/ResearchRow.h"
 
 #include <algorithm>
 #include <bit>
@@ -28,6 +29,43 @@ std::string Number(float inValue)
 {
     const std::string text = CsvWriter::FloatText(inValue);
     return text.empty() ? "NaN" : text;
+}
+
+// A duration or rate of the game is a finite number, never below zero; null only where the game writes it
+// for an empty history.
+void CheckMeasure(const std::string& inField, float inValue, bool inMayBeMissing,
+                  std::vector<RecordChecker::Finding>& outProblems)
+{
+    if (std::isnan(inValue))
+    {
+        if (!inMayBeMissing)
+        {
+            outProblems.push_back({inField, "the " + inField + " is missing (null)"});
+        }
+    }
+    else if (std::isinf(inValue))
+    {
+        outProblems.push_back(
+            {inField, "the " + inField + " " + Number(inValue) + " is not a finite number"});
+    }
+    else if (inValue < 0.0f)
+    {
+        outProblems.push_back({inField, "the " + inField + " " + Number(inValue) + " is negative"});
+    }
+}
+
+// Such a record is left out of every upload, so the check names it.
+template <class Packet>
+void CheckColumnWidths(const Packet& inRecord, std::vector<RecordChecker::Finding>& outProblems)
+{
+    if (const auto field = ResearchRow(inRecord, 0).FirstTooLongField())
+    {
+        outProblems.push_back({std::string(field->Column),
+                               "the " + std::string(field->Column) + " is " + std::to_string(field->Length) +
+                                   " characters (UTF-16 units) long, but its database column holds at most " +
+                                   std::to_string(field->MaxLength) +
+                                   ", so the upload leaves the record out"});
+    }
 }
 
 void CheckIdentifier(const std::string& inGUID, std::vector<RecordChecker::Finding>& outFindings)
@@ -69,6 +107,7 @@ std::vector<RecordChecker::Finding> RecordChecker::Findings(const MemoryListPack
 {
     std::vector<Finding> problems;
     CheckIdentifier(inRecord.GUID, problems);
+    CheckColumnWidths(inRecord, problems);
     const WordSet pool(inRecord.WordPool);
     const WordSet shown(inRecord.WordsShown);
     const WordSet picked(inRecord.SelectedWords);
@@ -99,6 +138,9 @@ std::vector<RecordChecker::Finding> RecordChecker::Findings(const MemoryListPack
                                                      " was never shown but is not among the false words"});
         }
     }
+    CheckMeasure("ResponseTime", inRecord.ResponseTime, false, problems);
+    CheckMeasure("AverageResponseTime", inRecord.AverageResponseTime, true, problems);
+    CheckMeasure("WordDisplayRate", inRecord.WordDisplayRate, false, problems);
     const MemoryListScore score(inRecord);
     if (!Same(inRecord.Accuracy, score.Accuracy()) && !Same(inRecord.Accuracy, score.SummedAccuracy()))
     {
@@ -115,6 +157,8 @@ std::vector<RecordChecker::Finding> RecordChecker::Findings(const MatchingPacket
 {
     std::vector<Finding> problems;
     CheckIdentifier(inRecord.GUID, problems);
+    CheckColumnWidths(inRecord, problems);
+    CheckMeasure("TimeSpent", inRecord.TimeSpent, false, problems);
     int matches = 0;
     for (size_t i = 0; i < inRecord.Turns.size(); ++i)
     {
@@ -126,6 +170,7 @@ std::vector<RecordChecker::Finding> RecordChecker::Findings(const MatchingPacket
             problems.push_back({"Turns", "turn " + std::to_string(i + 1) + ": the selection " +
                                              Quoted(turn.Selection) + " is not two cards"});
         }
+        CheckMeasure("Timing of turn " + std::to_string(i + 1), turn.Timing, false, problems);
         if (i > 0 && turn.Timing < inRecord.Turns[i - 1].Timing)
         {
             problems.push_back({"Turns", "turn " + std::to_string(i + 1) + ": the timing " +

@@ -13,7 +13,7 @@ namespace
 // The kind of the first record, told by the first member name of either kind. A member name is a quoted name
 // followed by a colon; inside a JSON string the closing quote would be escaped, so a word cannot look like
 // one. The search ends within the first record.
-std::optional<eRecordKind> KindOf(const std::string& inPath, const std::string& inText)
+std::optional<eRecordKind> KindByMembers(const std::string& inText)
 {
     constexpr std::pair<std::string_view, eRecordKind> MEMBERS[] = {{"WordPool", eRecordKind::MemoryList},
                                                                     {"WordsShown", eRecordKind::MemoryList},
@@ -34,7 +34,12 @@ std::optional<eRecordKind> KindOf(const std::string& inPath, const std::string& 
             }
         }
     }
-    // The game's names, also with a copy number added by a share ("MatchingPacketData (1).json").
+    return std::nullopt;
+}
+
+// The game's names, also with a copy number added by a share ("MatchingPacketData (1).json").
+std::optional<eRecordKind> KindByName(const std::string& inPath)
+{
     const std::string name = std::filesystem::path(inPath).filename().string();
     if (name.starts_with("MemoryList"))
     {
@@ -45,6 +50,40 @@ std::optional<eRecordKind> KindOf(const std::string& inPath, const std::string& 
         return eRecordKind::Matching;
     }
     return std::nullopt;
+}
+
+// Whether the root object of a JSON text has an "Items" member. Only the root's own member names count: a
+// scan that knows strings and depth, for text the reader has already taken as JSON.
+bool HasItemsMember(std::string_view inText)
+{
+    int depth = 0;
+    for (size_t at = 0; at < inText.size(); ++at)
+    {
+        const char character = inText[at];
+        if (character == '"')
+        {
+            const size_t start = at + 1;
+            for (++at; at < inText.size() && inText[at] != '"'; ++at)
+            {
+                at += inText[at] == '\\' ? 1 : 0;
+            }
+            const size_t next = inText.find_first_not_of(" \t\r\n", at + 1);
+            if (depth == 1 && next != std::string_view::npos && inText[next] == ':' &&
+                inText.substr(start, at - start) == "Items")
+            {
+                return true;
+            }
+        }
+        else if (character == '{' || character == '[')
+        {
+            ++depth;
+        }
+        else if (character == '}' || character == ']')
+        {
+            --depth;
+        }
+    }
+    return false;
 }
 
 // The reader names the place of a syntax error by its byte; a researcher opens the file in an editor, which
@@ -90,7 +129,8 @@ RecordFile RecordFile::Read(const std::string& inPath)
     }
     RecordFile file;
     file.Path = inPath;
-    file.Kind = KindOf(inPath, *text);
+    const std::optional<eRecordKind> kindByMembers = KindByMembers(*text);
+    file.Kind = kindByMembers ? kindByMembers : KindByName(inPath);
     // An empty file, as an interrupted write of the game leaves it, holds no records, as in the game.
     try
     {
@@ -114,10 +154,17 @@ RecordFile RecordFile::Read(const std::string& inPath)
                                             ? JSONUtils::ReadableItems<MatchingPacket>(*text).size()
                                             : JSONUtils::ReadableItems<MemoryListPacket>(*text).size();
     }
-    if (!file.Kind && !file.MemoryList.empty())
+    // A name tells the kind of an empty list only: records without a member of their kind are of no kind.
+    if (!kindByMembers && file.RecordCount() > 0)
     {
         file.Damage = "its records are neither memory list answers nor matching boards";
         file.MemoryList.clear();
+        file.Matching.clear();
+    }
+    // Any other JSON object reads as an empty list; the profile or progress file given by mistake is no list.
+    if (file.Damage.empty() && file.RecordCount() == 0 && !text->empty() && !HasItemsMember(*text))
+    {
+        file.Damage = "it is not a list of records: it has no \"Items\" list";
     }
     return file;
 }

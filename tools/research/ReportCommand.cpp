@@ -3,6 +3,8 @@
 #include "CommandLine.h"
 #include "FileCheck.h"
 #include "PilotReport.h"
+#include "PrintableText.h"
+#include "RecordFileGuard.h"
 #include "RecordSources.h"
 #include "engine/core/TextFile.h"
 
@@ -37,7 +39,12 @@ int ReportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
     }
     if (!RecordSources::Collect(commandLine, paths, error))
     {
-        outErrors << "solvenne report: " << error << "\n";
+        outErrors << "solvenne report: " << PrintableText::ForTerminal(error) << "\n";
+        return 1;
+    }
+    if (!RecordFileGuard::MayWrite(paths, commandLine.Value(OUT), error))
+    {
+        outErrors << "solvenne report: " << PrintableText::ForTerminal(error) << "\n";
         return 1;
     }
     std::vector<FileCheck> checks;
@@ -58,7 +65,7 @@ int ReportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
     }
     catch (const std::runtime_error& failure)
     {
-        outErrors << "solvenne report: " << failure.what() << "\n";
+        outErrors << "solvenne report: " << PrintableText::ForTerminal(failure.what()) << "\n";
         return 1;
     }
     outOutput << "Wrote " << commandLine.Value(OUT) << " from " << paths.size() << " record files";

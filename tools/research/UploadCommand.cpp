@@ -4,8 +4,8 @@
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
 #include "game/research/DeploymentSettings.h"
-#include "game/research/RecordTypes.h"
 #include "game/research/RecordSender.h"
+#include "game/research/RecordTypes.h"
 
 #include <filesystem>
 #include <optional>
@@ -37,7 +37,8 @@ constexpr const char* NOT_SENT = "Data could not be sent: ";
 // The rows of a list file; none when the file does not exist. Unreadable ones are reported, not moved aside
 // as the game does: the folder is the researcher's copy.
 bool ReadRecords(const std::string& inPath, const RecordType& inType,
-                 std::optional<std::vector<ResearchRow>>& outRows, std::string& outText, std::string& outError)
+                 std::optional<std::vector<ResearchRow>>& outRows, std::string& outText,
+                 std::string& outError)
 {
     try
     {
@@ -201,6 +202,10 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
     while (!sender->IsDone())
     {
         std::this_thread::sleep_for(POLL_INTERVAL);
+    }
+    for (const std::string& note : sender->LeftOut())
+    {
+        (sender->Failed() ? outErrors : outOutput) << note << "\n";
     }
     if (sender->Failed())
     {

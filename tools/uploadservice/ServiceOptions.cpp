@@ -1,6 +1,6 @@
 #include "ServiceOptions.h"
 
-#include "engine/core/TextFile.h"
+#include "SettingsFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,20 +19,8 @@ std::string Resolved(const std::filesystem::path& inFolder, const std::string& i
 
 ServiceOptions ServiceOptions::Load(const std::string& inFile)
 {
-    std::optional<std::string> text;
-    try
-    {
-        text = TextFile::Read(inFile);
-    }
-    catch (const std::runtime_error& error)
-    {
-        throw std::invalid_argument(error.what());
-    }
-    if (!text)
-    {
-        throw std::invalid_argument("the configuration file " + inFile + " does not exist");
-    }
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    const std::string text = SettingsFile::Read(inFile, "the configuration file");
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
     {
         throw std::invalid_argument("the configuration file " + inFile + " is not a JSON object");

@@ -1,7 +1,7 @@
 #include "TokenHashes.h"
 
+#include "SettingsFile.h"
 #include "engine/core/Log.h"
-#include "engine/core/TextFile.h"
 
 #include <algorithm>
 #include <array>
@@ -84,21 +84,9 @@ std::string TokenHashes::NewToken()
 
 std::vector<std::string> TokenHashes::Read(const std::string& inFile)
 {
-    std::optional<std::string> text;
-    try
-    {
-        text = TextFile::Read(inFile);
-    }
-    catch (const std::runtime_error& error)
-    {
-        throw std::invalid_argument(error.what());
-    }
-    if (!text)
-    {
-        throw std::invalid_argument("the token file " + inFile + " does not exist");
-    }
+    const std::string text = SettingsFile::Read(inFile, "the token file");
     std::vector<std::string> hashes;
-    std::istringstream lines(*text);
+    std::istringstream lines(text);
     std::string line;
     for (size_t number = 1; std::getline(lines, line); ++number)
     {

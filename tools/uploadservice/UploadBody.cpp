@@ -42,9 +42,9 @@ std::optional<UploadRejection> ReadFile(const std::string& inFile, const nlohman
             return UploadRejection{findings.front().Problem, inFile, i, findings.front().Field};
         }
         const ResearchRow row(record, i);
-        if (const std::string_view column = row.TooLongColumn(); !column.empty())
+        if (const std::optional<ResearchRow::TooLongField> field = row.FirstTooLongField())
         {
-            return UploadRejection{row.FindTooLongField(inFile), inFile, i, std::string(column)};
+            return UploadRejection{row.FindTooLongField(inFile), inFile, i, std::string(field->Column)};
         }
         outRecords.push_back(std::move(record));
     }

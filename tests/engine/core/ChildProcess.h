@@ -5,6 +5,7 @@
 #include <functional>
 #include <grp.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,4 +81,16 @@ inline bool GiveUpRoot()
     }
     constexpr unsigned NOBODY = 65534;
     return ::setgroups(0, nullptr) == 0 && ::setgid(NOBODY) == 0 && ::setuid(NOBODY) == 0 && ::geteuid() != 0;
+}
+
+// Runs inBody in a child without root while inFolder is read-only by its mode, as a folder the game may not
+// write is, and gives the folder its rights back afterwards.
+inline std::string RunWithReadOnlyFolder(const std::string& inFolder,
+                                         const std::function<std::string()>& inBody)
+{
+    ::chmod(inFolder.c_str(), 0555);
+    const std::string result =
+        RunInChildProcess([&]() -> std::string { return GiveUpRoot() ? inBody() : "cannot give up root"; });
+    ::chmod(inFolder.c_str(), 0700);
+    return result;
 }

@@ -159,3 +159,58 @@ TEST_F(PlatformAdaptersTest, ALinkButtonOpensItsLink)
     button->OnClick.Invoke();
     EXPECT_EQ(_opened, std::vector<std::string>{"https://example.org/study"});
 }
+
+TEST_F(PlatformAdaptersTest, ALinkButtonOpensOnlyWebLinksAndLogsTheOthers)
+{
+    const struct
+    {
+        const char* Url;
+        bool Opened;
+    } cases[] = {
+        {"https://example.org/study", true},
+        {"HTTPS://Example.org/Study?lang=ms#consent", true},
+        {"https://example.org:8443/study", true},
+        {"http://localhost:8080/study", true},
+        {"http://127.0.0.1/study", true},
+        {"http://192.168.1.20/study", true},
+        {"http://10.0.0.5", true},
+        {"http://172.20.3.4/study", true},
+        {"http://[::1]:8080/", true},
+        {"http://labserver.local/study", true},
+        {"javascript:alert(document.cookie)", false},
+        {"JavaScript:alert(1)", false},
+        {" javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"intent://scan/#Intent;scheme=zxing;end", false},
+        {"data:text/html,<script>alert(1)</script>", false},
+        {"http://example.org/study", false},
+        {"http://127.0.0.1@example.org/", false},
+        {"http://172.32.0.1/", false},
+        {"http://192.168.1.300/", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\nfile:///etc/passwd", false},
+        {"", false},
+    };
+    for (const auto& [url, opened] : cases)
+    {
+        _opened.clear();
+        _log.Clear();
+        TheScene().BeginBuild();
+        Button* button = UIBuilder::CreateButton(Canvas(), "Study", "About the study");
+        button->GetGameObject().AddComponent<URLButton>()->SetURL(url);
+        TheScene().EndBuild();
+        Frame();
+        button->OnClick.Invoke();
+        EXPECT_EQ(_opened.size(), opened ? 1u : 0u) << url;
+        EXPECT_EQ(_log.Contains(eLogLevel::Warning,
+                                std::string("The link \"") + url +
+                                    "\" is not opened: only https links, and http links to this device or a "
+                                    "local network, are"),
+                  !opened)
+            << url;
+        TheScene().Destroy(&button->GetGameObject());
+        Frame();
+    }
+}

@@ -6,6 +6,7 @@
 #include "game/displays/PlayerName.h"
 #include "game/displays/ResetDataButton.h"
 #include "game/profile/DataManager.h"
+#include "game/research/PacketData.h"
 #include "game/screens/PopupManager.h"
 
 class ResetDataButtonTest : public ServicesTest
@@ -53,9 +54,12 @@ TEST_F(ResetDataButtonTest, ConfirmingAProgressResetShowsItAtOnceAndTheNextSaveS
     EXPECT_EQ(saved->Money, 5);
 }
 
-TEST_F(ResetDataButtonTest, AProfileResetKeepsTheInstallationIdentifier)
+TEST_F(ResetDataButtonTest, TheRoundsAfterAProfileResetBelongToANewInstallation)
 {
-    PlayerData::SetFakeGUID("0123456789abcdef0123456789abcdef");
+    const std::string old = "0123456789abcdef0123456789abcdef";
+    PlayerData::SetFakeGUID(old);
+    PlayerData::SetParticipantID("P-017");
+    PlayerData::SetFirstStart(false);
     PlayerData::SetName("Ana");
     auto* name = Label<PlayerName>("Name");
     MakeButton(eDataEnum::Player);
@@ -63,11 +67,24 @@ TEST_F(ResetDataButtonTest, AProfileResetKeepsTheInstallationIdentifier)
     TapOn("Canvas/Reset");
     TapOn(CONFIRM);
 
-    EXPECT_FALSE(Exists(Constants::FILE_NAME_PLAYERDATA));
     EXPECT_EQ(Shown(name), "Player");
-    EXPECT_EQ(PlayerData::CurrentData.FakeGUID, "0123456789abcdef0123456789abcdef");
-    EXPECT_TRUE(PlayerData::CurrentData.FirstStart);
     EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{MessageAsset("ProfileReset")});
+    const std::string installation = PlayerData::CurrentData.FakeGUID;
+    EXPECT_NE(installation, old);
+    EXPECT_EQ(installation.size(), 32u);
+    EXPECT_EQ(installation.find_first_not_of("0123456789abcdef"), std::string::npos) << installation;
+    // Saved at once, and the next start still runs the first-start flow.
+    const auto saved = DataManager::GetObjectFromJSON<Data::Player>(Constants::FILE_NAME_PLAYERDATA);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->FakeGUID, installation);
+    EXPECT_TRUE(saved->FirstStart);
+    // The game stays in the menu: the next round is recorded under the new installation, without the old ID.
+    PacketData::CreatePacket("2x2", 4.0f, 1.0f, 2, 2, {}, "Fruit");
+    const auto records = DataManager::GetObjectsFromJSON<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET);
+    ASSERT_TRUE(records.has_value());
+    ASSERT_EQ(records->size(), 1u);
+    EXPECT_EQ(records->front().GUID, installation);
+    EXPECT_NE(records->front().ParticipantID, "P-017");
 }
 
 TEST_F(ResetDataButtonTest, WithoutAFileTheResetSaysNotFoundAndStillShowsTheMessage)

@@ -149,4 +149,52 @@ TEST_F(PurchaseTest, APurchaseIsOneWriteOfTheProgressFileAndSurvivesARestart)
     EXPECT_FALSE(levels.MatchingLevels[4]->Unlocked);
     EXPECT_TRUE(levels.MatchingLevels[0]->Unlocked);
 }
+TEST_F(PurchaseTest, AProgressResetLocksTheBoughtLevelsAtOnceAndTheNextPurchaseKeepsThemLocked)
+{
+    GameData::SetMoney(500);
+    MatchingLevel* bought = Level(3, 3);
+    Buy(bought);
+    ASSERT_TRUE(bought->Unlocked);
+    ASSERT_EQ(Selector().CurrentMatchingLevel(), bought);
+
+    GameData::Reset();
+
+    EXPECT_FALSE(bought->Unlocked);
+    EXPECT_TRUE(DisplayOf(bought)->LockShown());
+    EXPECT_FALSE(DisplayOf(Level(2, 2))->LockShown()) << "a new player's levels stay open";
+    EXPECT_EQ(Selector().CurrentMatchingLevel(), Level(2, 2));
+    EXPECT_EQ(Manager().TargetGridSize(), glm::ivec2(2, 2));
+
+    // The next purchase writes the flags of the levels as they are now.
+    GameData::SetMoney(500);
+    MatchingLevel* next = Level(4, 3);
+    Buy(next);
+    const std::optional<Data::Game> stored = StoredProgress();
+    ASSERT_TRUE(stored.has_value());
+    MatchingLevelContainer& levels = AssetStore::Get<MatchingLevelContainer>("MatchingLevels");
+    std::vector<bool> expected;
+    for (const MatchingLevel* level : levels.MatchingLevels)
+    {
+        expected.push_back(level->UnlockedForNewPlayer || level == next);
+    }
+    EXPECT_EQ(stored->MatchingLevelsUnlocked, expected);
+    EXPECT_FALSE(bought->Unlocked);
+}
+
+// The selector of another scene reads the levels when it starts: the store holds no bought level after a
+// reset, so the levels go back to the data's values.
+TEST_F(PurchaseTest, AfterAResetTheLevelsReadFromTheStoreAreThoseOfANewPlayer)
+{
+    MatchingLevelContainer& levels = AssetStore::Get<MatchingLevelContainer>("MatchingLevels");
+    for (MatchingLevel* level : levels.MatchingLevels)
+    {
+        level->Unlocked = true;
+    }
+    GameData::CurrentData.MatchingLevelsUnlocked.clear();
+    levels.Load();
+    for (const MatchingLevel* level : levels.MatchingLevels)
+    {
+        EXPECT_EQ(level->Unlocked, level->UnlockedForNewPlayer) << level->GridSizeText();
+    }
+}
 } // namespace

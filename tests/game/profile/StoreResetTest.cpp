@@ -8,11 +8,12 @@ namespace
 const std::string PROFILE = Constants::FILE_NAME_PLAYERDATA;
 const std::string PROGRESS = Constants::FILE_NAME_GAMEDATA;
 const std::string INSTALLATION = "0123456789abcdef0123456789abcdef";
+const std::string NEW_INSTALLATION = "fedcba9876543210fedcba9876543210";
 } // namespace
 
 using StoreResetTest = RecordFilesFixture;
 
-TEST_F(StoreResetTest, AProfileResetHoldsAcrossTheNextSaveAndKeepsTheInstallation)
+TEST_F(StoreResetTest, AProfileResetHoldsAcrossTheNextSaveAndStartsTheNewInstallationAtOnce)
 {
     PlayerData::SetFakeGUID(INSTALLATION);
     PlayerData::SetName("Ana");
@@ -25,9 +26,15 @@ TEST_F(StoreResetTest, AProfileResetHoldsAcrossTheNextSaveAndKeepsTheInstallatio
     PlayerData::OnPlayerNameChanged.AddListener([&] { raised.push_back(PlayerData::CurrentData.Name); });
     PlayerData::OnDisplayLanguageChanged.AddListener([&] { raised.push_back("language"); });
 
-    PlayerData::Reset();
+    PlayerData::Reset(NEW_INSTALLATION);
 
-    EXPECT_FALSE(Exists(PROFILE));
+    // The new installation is saved at once, so that a kill before the next change cannot bring back the
+    // old one.
+    const auto afterReset = DataManager::GetObjectFromJSON<Data::Player>(PROFILE);
+    ASSERT_TRUE(afterReset.has_value());
+    EXPECT_EQ(afterReset->FakeGUID, NEW_INSTALLATION);
+    EXPECT_EQ(afterReset->ParticipantID, "nil");
+    EXPECT_EQ(PlayerData::CurrentData.FakeGUID, NEW_INSTALLATION);
     EXPECT_EQ(raised, (std::vector<std::string>{"Player", "language"}));
     // A later change writes a fresh profile, not the old one.
     PlayerData::SetCountry("Malaysia");
@@ -39,9 +46,9 @@ TEST_F(StoreResetTest, AProfileResetHoldsAcrossTheNextSaveAndKeepsTheInstallatio
     EXPECT_EQ(saved->DisplayLanguage, eLanguage::English);
     EXPECT_EQ(saved->Gender, eGender::Male);
     EXPECT_EQ(saved->Country, "Malaysia");
-    // The next start runs the first-start flow, which makes a new identifier; until then records keep one.
+    // The next start runs the first-start flow and asks for the participant ID.
     EXPECT_TRUE(saved->FirstStart);
-    EXPECT_EQ(saved->FakeGUID, INSTALLATION);
+    EXPECT_EQ(saved->FakeGUID, NEW_INSTALLATION);
 }
 
 TEST_F(StoreResetTest, AProgressResetHoldsAcrossTheNextSave)
@@ -84,9 +91,9 @@ TEST_F(StoreResetTest, AResetWithoutAFileStillResets)
     GameData::CurrentData.Money = 30;
     PlayerData::CurrentData.Name = "Ana";
     GameData::Reset();
-    PlayerData::Reset();
+    PlayerData::Reset(NEW_INSTALLATION);
     EXPECT_EQ(GameData::CurrentData.Money, 0);
     EXPECT_EQ(PlayerData::CurrentData.Name, "Player");
     EXPECT_FALSE(Exists(PROGRESS));
-    EXPECT_FALSE(Exists(PROFILE));
+    EXPECT_EQ(DataManager::GetObjectFromJSON<Data::Player>(PROFILE)->FakeGUID, NEW_INSTALLATION);
 }

@@ -93,6 +93,10 @@ protected:
         _share->SetParticipantIDText(Text("Popup_ParticipantIDLabel"));
         _share->SetShareDataSuccessMessage(Message("DataSent"));
         _share->SetFailedToShareDataMessage(Message("DataFailed"));
+        _share->SetNothingToShareMessage(Message("DataNothingToSend"));
+        _share->SetNotSetUpMessage(Message("DataNotSetUp"));
+        _share->SetSentSessionNotKeptMessage(Message("DataSentSessionNotKept"));
+        _share->SetNothingKeptMessage(Message("DataNothingKept"));
         _share->SetSendingText(Text("Profile_Sending"));
         _share->SetLabel(_label);
         _share->SetSpinner(_spinner);

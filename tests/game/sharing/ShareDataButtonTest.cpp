@@ -82,12 +82,50 @@ TEST_F(ShareDataButtonTest, AnUnreadableRecordFileFailsTheUploadAndSetsTheFailur
 TEST_F(ShareDataButtonTest, AFailedUploadShowsTheFailureInTheBar)
 {
     WriteRecords();
-    MakeButton(Folder() + "/no-settings.json");
+    std::string settings;
+    {
+        ResearchDbProcess gone;
+        std::filesystem::copy_file(WriteSettingsFile(gone), Folder() + "/gone.json");
+        settings = Folder() + "/gone.json";
+    }
+    MakeButton(settings);
     _share->ShareData(true);
     FinishUpload();
     EXPECT_TRUE(DataSender::FailedToSendData);
     EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), 1);
     EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{Message("DataFailed")});
+}
+
+TEST_F(ShareDataButtonTest, WhatWasNotSentIsNotCalledSent)
+{
+    const struct
+    {
+        const char* Name;
+        bool Records;
+        const char* Message;
+        bool Retried;
+    } cases[] = {
+        {"nothing to send and no settings", false, "DataNothingToSend", false},
+        {"records but no settings", true, "DataNotSetUp", true},
+    };
+    for (const auto& [name, records, message, retried] : cases)
+    {
+        if (records)
+        {
+            WriteRecords();
+        }
+        MakeButton(Folder() + "/no-settings.json");
+        _share->ShareData(true);
+        FinishUpload();
+        EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{Message(message)}) << name;
+        EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), retried ? 1 : 0) << name;
+        TheScene().Destroy(&_button->GetGameObject());
+        for (GameObject* child : Engine::ActiveScene()->Find("Notifications/Container")->Children())
+        {
+            TheScene().Destroy(child);
+        }
+        Frame();
+    }
 }
 
 TEST_F(ShareDataButtonTest, AfterAFailureTheNextStartRetriesSilentlyAndRestoresTheRows)

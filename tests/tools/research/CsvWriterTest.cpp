@@ -27,6 +27,34 @@ TEST(CsvWriterTest, FieldsAreQuotedOnlyWhereNeeded)
     }
 }
 
+TEST(CsvWriterTest, TextThatASpreadsheetWouldRunOrHideIsDefused)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        std::string Value;
+        const char* Written;
+    } cases[] = {{"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+                 {"+1+2", "'+1+2"},
+                 {"-2+3", "'-2+3"},
+                 {"@SUM(A1)", "'@SUM(A1)"},
+                 {"\t=1", "'\t=1"},
+                 {"\r=1", "\"'\r=1\""},
+                 {"P=07", "P=07"},
+                 {" =1", "\" =1\""},
+                 {"P\0"
+                  "07"s,
+                  "P\\x0007"},
+                 {"\x1b[31mP-07", "\\x1b[31mP-07"},
+                 {"\x1b", "\\x1b"}};
+    for (const auto& [value, written] : cases)
+    {
+        CsvWriter csv({"h"});
+        csv.Text(value).EndRow();
+        EXPECT_EQ(csv.Result(), std::string("h\r\n") + written + "\r\n") << value;
+    }
+}
+
 TEST(CsvWriterTest, NumbersUseAPointAndMissingValuesStayEmpty)
 {
     const struct

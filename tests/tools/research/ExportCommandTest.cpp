@@ -49,6 +49,18 @@ protected:
         return path;
     }
 
+    // A connection of the tests' own to the stand-in, for rows the game would not write.
+    static void Connect(const ResearchDbProcess& inServer, SqlConnection& outConnection)
+    {
+        SqlConnectionSettings settings;
+        settings.Server = "127.0.0.1";
+        settings.Port = inServer.Port();
+        settings.Login = ResearchDbProcess::LOGIN;
+        settings.Password = ResearchDbProcess::PASSWORD;
+        std::string error;
+        ASSERT_TRUE(outConnection.Open(settings, error)) << error;
+    }
+
     void Upload(const std::string& inFolder, const std::string& inSettings)
     {
         std::ostringstream output, errors;
@@ -146,13 +158,7 @@ TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
 {
     ResearchDbProcess server;
     SqlConnection connection;
-    SqlConnectionSettings connectionSettings;
-    connectionSettings.Server = "127.0.0.1";
-    connectionSettings.Port = server.Port();
-    connectionSettings.Login = ResearchDbProcess::LOGIN;
-    connectionSettings.Password = ResearchDbProcess::PASSWORD;
-    std::string error;
-    ASSERT_TRUE(connection.Open(connectionSettings, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(Connect(server, connection));
     // Earlier builds removed only the first identifier's rows before each upload, so the rows of a second
     // identifier were inserted again every time.
     for (int upload = 0; upload < 2; ++upload)
@@ -181,6 +187,51 @@ TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
     }
     EXPECT_EQ(Table(out, "matching_turns.csv"), turns);
     EXPECT_NE(_output.str().find("2 repeated records left out"), std::string::npos) << _output.str();
+}
+
+TEST_F(ExportCommandTest, ARowThatIsNoRecordIsNamedAndLeftOutAndTheRestIsExported)
+{
+    ResearchDbProcess server;
+    SqlConnection connection;
+    ASSERT_NO_FATAL_FAILURE(Connect(server, connection));
+    const struct
+    {
+        const char* GUID;
+        const char* Turns;
+    } rows[] = {
+        {"c0ffee00c0ffee00c0ffee00c0ffee00", "[Selection: 1x1, 1x2, Match: True, Timing: 1.25]"},
+        {"badbadbadbadbadbadbadbadbadbad00", "=cmd|' /C calc'!A0"},
+        {"0123456789abcdef0123456789abcdef", "[Selection: 2x1, 2x2, Match: True, Timing: 3]"},
+        {"\x1b[2Jbadbadbadbadbadbadbadbad01", "[Selection: 1x1, 1x2, Match: Maybe, Timing: 1]"},
+    };
+    for (const auto& [guid, turns] : rows)
+    {
+        ASSERT_TRUE(
+            connection.Execute("INSERT INTO CardMatchingData VALUES (@GUID, 'P-9', 'Malay', '2x2', 3.5, "
+                               "1, 1, 2, 'Laut', @Turns)",
+                               {SqlParameter::Text("@GUID", guid), SqlParameter::Text("@Turns", turns)}));
+    }
+    const std::string out = OutputFolder("database");
+
+    ASSERT_EQ(Run({"--db-config", SettingsFile(server), "--out", out}), 0) << _errors.str();
+
+    EXPECT_NE(
+        _output.str().find("row 2 of CardMatchingData (GUID badbadbadbadbadbadbadbadbadbad00) is left out: "
+                           "its Turns text is not a list of turns\n"),
+        std::string::npos)
+        << _output.str();
+    EXPECT_NE(
+        _output.str().find("row 4 of CardMatchingData (GUID \\x1b[2Jbadbadbadbadbadbadbadbad01) is left "
+                           "out"),
+        std::string::npos)
+        << _output.str();
+    const std::string boards = Table(out, "matching_boards.csv");
+    EXPECT_NE(boards.find("c0ffee00c0ffee00c0ffee00c0ffee00,P-9"), std::string::npos) << boards;
+    EXPECT_NE(boards.find("0123456789abcdef0123456789abcdef,P-9"), std::string::npos) << boards;
+    EXPECT_EQ(boards.find("bad"), std::string::npos) << boards;
+    EXPECT_NE(Table(out, "matching_turns.csv").find("0123456789abcdef0123456789abcdef,1,1,2,1,2,2,1,3,3\r\n"),
+              std::string::npos)
+        << Table(out, "matching_turns.csv");
 }
 
 TEST_F(ExportCommandTest, TheDatabaseCannotTellAWordWithTheSeparatorFromTwoWords)
@@ -262,6 +313,22 @@ TEST_F(ExportCommandTest, ADamagedFileStopsTheExportAndLeavesTheTablesAlone)
               std::string::npos)
         << _errors.str();
     EXPECT_EQ(Table(out, "matching_boards.csv"), "earlier\r\n");
+    EXPECT_FALSE(std::filesystem::exists(out + "/memory_list_answers.csv"));
+}
+
+TEST_F(ExportCommandTest, TheTablesNeverReplaceARecordFile)
+{
+    // A record file given under the name of a table, in the folder the tables go to.
+    const std::string out = OutputFolder("tables");
+    const std::string record = out + "/matching_boards.csv";
+    std::filesystem::copy_file(Pilot("phone-a/MatchingPacketData.json"), record);
+    const std::string before = *TextFile::Read(record);
+
+    EXPECT_EQ(Run({Pilot("phone-a/MemoryListPacketData.json"), record, "--out", out}), 1);
+
+    EXPECT_NE(_errors.str().find(record + " is one of the record files read"), std::string::npos)
+        << _errors.str();
+    EXPECT_EQ(*TextFile::Read(record), before);
     EXPECT_FALSE(std::filesystem::exists(out + "/memory_list_answers.csv"));
 }
 

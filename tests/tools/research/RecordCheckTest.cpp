@@ -34,6 +34,36 @@ MatchingPacket BoardWithWrongTurn()
                             "/tests/tools/research/fixtures/pilot/phone-a/MatchingPacketData.json")
         .Matching.at(0);
 }
+
+// A change to one of the pilot's records, an answer or a board, and a finding that it must give.
+struct DamageCase
+{
+    const char* Name;
+    std::function<void(MemoryListPacket&)> DamageAnswer;
+    std::function<void(MatchingPacket&)> DamageBoard;
+    std::string Problem;
+};
+
+void ExpectFindings(const std::vector<DamageCase>& inCases)
+{
+    for (const DamageCase& testCase : inCases)
+    {
+        std::string problems;
+        if (testCase.DamageAnswer)
+        {
+            MemoryListPacket record = AnswerWithFalseWord();
+            testCase.DamageAnswer(record);
+            problems = Joined(RecordChecker::Problems(record));
+        }
+        else
+        {
+            MatchingPacket record = BoardWithWrongTurn();
+            testCase.DamageBoard(record);
+            problems = Joined(RecordChecker::Problems(record));
+        }
+        EXPECT_NE(problems.find(testCase.Problem), std::string::npos) << testCase.Name << ":\n" << problems;
+    }
+}
 } // namespace
 
 class RecordCheckTest : public PilotFixture
@@ -168,6 +198,68 @@ TEST_F(RecordCheckTest, EachInconsistencyOfAMatchingBoardIsNamed)
     EXPECT_EQ(Joined(RecordChecker::Problems(upper)), "");
 }
 
+TEST_F(RecordCheckTest, ImpossibleTimesAndRatesAreNamedByTheirField)
+{
+    const std::vector<DamageCase> cases = {
+        {"negative response time", [](MemoryListPacket& r) { r.ResponseTime = -1.5f; }, nullptr,
+         "the ResponseTime -1.5 is negative"},
+        {"infinite response time", [](MemoryListPacket& r) { r.ResponseTime = INFINITY; }, nullptr,
+         "the ResponseTime Inf is not a finite number"},
+        {"response time null", [](MemoryListPacket& r) { r.ResponseTime = NAN; }, nullptr,
+         "the ResponseTime is missing (null)"},
+        {"negative average response time", [](MemoryListPacket& r) { r.AverageResponseTime = -2.0f; },
+         nullptr, "the AverageResponseTime -2 is negative"},
+        {"negative display rate", [](MemoryListPacket& r) { r.WordDisplayRate = -0.5f; }, nullptr,
+         "the WordDisplayRate -0.5 is negative"},
+        {"infinite display rate", [](MemoryListPacket& r) { r.WordDisplayRate = -INFINITY; }, nullptr,
+         "the WordDisplayRate -Inf is not a finite number"},
+        {"negative time spent", nullptr, [](MatchingPacket& r) { r.TimeSpent = -3.0f; },
+         "the TimeSpent -3 is negative"},
+        {"infinite time spent", nullptr, [](MatchingPacket& r) { r.TimeSpent = INFINITY; },
+         "the TimeSpent Inf is not a finite number"},
+        {"negative first timing", nullptr, [](MatchingPacket& r) { r.Turns[0].Timing = -1.0f; },
+         "the Timing of turn 1 -1 is negative"},
+        {"infinite last timing", nullptr, [](MatchingPacket& r) { r.Turns.back().Timing = INFINITY; },
+         "the Timing of turn 3 Inf is not a finite number"},
+        {"null timing", nullptr, [](MatchingPacket& r) { r.Turns[1].Timing = NAN; },
+         "the Timing of turn 2 is missing (null)"},
+    };
+    ExpectFindings(cases);
+
+    // Empty histories give no average: null is what the game writes then.
+    MemoryListPacket firstAnswer = AnswerWithFalseWord();
+    firstAnswer.AverageResponseTime = NAN;
+    EXPECT_EQ(Joined(RecordChecker::Problems(firstAnswer)), "");
+}
+
+TEST_F(RecordCheckTest, ATextNoColumnCanHoldIsNamedAsLeftOutOfTheUpload)
+{
+    const auto repeated = [](const std::string& inText, int inCount)
+    {
+        std::string text;
+        for (int i = 0; i < inCount; ++i)
+        {
+            text += inText;
+        }
+        return text;
+    };
+    const std::vector<DamageCase> cases = {
+        {"participant ID", [](MemoryListPacket& r) { r.ParticipantID = std::string(257, 'x'); }, nullptr,
+         "the ParticipantID is 257 characters (UTF-16 units) long, but its database column holds at most "
+         "256, so the upload leaves the record out"},
+        {"language of emoji", [&](MemoryListPacket& r) { r.Language = repeated("🙂", 17); }, nullptr,
+         "the Language is 34 characters"},
+        {"theme", nullptr, [](MatchingPacket& r) { r.Theme = std::string(129, 't'); },
+         "the Theme is 129 characters"},
+        {"grid size", nullptr, [](MatchingPacket& r) { r.GridSize = std::string(33, '2'); },
+         "the GridSize is 33 characters"},
+    };
+    ExpectFindings(cases);
+    MemoryListPacket atWidth = AnswerWithFalseWord();
+    atWidth.ParticipantID = repeated("参", 256);
+    EXPECT_EQ(Joined(RecordChecker::Problems(atWidth)), "");
+}
+
 class CheckCommandTest : public PilotFixture
 {
 protected:
@@ -275,4 +367,77 @@ TEST_F(CheckCommandTest, AnEmptyFileHoldsNoRecordsAsInTheGame)
     TextFile::WriteAtomically(path, "");
     EXPECT_EQ(Run({path}), 0);
     EXPECT_EQ(_output.str(), path + ": 0 matching records, all sound\nThe file is sound.\n");
+}
+
+TEST_F(CheckCommandTest, ANullTimingIsAFindingNamingFileRecordAndField)
+{
+    const std::string path = OutputFolder("edited") + "/MatchingPacketData.json";
+    std::string text = *TextFile::Read(Pilot("phone-a/MatchingPacketData.json"));
+    const size_t timing = text.find("\"Timing\": ") + std::string("\"Timing\": ").size();
+    text.replace(timing, text.find_first_of(",\n}", timing) - timing, "null");
+    TextFile::WriteAtomically(path, text);
+
+    EXPECT_EQ(Run({path}), 1);
+    EXPECT_NE(_output.str().find(path + ": 1 matching record, 1 inconsistent\n  record 1 (participant "),
+              std::string::npos)
+        << _output.str();
+    EXPECT_NE(_output.str().find("): the Timing of turn 1 is missing (null)\n"), std::string::npos)
+        << _output.str();
+}
+
+TEST_F(CheckCommandTest, RecordTextCannotSteerTheTerminal)
+{
+    MemoryListPacket record = AnswerWithFalseWord();
+    record.ParticipantID = "\x1b[8mP-07\rP-01";
+    record.FalseMemoryWords.push_back("\x1b[2Jbed");
+    record.WordsShown.push_back("\x1b[2Jbed");
+    record.WordPool.push_back("\x1b[2Jbed");
+    const std::string path = OutputFolder("shared") + "/answers.json";
+    TextFile::WriteAtomically(path, JSONUtils::ToJSON(record, true));
+
+    EXPECT_EQ(Run({path}), 1);
+    EXPECT_EQ(_output.str().find('\x1b'), std::string::npos) << _output.str();
+    EXPECT_EQ(_output.str().find('\r'), std::string::npos) << _output.str();
+    EXPECT_NE(_output.str().find("  record 1 (participant \\x1b[8mP-07\\x0dP-01): the false word "
+                                 "\"\\x1b[2Jbed\" was shown\n"),
+              std::string::npos)
+        << _output.str();
+}
+
+TEST_F(CheckCommandTest, JSONThatIsNoListOfRecordsIsAFinding)
+{
+    const std::string noList = "it is not a list of records: it has no \"Items\" list";
+    const std::string noKind = "its records are neither memory list answers nor matching boards";
+    const struct
+    {
+        const char* Name;
+        const char* Text;
+        std::string Damage;
+    } cases[] = {
+        {"MemoryListPacketData.json", "{}", noList},
+        {"PlayerData.json",
+         R"({"ParticipantID": "P-07", "FakeGUID": "3f2a9c0d1e7b4c6a8d5e0f1a2b3c4d5e", "Name": "Ana"})",
+         noList},
+        {"MatchingPacketData.json", R"({"Scores": {"Items": []}})", noList},
+        {"MemoryListPacketData.json", R"({"Items": [{"Name": "Ana", "Age": 21}]})", noKind},
+        {"MatchingPacketData.json", R"({"Items": [{}]})", noKind},
+        {"MatchingPacketData.json", R"({"Items": []})", ""},
+        {"MemoryListPacketData.json", "  {\"Version\": 2,\n \"Items\" : [ ]}", ""},
+    };
+    int folder = 0;
+    for (const auto& [name, text, damage] : cases)
+    {
+        const std::string path = OutputFolder("given-" + std::to_string(++folder)) + "/" + name;
+        TextFile::WriteAtomically(path, text);
+        EXPECT_EQ(Run({path}), damage.empty() ? 0 : 1) << text;
+        if (damage.empty())
+        {
+            EXPECT_NE(_output.str().find(": 0 "), std::string::npos) << _output.str();
+        }
+        else
+        {
+            EXPECT_NE(_output.str().find(path + ": damaged: " + damage + "\n"), std::string::npos)
+                << _output.str();
+        }
+    }
 }

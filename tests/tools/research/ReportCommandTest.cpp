@@ -127,6 +127,66 @@ TEST_F(ReportCommandTest, TextsFromRecordsStayText)
     EXPECT_EQ(read["svgs"], 4);
 }
 
+TEST_F(ReportCommandTest, ControlCharactersFromRecordsShowEscaped)
+{
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    answer.ParticipantID = std::string("P\0"
+                                       "07\x1b[31m",
+                                       9);
+    const std::string folder = OutputFolder("records");
+    TextFile::WriteAtomically(folder + "/MemoryListPacketData.json", JSONUtils::ToJSON(answer, true));
+    const std::string page = OutputFolder("report") + "/report.html";
+
+    ASSERT_EQ(Run({"--data-dir", folder, "--out", page}), 0) << _errors.str();
+
+    const std::string html = *TextFile::Read(page);
+    EXPECT_EQ(html.find('\0'), std::string::npos);
+    EXPECT_EQ(html.find('\x1b'), std::string::npos);
+    EXPECT_NE(html.find("Participant P\\x0007\\x1b[31m"), std::string::npos);
+}
+
+TEST_F(ReportCommandTest, TheReportNeverWritesOverARecordFile)
+{
+    const std::string folder = OutputFolder("phone");
+    const std::string answers = folder + "/MemoryListPacketData.json";
+    const std::string boards = folder + "/MatchingPacketData.json";
+    for (const char* part : {"MemoryListPacketData.json", "MatchingPacketData.json"})
+    {
+        std::filesystem::copy_file(Pilot("phone-a/") + part, folder + "/" + part);
+    }
+    const std::string other = OutputFolder("other") + "/answers.json";
+    std::filesystem::copy_file(Pilot("phone-b/MemoryListPacketData.json"), other);
+    std::filesystem::create_symlink(answers, folder + "/link.json");
+    const struct
+    {
+        std::vector<std::string> Arguments;
+        std::string Target;
+        const char* Error;
+    } cases[] = {
+        {{answers, "--out", answers}, answers, "is one of the record files read"},
+        {{"--data-dir", folder, "--out", boards}, boards, "is one of the record files read"},
+        {{answers, "--out", folder + "/../phone/./MemoryListPacketData.json"},
+         answers,
+         "is one of the record files read"},
+        {{folder + "/link.json", "--out", answers}, answers, "is one of the record files read"},
+        {{answers, "--out", other}, other, "is a record file"},
+    };
+    for (const auto& [arguments, target, error] : cases)
+    {
+        const std::string before = *TextFile::Read(target);
+        EXPECT_EQ(Run(arguments), 1) << arguments.back();
+        EXPECT_NE(_errors.str().find(error), std::string::npos) << _errors.str();
+        EXPECT_NE(_errors.str().find("choose another output path"), std::string::npos) << _errors.str();
+        EXPECT_EQ(*TextFile::Read(target), before) << arguments.back();
+    }
+
+    // A report from earlier is replaced.
+    const std::string page = OutputFolder("report") + "/report.html";
+    TextFile::WriteAtomically(page, "<p>old</p>");
+    EXPECT_EQ(Run({answers, "--out", page}), 0) << _errors.str();
+    EXPECT_NE(*TextFile::Read(page), "<p>old</p>");
+}
+
 TEST_F(ReportCommandTest, WithoutOutOrRecordsNothingIsWritten)
 {
     EXPECT_EQ(Run({"--data-dir", Pilot("phone-a")}), 1);

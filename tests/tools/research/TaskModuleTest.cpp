@@ -61,14 +61,15 @@ TEST_F(TaskModuleTest, TheRegisteredTaskIsSavedAndUploadedByTheGame)
     Engine::Shutdown();
     Engine::SwitchScene(std::make_unique<Scene>("Upload"));
     auto* upload = Engine::ActiveScene()->CreateObject("ShareData")->AddComponent<ShareDataUpload>();
-    std::vector<bool> outcomes;
-    upload->OnShareDataFinished.AddListener([&](bool inFailed) { outcomes.push_back(inFailed); });
+    std::vector<eShareDataOutcome> outcomes;
+    upload->OnShareDataFinished.AddListener([&](eShareDataOutcome inOutcome)
+                                            { outcomes.push_back(inOutcome); });
     upload->SetDeploymentSettingsFile(WriteSettingsFile(_server));
 
     upload->ShareData(true);
     UploadWorker::Wait();
     HeadlessDriver::Step(0.016f);
-    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_EQ(outcomes, std::vector<eShareDataOutcome>{eShareDataOutcome::Sent});
     ExpectEveryTaskStored();
 }
 

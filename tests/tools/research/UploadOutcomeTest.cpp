@@ -205,13 +205,15 @@ INSTANTIATE_TEST_SUITE_P(
                     MemoryRecords(Numbered("w", 0, 2)), MatchingRecords(Numbered("t", 0, 3)),
                     eSettings::Usable, 0, "Data sent successfully", Keys{"w2", "w3", "w4", "w5", "w0", "w1"},
                     Keys{"t3", "t0", "t1", "t2"}, 1, 1},
+        // Such a record would block every upload of its file: it alone is left out, and stays in the file.
         OutcomeCase{
-            "AParticipantIDOverItsColumnSendsNothing", THREE_WORDS, TWO_THEMES,
+            "AParticipantIDOverItsColumnIsLeftOut", THREE_WORDS, TWO_THEMES,
             WithParticipantID(MemoryRecords(Numbered("w", 0, 4)), 3, std::string(257, 'x')),
-            MatchingRecords(TWO_THEMES), eSettings::Usable, 1,
+            MatchingRecords(TWO_THEMES), eSettings::Usable, 0,
             "record 4 of MemoryListPacketData.json: ParticipantID is 257 characters (UTF-16 units) long, "
-            "but its database column holds at most 256",
-            THREE_WORDS, TWO_THEMES, 0, 0},
+            "but its database column holds at most 256; the record is left out of the upload and stays in "
+            "its file\n",
+            THREE_WORDS, TWO_THEMES, 1, 1},
         // Each emoji is two UTF-16 units, as NVARCHAR counts them.
         OutcomeCase{"EmojiCountTwice",
                     {},
@@ -219,12 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt,
                     WithParticipantID(MatchingRecords(TWO_THEMES), 0, Repeated("🙂", 129)),
                     eSettings::Usable,
-                    1,
+                    0,
                     "record 1 of MatchingPacketData.json: ParticipantID is 258",
                     {},
-                    {},
+                    {"t1"},
                     0,
-                    0},
+                    1},
         OutcomeCase{"AParticipantIDAtItsWidthFits",
                     {},
                     {},
