@@ -4,6 +4,7 @@
 #include "ScriptError.h"
 #include "ScriptParser.h"
 #include "ScriptRunner.h"
+#include "WindowLoop.h"
 
 #include "scenes/GameStartup.h"
 #ifdef SOLVENNE_GALLERY
@@ -176,19 +177,6 @@ float FrameSeconds()
     return 1.0f / static_cast<float>(Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60);
 }
 
-void RunWindowLoop()
-{
-    FramePacer pacer(Time::TargetFrameRate());
-    while (!Application::QuitRequested())
-    {
-        if (pacer.TargetFrameRate() != Time::TargetFrameRate())
-        {
-            pacer.SetTargetFrameRate(Time::TargetFrameRate());
-        }
-        Engine::StepFrame(static_cast<float>(pacer.WaitForNextFrame()));
-    }
-}
-
 // A script steps simulated frames either way, so that it plays the same in a window as headless; in a window
 // they are paced so that one can watch.
 void RunScript(const AppOptions& inOptions, Renderer& ioRenderer)
@@ -213,6 +201,32 @@ void RunScript(const AppOptions& inOptions, Renderer& ioRenderer)
     runner.Run(actions);
 }
 
+// What a run plays with: the sound, the screen and its drawer. Its end ends the scene while the screen and
+// the sound it uses still exist, however the run ends.
+struct Session
+{
+    explicit Session(const AppOptions& inOptions)
+    {
+        AudioSource::SetOutput(&Sound);
+        Screen = OpenScreen(inOptions);
+        Drawer = std::make_unique<FrameDrawer>(*Screen, UIStyle::BACKGROUND);
+    }
+    ~Session()
+    {
+        Engine::Shutdown();
+        AudioSource::ClearOutput();
+        WorldPressRouter::Uninstall();
+        Input::SetWindowToLogical(nullptr);
+        Application::SetURLOpener(nullptr);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    SoundPlayer Sound;
+    std::unique_ptr<Renderer> Screen;
+    std::unique_ptr<FrameDrawer> Drawer;
+};
+
 void Play(const AppOptions& inOptions)
 {
     if (inOptions.Headless)
@@ -220,28 +234,13 @@ void Play(const AppOptions& inOptions)
         // No sound card is needed, and none is disturbed, to run the game without a screen.
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    SoundPlayer sound;
-    AudioSource::SetOutput(&sound);
-    std::unique_ptr<Renderer> renderer = OpenScreen(inOptions);
-    FrameDrawer drawer(*renderer, UIStyle::BACKGROUND);
-    // Ends the scene while the screen and the sound it uses still exist, however the run ends.
-    const struct Teardown
-    {
-        ~Teardown()
-        {
-            Engine::Shutdown();
-            AudioSource::ClearOutput();
-            WorldPressRouter::Uninstall();
-            Input::SetWindowToLogical(nullptr);
-            Application::SetURLOpener(nullptr);
-        }
-    } teardown;
-
+    // On the heap, since the browser's loop outlives this call.
+    const auto session = std::make_shared<Session>(inOptions);
     OpenFirstScene(inOptions);
     Engine::StepFrame(FrameSeconds());
     if (!inOptions.ScriptFile.empty())
     {
-        RunScript(inOptions, *renderer);
+        RunScript(inOptions, *session->Screen);
     }
     else if (inOptions.Headless)
     {
@@ -249,9 +248,9 @@ void Play(const AppOptions& inOptions)
     }
     else
     {
-        RunWindowLoop();
+        WindowLoop::Run(session);
     }
-    if (!inOptions.ScreenshotFile.empty() && !renderer->SavePng(inOptions.ScreenshotFile))
+    if (!inOptions.ScreenshotFile.empty() && !session->Screen->SavePng(inOptions.ScreenshotFile))
     {
         throw RunError("the screenshot could not be saved to " + inOptions.ScreenshotFile);
     }

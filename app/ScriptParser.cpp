@@ -3,6 +3,7 @@
 #include "ScriptError.h"
 
 #include "engine/core/TextFile.h"
+#include "engine/core/FloatText.h"
 
 #include <charconv>
 #include <cmath>
@@ -168,7 +169,7 @@ std::optional<float> ParseNumber(const std::string& inText)
 {
     float value = 0.0f;
     const char* end = inText.data() + inText.size();
-    const auto [rest, error] = std::from_chars(inText.data(), end, value);
+    const auto [rest, error] = FloatText::Parse(inText.data(), end, value);
     if (error != std::errc() || rest != end || !std::isfinite(value))
     {
         return std::nullopt;

@@ -245,7 +245,7 @@ GameObject& ScriptRunner::Resolve(const ScriptAction& inAction) const
     Fail(inAction, "no object at this path");
 }
 
-glm::vec2 ScriptRunner::TapPoint(const ScriptAction& inAction, GameObject& inObject) const
+std::optional<glm::vec2> ScriptRunner::TapPoint(GameObject& inObject, std::string& outProblem)
 {
     if (const auto* rect = inObject.GetComponent<RectTransform>())
     {
@@ -256,17 +256,31 @@ glm::vec2 ScriptRunner::TapPoint(const ScriptAction& inAction, GameObject& inObj
         const Camera* camera = Camera::Main(inObject.GetScene());
         if (camera == nullptr)
         {
-            Fail(inAction, "the object has a collider but the scene has no camera to see it");
+            outProblem = "the object has a collider but the scene has no camera to see it";
+            return std::nullopt;
         }
         const glm::vec3 center = glm::vec3(inObject.LocalToWorld() * glm::vec4(collider->Center, 1.0f));
         const glm::vec3 screen = camera->WorldToScreenPoint(center);
         if (screen.z <= 0.0f)
         {
-            Fail(inAction, "the object's collider is behind the camera");
+            outProblem = "the object's collider is behind the camera";
+            return std::nullopt;
         }
-        return {screen.x, screen.y};
+        return glm::vec2(screen.x, screen.y);
     }
-    Fail(inAction, "the object has neither a rect transform (UI) nor a box collider (world) to tap");
+    outProblem = "the object has neither a rect transform (UI) nor a box collider (world) to tap";
+    return std::nullopt;
+}
+
+glm::vec2 ScriptRunner::TapPoint(const ScriptAction& inAction, GameObject& inObject) const
+{
+    std::string problem;
+    const std::optional<glm::vec2> point = TapPoint(inObject, problem);
+    if (!point)
+    {
+        Fail(inAction, problem);
+    }
+    return *point;
 }
 
 void ScriptRunner::Tap(const ScriptAction& inAction, GameObject& inObject)

@@ -3,6 +3,7 @@
 #include "ScriptAction.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,14 @@ public:
     void Run(const std::vector<ScriptAction>& inActions);
     void RunOne(const ScriptAction& inAction);
 
+    // Where a tap on the object lands, in logical units: the centre of its rect, or of its collider as the
+    // camera sees it. Empty, with the reason in outProblem, when it has no such point.
+    static std::optional<glm::vec2> TapPoint(GameObject& inObject, std::string& outProblem);
+
 private:
     [[noreturn]] void Fail(const ScriptAction& inAction, const std::string& inProblem) const;
     Scene& ActiveScene(const ScriptAction& inAction) const;
     GameObject& Resolve(const ScriptAction& inAction) const;
-    // Where a tap on the object lands, in logical units: the centre of its rect, or of its collider as the
-    // camera sees it.
     glm::vec2 TapPoint(const ScriptAction& inAction, GameObject& inObject) const;
     void Tap(const ScriptAction& inAction, GameObject& inObject);
     void Type(const ScriptAction& inAction);

@@ -40,3 +40,5 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 step "test"; ctest --test-dir "$build" --output-on-failure -j "$(nproc)" | brief || fail "test"
+# The browser build and its tests in chromium, after the native tests so that a native failure shows first.
+step "web"; "$root/scripts/test-web.sh" || fail "web"

@@ -42,13 +42,19 @@ Routine::~Routine()
     }
 }
 
-Routine::Handle Routine::await_suspend(Handle inParent) noexcept
+bool Routine::await_suspend(Handle inParent) noexcept
 {
-    _handle.promise().Parent = inParent;
     inParent.promise().Child = _handle;
     _awaitingParent = inParent;
-    // Symmetric transfer runs the child's first step without nesting a resume inside this call.
-    return _handle;
+    _handle.resume();
+    if (_handle.done())
+    {
+        return false;
+    }
+    // From now on the child's end resumes the parent; a child that ended in its first step must not, since
+    // the parent is still in this call.
+    _handle.promise().Parent = inParent;
+    return true;
 }
 
 void Routine::await_resume() noexcept

@@ -1,9 +1,17 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+// libc++ 13 (the browser build's) still keeps the coroutine library under std::experimental.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace coroutines = std;
+#else
+#include <experimental/coroutine>
+namespace coroutines = std::experimental;
+#endif
 
 // A resumable routine: a C++20 coroutine started on a component, which owns it. It may co_await a wait of
 // game time, of real time, the next frame, the end of the frame, a condition, or another Routine (run to its
@@ -28,27 +36,27 @@ public:
         double Until = 0.0;
         std::uint64_t SuspendedAtFrame = 0;
         std::function<bool()> Condition;
-        std::coroutine_handle<promise_type> Child;
-        std::coroutine_handle<promise_type> Parent;
+        coroutines::coroutine_handle<promise_type> Child;
+        coroutines::coroutine_handle<promise_type> Parent;
 
         Routine get_return_object()
         {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coroutines::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coroutines::suspend_always initial_suspend() noexcept { return {}; }
 
         struct FinalAwaiter
         {
             bool await_ready() noexcept { return false; }
-            // A finished child hands control straight back to the routine that awaited it.
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> inSelf) noexcept
+            // A finished child hands control straight back to the routine that awaited it. A call rather than
+            // a returned handle: symmetric transfer needs tail calls, which WebAssembly without its tail-call
+            // feature (the browsers of older phones) lacks.
+            void await_suspend(coroutines::coroutine_handle<promise_type> inSelf) noexcept
             {
-                auto parent = inSelf.promise().Parent;
-                if (parent)
+                if (auto parent = inSelf.promise().Parent)
                 {
-                    return parent;
+                    parent.resume();
                 }
-                return std::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -56,7 +64,7 @@ public:
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutines::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle inHandle) : _handle(inHandle) {}
@@ -71,7 +79,8 @@ public:
 
     // Awaiting a routine runs it, from its first step, to its end.
     bool await_ready() const noexcept { return Done(); }
-    Handle await_suspend(Handle inParent) noexcept;
+    // Runs the child's first step; false (go on at once) when the child ended in it.
+    bool await_suspend(Handle inParent) noexcept;
     void await_resume() noexcept;
 
     // The scheduler's side: is the innermost running part ready, and resume it.

@@ -556,6 +556,12 @@ void Input::SetLogicalToWindow(std::function<glm::vec2(glm::vec2)> inMapping)
     State().LogicalToWindow = std::move(inMapping);
 }
 
+glm::vec2 Input::ToWindow(glm::vec2 inLogicalPoint)
+{
+    const InputState& state = State();
+    return state.LogicalToWindow ? state.LogicalToWindow(inLogicalPoint) : inLogicalPoint;
+}
+
 void Input::SetTextInputArea(glm::vec2 inTopLeft, glm::vec2 inBottomRight)
 {
     InputState& state = State();

@@ -34,6 +34,8 @@ public:
     // Mouse and touch come in window coordinates; the app maps them to logical units through the renderer.
     static void SetWindowToLogical(std::function<glm::vec2(glm::vec2)> inMapping);
     static void SetLogicalToWindow(std::function<glm::vec2(glm::vec2)> inMapping);
+    // A logical point in window coordinates (unchanged when no mapping is set).
+    static glm::vec2 ToWindow(glm::vec2 inLogicalPoint);
     static void SetRouter(InputRouter* inRouter);
     static InputRouter* Router();
 

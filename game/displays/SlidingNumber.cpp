@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/FloatText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,7 +53,5 @@ std::string SlidingNumber::FormatNumber(float inNumber)
 {
     // Negative zero reads as 0.
     const float number = inNumber == 0.0f ? 0.0f : inNumber;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), number, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
+    return FloatText::Fixed(number);
 }

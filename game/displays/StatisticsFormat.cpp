@@ -1,4 +1,5 @@
 #include "StatisticsFormat.h"
+#include "engine/core/FloatText.h"
 
 #include <charconv>
 #include <cmath>
@@ -17,8 +18,5 @@ std::string StatisticsFormat::Fixed(float inValue, int inDecimals)
         // No "-0.00".
         rounded = 0.0;
     }
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof(buffer), rounded, std::chars_format::fixed, inDecimals);
-    return std::string(buffer, result.ptr);
+    return FloatText::Fixed(rounded, inDecimals);
 }

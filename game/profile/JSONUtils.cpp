@@ -1,6 +1,7 @@
 #include "JSONUtils.h"
 
 #include "engine/core/JSONReader.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/Utf8.h"
 
 #include <charconv>
@@ -165,17 +166,15 @@ void JSONUtils::WriteFloat(std::string& outText, float inValue)
         outText += INFINITY_TEXT;
         return;
     }
-    char text[32];
-    char* end = std::to_chars(text, text + sizeof(text), inValue).ptr;
+    std::string written = FloatText::Shortest(inValue);
     // A reader takes the decimal as a double and rounds that to float; should the two roundings ever land one
     // step off, the float's exact value as a double serves instead.
     double readBack = 0.0;
-    std::from_chars(text, end, readBack);
+    FloatText::Parse(written.data(), written.data() + written.size(), readBack);
     if (ToFloat(readBack) != inValue)
     {
-        end = std::to_chars(text, text + sizeof(text), static_cast<double>(inValue)).ptr;
+        written = FloatText::Shortest(static_cast<double>(inValue));
     }
-    const std::string_view written(text, static_cast<std::size_t>(end - text));
     outText += written;
     // Keeps whole numbers recognisable as floats (1.0, not 1) for whoever reads the files.
     if (written.find_first_of(".e") == std::string_view::npos)

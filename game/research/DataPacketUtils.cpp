@@ -1,6 +1,7 @@
 #include "DataPacketUtils.h"
 
 #include "game/common/ArrayUtils.h"
+#include "engine/core/FloatText.h"
 
 #include <charconv>
 #include <cmath>
@@ -73,9 +74,7 @@ std::string DataPacketUtils::ToString(float inValue)
     {
         return inValue > 0 ? "Infinity" : "-Infinity";
     }
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof(text), inValue, std::chars_format::general, 7);
-    return std::string(text, written.ptr);
+    return FloatText::General(inValue, 7);
 }
 
 std::string DataPacketUtils::ToString(bool inValue)

@@ -13,23 +13,10 @@ namespace
 {
 using Bytes = std::array<std::uint8_t, 16>;
 
-bool FillFromGetrandom(Bytes& outBytes)
+// getentropy is the system's generator on Linux (getrandom underneath) and the browser's crypto in a page.
+bool FillFromGetentropy(Bytes& outBytes)
 {
-    std::size_t filled = 0;
-    while (filled < outBytes.size())
-    {
-        const ssize_t n = ::getrandom(outBytes.data() + filled, outBytes.size() - filled, 0);
-        if (n < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (n <= 0)
-        {
-            return false;
-        }
-        filled += static_cast<std::size_t>(n);
-    }
-    return true;
+    return ::getentropy(outBytes.data(), outBytes.size()) == 0;
 }
 
 // For kernels without getrandom(2).
@@ -62,7 +49,7 @@ bool FillFromUrandom(Bytes& outBytes)
 std::string GUIDUtils::GetNewGUID()
 {
     Bytes bytes{};
-    if (!FillFromGetrandom(bytes) && !FillFromUrandom(bytes))
+    if (!FillFromGetentropy(bytes) && !FillFromUrandom(bytes))
     {
         throw std::runtime_error(std::string("No secure random source for a new GUID: ") +
                                  std::strerror(errno));

@@ -80,6 +80,7 @@ void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<s
     packet.FrameSeconds = inRound.FrameSeconds;
     Keep(packet, Constants::FILE_NAME_MEMORYLISTPACKET);
     Log::Info("MemoryListPacket created: " + DataPacketUtils::ToString(packet));
+    OnPacketCreated.Invoke();
 }
 
 void PacketData::CreatePacket(std::string inGridSize, float inTimeSpent, float inAccuracy, int inNumOfTurns,
@@ -104,6 +105,7 @@ void PacketData::CreatePacket(std::string inGridSize, float inTimeSpent, float i
     packet.FrameSeconds = inRound.FrameSeconds;
     Keep(packet, Constants::FILE_NAME_MATCHINGPACKET);
     Log::Info("MatchingPacket created: " + DataPacketUtils::ToString(packet));
+    OnPacketCreated.Invoke();
 }
 
 const std::string& PacketData::SessionId()

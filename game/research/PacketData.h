@@ -5,6 +5,8 @@
 #include "MemoryListPacket.h"
 #include "MemoryListRound.h"
 
+#include "engine/core/Event.h"
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ class DisplaySettings;
 class PacketData
 {
 public:
+    // Raised once a round's record has been handed to its file.
+    static inline Action OnPacketCreated;
+
     // Takes the averages of the progress store as they are now, so the caller adds the answer to the
     // histories first (when it adds it at all).
     static void CreatePacket(std::vector<std::string> inWordPool, std::vector<std::string> inWordsShown,

@@ -64,10 +64,7 @@ void ShareDataUpload::ShareData(bool inShowNotification)
                        sessionKept ? eShareDataOutcome::NothingToSend : eShareDataOutcome::NothingKept);
         return;
     }
-    const std::string settingsFile = _deploymentSettingsFile.empty()
-                                         ? Constants::FILE_PATH() + DeploymentSettings::FILE_NAME
-                                         : _deploymentSettingsFile;
-    DeploymentSettings settings = DeploymentSettings::Load(settingsFile);
+    DeploymentSettings settings = DeploymentSettings::Load(DeploymentSettingsFile());
     if (!settings.IsUsable())
     {
         Log::Error("Data is not sent: this copy of the game is not set up to send data (" +
@@ -84,6 +81,12 @@ void ShareDataUpload::ShareData(bool inShowNotification)
                                                : sessionKept ? eShareDataOutcome::Sent
                                                              : eShareDataOutcome::SentSessionNotKept);
         }));
+}
+
+std::string ShareDataUpload::DeploymentSettingsFile() const
+{
+    return _deploymentSettingsFile.empty() ? Constants::FILE_PATH() + DeploymentSettings::FILE_NAME
+                                           : _deploymentSettingsFile;
 }
 
 Routine ShareDataUpload::RefreshAssetBundlesRoutine(DeploymentSettings inSettings, UploadRecords inRecords,

@@ -27,6 +27,7 @@ public:
 
     // The data folder's DeploymentSettings.json unless set.
     void SetDeploymentSettingsFile(std::string inFile) { _deploymentSettingsFile = std::move(inFile); }
+    std::string DeploymentSettingsFile() const;
 
 private:
     // Ends with the component: the upload then still runs to its end, but its outcome is not stored.

@@ -1,6 +1,7 @@
 #include "SettingModifierDisplayInput.h"
 
 #include "game/common/DebugUtils.h"
+#include "engine/core/FloatText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -85,7 +86,7 @@ std::optional<float> SettingModifierDisplayInput::GetClampedInput() const
     float value = 0.0f;
     const char* first = text.data();
     const char* last = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(first, last, value);
+    const auto [stop, error] = FloatText::Parse(first, last, value);
     if (first == last || error != std::errc() || stop != last || !std::isfinite(value))
     {
         return std::nullopt;

@@ -33,6 +33,7 @@
 #include "game/research/ShareDataUpload.h"
 #include "game/screens/NotificationMessage.h"
 #include "game/sharing/DataRetryer.h"
+#include "game/sharing/RoundUploader.h"
 #include "game/sharing/ShareButton.h"
 #include "game/sharing/ShareDataButton.h"
 
@@ -247,6 +248,8 @@ void BuildYourData(GameObject& ioColumn, const LinkSettings& inLinks)
     share->SetSpinner(&spinner->GetGameObject());
     // The retry at start repeats a failed upload through this button, silently.
     sendObject.AddComponent<DataRetryer>()->SetShareDataButton(share);
+    // Through the upload service, each round's records go soon after the round, through the same button.
+    sendObject.AddComponent<RoundUploader>()->SetShareDataButton(share);
     Localized(card, "SendDataHint", "Profile_SendDataHint", UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED,
               eTextAlign::Center, PADDING, SEND_TOP + UIStyle::BUTTON_HEIGHT, INNER, HINT_HEIGHT);
 

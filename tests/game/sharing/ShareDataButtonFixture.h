@@ -20,6 +20,7 @@
 #include "game/screens/NotificationMessageDisplay.h"
 #include "game/screens/PopupManager.h"
 #include "game/sharing/DataRetryer.h"
+#include "game/sharing/RoundUploader.h"
 #include "game/sharing/ShareDataButton.h"
 #include "scenes/GameStartup.h"
 #include "scenes/templates/NotificationTemplate.h"
@@ -75,8 +76,8 @@ protected:
     }
 
     // The button as the profile panel builds it, uploading with the given settings file; with inRetry a
-    // DataRetryer beside it.
-    void MakeButton(const std::string& inSettingsFile, bool inRetry = false)
+    // DataRetryer beside it, with inRoundUploads a RoundUploader.
+    void MakeButton(const std::string& inSettingsFile, bool inRetry = false, bool inRoundUploads = false)
     {
         TheScene().BeginBuild();
         _button = UIBuilder::CreateButton(*_canvas, "SendData", "");
@@ -102,6 +103,10 @@ protected:
         if (inRetry)
         {
             object.AddComponent<DataRetryer>()->SetShareDataButton(_share);
+        }
+        if (inRoundUploads)
+        {
+            object.AddComponent<RoundUploader>()->SetShareDataButton(_share);
         }
         TheScene().EndBuild();
         Frame();
