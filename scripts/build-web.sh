@@ -38,7 +38,7 @@ fi
 
 # Debian's source packages, fetched with apt state of their own so that the machine's sources and lists stay as
 # they are.
-sources=(libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image libpng1.6 zlib)
+sources=(libsdl2 freetype harfbuzz libsdl2-ttf libsdl2-image libpng1.6 zlib simdjson)
 fetch_sources() {
   local apt="$deps/apt"
   mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d" "$deps/src"
@@ -78,7 +78,11 @@ cmake_library() {
 }
 
 build_dependencies() {
-  [ -d "$deps/src" ] && [ -n "$(ls -A "$deps/src")" ] || fetch_sources
+  local package
+  for package in "${sources[@]}"; do
+    find "$deps/src" -maxdepth 1 -mindepth 1 -type d -name "$package-[0-9]*" 2>/dev/null | grep -q . ||
+      { fetch_sources; break; }
+  done
   rm -rf "$deps/build" "$deps/logs" "$prefix"
   mkdir -p "$deps/build" "$prefix/include" "$prefix/lib"
 
@@ -107,6 +111,10 @@ build_dependencies() {
   cmake_library sdl2_image "$(source_dir libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF \
     -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF
+
+  # The record files' reader; its fallback kernel serves wasm, and the browser has no threads for it.
+  cmake_library simdjson "$(source_dir simdjson)" -DSIMDJSON_DEVELOPER_MODE=OFF -DSIMDJSON_ENABLE_THREADS=OFF \
+    -DSIMDJSON_BUILD_STATIC_LIB=ON
 
   # Header-only libraries, copied so that the host's /usr/include stays off the wasm include path.
   cp -r /usr/include/glm "$prefix/include/"

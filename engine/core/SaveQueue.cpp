@@ -107,6 +107,11 @@ void SaveQueue::RunInBackground(bool inBackground)
         StopWorker(state);
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // A page without cross-origin isolation has no threads: its saves run at once, and the page writes the data
+    // folder back to the browser's storage at the end of the frame.
+    return;
+#endif
     state.Background = true;
     state.Worker = std::thread(WorkerLoop, &state);
     state.WorkerId = state.Worker.get_id();
