@@ -55,11 +55,8 @@ test('a round is sent soon after it ends, with the token and no database login',
   assert.doesNotMatch(JSON.stringify(upload), /password|login/i);
 });
 
-// The retry at start reads the failure from the settings store, which the game does not open at start yet; this
-// runs once it does.
-const RETRY_AT_START = process.env.SOLVENNE_WEB_RETRY_TEST === '1';
-
-test('records the service could not take are sent again at the next visit, once', { skip: !RETRY_AT_START && 'the settings store is not opened at start yet' }, async () => {
+// The retry at start reads the failure from the settings store that the game opens in its data folder.
+test('records the service could not take are sent again at the next visit, once', async () => {
   answer = { status: 200, body: { Stored: { WordMemoryData: 1 } } };
   await page.dataSaved();
   await page.reload();
