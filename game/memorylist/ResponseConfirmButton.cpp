@@ -103,10 +103,10 @@ void ResponseConfirmButton::OnClick()
 void ResponseConfirmButton::CreatePacket(float inResponseTime, const std::vector<Option*>& inOptions)
 {
     const WordPool& pool = *_memoryListDisplay->CurrentWordPool();
-    PacketData::CreatePacket(pool.AllWords(), pool.CorrectWords(),
-                             OptionSpawner::GetSelectedResponseOptions(inOptions),
-                             ResponseChecker::GetFalseWords(inOptions),
-                             ResponseChecker::GetInputAccuracy(inOptions), inResponseTime, *_displaySettings);
+    PacketData::CreatePacket(
+        pool.AllWords(), pool.CorrectWords(), OptionSpawner::GetSelectedResponseOptions(inOptions),
+        ResponseChecker::GetFalseWords(inOptions), ResponseChecker::GetInputAccuracy(inOptions),
+        inResponseTime, *_displaySettings, pool.CriticalWord());
 }
 
 void ResponseConfirmButton::RewardPlayer(float /*inResponseTime*/, bool inCheatsEnabled)

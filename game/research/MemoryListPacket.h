@@ -26,6 +26,10 @@ struct MemoryListPacket
     float WordDisplayRate = 0.0f;
     bool Cheats = false;
     bool Sent = false;
+    // Added after the fields above, so that readers that know only those keep working. The list's critical
+    // word, never shown and always offered; empty when the list has none (and in records written before).
+    std::string CriticalWord;
+    bool CriticalWordPicked = false;
 
     void MarkAsSent() { Sent = true; }
 
@@ -49,5 +53,7 @@ struct MemoryListPacket
         inVisit("WordDisplayRate", inSelf.WordDisplayRate);
         inVisit("Cheats", inSelf.Cheats);
         inVisit("Sent", inSelf.Sent);
+        inVisit("CriticalWord", inSelf.CriticalWord);
+        inVisit("CriticalWordPicked", inSelf.CriticalWordPicked);
     }
 };

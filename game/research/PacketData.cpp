@@ -9,6 +9,8 @@
 #include "game/profile/PlayerData.h"
 #include "game/taskassets/DisplaySettings.h"
 
+#include <algorithm>
+
 namespace
 {
 // Every packet joins the profile of the moment it is made, so that each record can be read on its own.
@@ -45,7 +47,8 @@ template <class Packet> void PacketData::Keep(const Packet& inPacket, const char
 void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<std::string> inWordsShown,
                               std::vector<std::string> inSelectedWords,
                               std::vector<std::string> inFalseMemoryWords, float inAccuracy,
-                              float inResponseTime, const DisplaySettings& inDisplaySettings)
+                              float inResponseTime, const DisplaySettings& inDisplaySettings,
+                              std::string inCriticalWord)
 {
     MemoryListPacket packet;
     FillFromProfile(packet);
@@ -60,6 +63,10 @@ void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<s
     packet.WordDisplayRate = inDisplaySettings.WordDisplayRate;
     packet.Cheats = inDisplaySettings.Cheats;
     packet.Sent = false;
+    packet.CriticalWordPicked =
+        !inCriticalWord.empty() && std::find(packet.SelectedWords.begin(), packet.SelectedWords.end(),
+                                             inCriticalWord) != packet.SelectedWords.end();
+    packet.CriticalWord = std::move(inCriticalWord);
     Keep(packet, Constants::FILE_NAME_MEMORYLISTPACKET);
     Log::Info("MemoryListPacket created: " + DataPacketUtils::ToString(packet));
 }

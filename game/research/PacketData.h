@@ -17,7 +17,8 @@ public:
     static void CreatePacket(std::vector<std::string> inWordPool, std::vector<std::string> inWordsShown,
                              std::vector<std::string> inSelectedWords,
                              std::vector<std::string> inFalseMemoryWords, float inAccuracy,
-                             float inResponseTime, const DisplaySettings& inDisplaySettings);
+                             float inResponseTime, const DisplaySettings& inDisplaySettings,
+                             std::string inCriticalWord);
 
     static void CreatePacket(std::string inGridSize, float inTimeSpent, float inAccuracy, int inNumOfTurns,
                              int inNumOfCardsToMatch, std::vector<MatchingTurn> inTurns, std::string inTheme);

@@ -19,7 +19,7 @@ protected:
     void CreateMemoryListPacket(float inAccuracy = 0.75f)
     {
         PacketData::CreatePacket({"cat", "dog", "sun", "sea"}, {"dog", "cat", "sun"}, {"cat", "sea"}, {"sea"},
-                                 inAccuracy, 4.5f, _settings);
+                                 inAccuracy, 4.5f, _settings, "sea");
     }
 
     std::vector<MemoryListPacket> StoredMemoryListPackets()
@@ -84,6 +84,8 @@ TEST_F(PacketDataTest, AMemoryListPacketJoinsTheProfileTheRoundAndTheSettings)
     EXPECT_EQ(packet.WordDisplayRate, 1.5f);
     EXPECT_FALSE(packet.Cheats);
     EXPECT_FALSE(packet.Sent);
+    EXPECT_EQ(packet.CriticalWord, "sea");
+    EXPECT_TRUE(packet.CriticalWordPicked);
 }
 
 TEST_F(PacketDataTest, PacketsKeepTheGUIDWhenTheParticipantIDChanges)
