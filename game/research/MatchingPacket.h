@@ -25,6 +25,10 @@ struct MatchingPacket
     std::string Theme;
     std::vector<MatchingTurn> Turns;
     bool Sent = false;
+    // Added after the fields above, so that readers that know only those keep working: the study and its
+    // version (empty and 0 in records written before).
+    std::string StudyId;
+    int StudyVersion = 0;
 
     void MarkAsSent() { Sent = true; }
 
@@ -48,5 +52,7 @@ struct MatchingPacket
         inVisit("Theme", inSelf.Theme);
         inVisit("Turns", inSelf.Turns);
         inVisit("Sent", inSelf.Sent);
+        inVisit("StudyId", inSelf.StudyId);
+        inVisit("StudyVersion", inSelf.StudyVersion);
     }
 };

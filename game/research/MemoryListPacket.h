@@ -30,6 +30,9 @@ struct MemoryListPacket
     // word, never shown and always offered; empty when the list has none (and in records written before).
     std::string CriticalWord;
     bool CriticalWordPicked = false;
+    // The study and its version (empty and 0 in records written before).
+    std::string StudyId;
+    int StudyVersion = 0;
 
     void MarkAsSent() { Sent = true; }
 
@@ -55,5 +58,7 @@ struct MemoryListPacket
         inVisit("Sent", inSelf.Sent);
         inVisit("CriticalWord", inSelf.CriticalWord);
         inVisit("CriticalWordPicked", inSelf.CriticalWordPicked);
+        inVisit("StudyId", inSelf.StudyId);
+        inVisit("StudyVersion", inSelf.StudyVersion);
     }
 };

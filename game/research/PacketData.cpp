@@ -8,6 +8,7 @@
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/Study.h"
 
 #include <algorithm>
 
@@ -24,6 +25,15 @@ template <class Packet> void FillFromProfile(Packet& outPacket)
     outPacket.Country = profile.Country;
     outPacket.Gender = EnumName(profile.Gender);
     outPacket.Language = EnumName(profile.DisplayLanguage);
+}
+
+template <class Packet> void FillFromStudy(Packet& outPacket)
+{
+    if (const Study* study = Study::Current())
+    {
+        outPacket.StudyId = study->Id();
+        outPacket.StudyVersion = study->Version;
+    }
 }
 
 template <class Packet> std::vector<Packet> Unsent(const char* inFileName)
@@ -52,6 +62,7 @@ void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<s
 {
     MemoryListPacket packet;
     FillFromProfile(packet);
+    FillFromStudy(packet);
     packet.WordPool = std::move(inWordPool);
     packet.WordsShown = std::move(inWordsShown);
     packet.SelectedWords = std::move(inSelectedWords);
@@ -76,6 +87,7 @@ void PacketData::CreatePacket(std::string inGridSize, float inTimeSpent, float i
 {
     MatchingPacket packet;
     FillFromProfile(packet);
+    FillFromStudy(packet);
     packet.GridSize = std::move(inGridSize);
     packet.TimeSpent = inTimeSpent;
     packet.Accuracy = inAccuracy;

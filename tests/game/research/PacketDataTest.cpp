@@ -1,8 +1,10 @@
 #include "game/research/PacketData.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/LogCapture.h"
 #include "game/profile/DataManager.h"
 #include "game/research/DataPacketUtils.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/Study.h"
 #include "tests/game/profile/RecordFilesFixture.h"
 
 #include <cmath>
@@ -180,4 +182,26 @@ TEST_F(PacketDataTest, UnsentPacketsLeaveOutSentOnesAndDoNotChangeTheFile)
     EXPECT_EQ(found[0].Nickname, "unsent");
     EXPECT_EQ(found[1].Nickname, "unsent");
     EXPECT_EQ(ReadText(MEMORY_LIST_FILE), before);
+}
+
+TEST_F(PacketDataTest, RecordsOfBothTasksNameTheStudyInForceAndNoneWithoutOne)
+{
+    CreateMemoryListPacket();
+    AssetStore::RegisterType<Study>();
+    AssetStore::LoadText("study.json",
+                         R"({"Study": [{"id": "Recall-B", "Version": 4, "SettingsLocked": true}]})");
+    CreateMemoryListPacket();
+    PacketData::CreatePacket("2x2", 4.0f, 1.0f, 2, 2, {}, "Fruit");
+    AssetStore::Clear();
+
+    const auto memoryList = StoredMemoryListPackets();
+    ASSERT_EQ(memoryList.size(), 2u);
+    EXPECT_EQ(memoryList[0].StudyId, "");
+    EXPECT_EQ(memoryList[0].StudyVersion, 0);
+    EXPECT_EQ(memoryList[1].StudyId, "Recall-B");
+    EXPECT_EQ(memoryList[1].StudyVersion, 4);
+    const auto matching = PacketData::GetUnsentMatchingPacket(false);
+    ASSERT_EQ(matching.size(), 1u);
+    EXPECT_EQ(matching[0].StudyId, "Recall-B");
+    EXPECT_EQ(matching[0].StudyVersion, 4);
 }
