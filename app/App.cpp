@@ -17,15 +17,19 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SaveQueue.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Input.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIStyle.h"
 #include "engine/world/WorldPressRouter.h"
+#include "game/profile/DataManager.h"
 
 #include <SDL.h>
 
@@ -75,12 +79,26 @@ void StartGame(const AppOptions& inOptions)
     }
     try
     {
-        DataFolder::Path();
+        // Before anything reads a setting: the retry of a failed upload is remembered there.
+        SettingsStore::Open(DataFolder::Path());
     }
     catch (const std::runtime_error& error)
     {
         throw RunError(std::string("no data folder: ") + error.what());
     }
+    // Held to the end of the process: two games on one folder would overwrite each other's progress.
+    static std::unique_ptr<FolderLock> folderLock;
+    if (!folderLock)
+    {
+        folderLock = FolderLock::TryTake(DataFolder::Path(), FolderLock::eMode::Exclusive);
+    }
+    if (!folderLock)
+    {
+        throw RunError("the data folder " + DataFolder::Path() +
+                       " is in use by another Solvenne; close it, or choose another folder with --data-dir");
+    }
+    // The frames never wait for a disk.
+    SaveQueue::RunInBackground(true);
     if (inOptions.Seed)
     {
         Random::Seed(*inOptions.Seed);
@@ -239,6 +257,15 @@ void Play(const AppOptions& inOptions)
 
 int App::Run(const AppOptions& inOptions, std::ostream& outErrors)
 {
+    // Every save of the run is on disk when the run ends, or has been tried once more.
+    struct SavesWritten
+    {
+        ~SavesWritten()
+        {
+            DataManager::WaitForSaves();
+            SaveQueue::RunInBackground(false);
+        }
+    } savesWritten;
     try
     {
         StartGame(inOptions);

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  nlohmann-json3-dev libglm-dev
+  nlohmann-json3-dev libsimdjson-dev libglm-dev
   freetds-dev freetds-bin tdsodbc unixodbc-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 # the tests read exported tables and the pilot report with its csv and html modules

@@ -1,3 +1,4 @@
+#include "engine/core/JSONDocument.h"
 #include "engine/core/JSONReader.h"
 
 #include <benchmark/benchmark.h>
@@ -24,8 +25,21 @@ std::string ListText()
     return text + "\n    ]\n}";
 }
 
-// The parse of a record list with the nesting check, against the parse alone: the check's cost.
+// The parse of a record list as the record files are read, nesting limit included.
 void BM_ParseListChecked(benchmark::State& inState)
+{
+    const std::string text = ListText();
+    for (auto _ : inState)
+    {
+        benchmark::DoNotOptimize(JSONDocument::Parse(text));
+    }
+    inState.SetBytesProcessed(static_cast<int64_t>(inState.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseListChecked)->Unit(benchmark::kMillisecond);
+
+// The reader of the settings and assets, with its nesting check, on the same list: what the record files
+// read at before.
+void BM_ParseListTree(benchmark::State& inState)
 {
     const std::string text = ListText();
     for (auto _ : inState)
@@ -34,7 +48,7 @@ void BM_ParseListChecked(benchmark::State& inState)
     }
     inState.SetBytesProcessed(static_cast<int64_t>(inState.iterations() * text.size()));
 }
-BENCHMARK(BM_ParseListChecked)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseListTree)->Unit(benchmark::kMillisecond);
 
 void BM_ParseListUnchecked(benchmark::State& inState)
 {

@@ -93,6 +93,7 @@ void BM_AppendRecord(benchmark::State& state)
     for (auto _ : state)
     {
         DataManager::AddToJSON(added, Constants::FILE_NAME_MEMORYLISTPACKET);
+        DataManager::WaitForSaves();
     }
     DataManager::DeleteFile(Constants::FILE_NAME_MEMORYLISTPACKET);
 }
@@ -102,7 +103,7 @@ BENCHMARK(BM_AppendRecord)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The first append of a process, which reads and checks the whole list before writing it.
+// The first append of a process, from the call to the record on disk.
 void BM_AppendRecordFirstInProcess(benchmark::State& state)
 {
     UseBenchFolder();
@@ -115,6 +116,7 @@ void BM_AppendRecordFirstInProcess(benchmark::State& state)
         TextFile::WriteAtomically(path, list);
         state.ResumeTiming();
         DataManager::AddToJSON(added, Constants::FILE_NAME_MEMORYLISTPACKET);
+        DataManager::WaitForSaves();
     }
     DataManager::DeleteFile(Constants::FILE_NAME_MEMORYLISTPACKET);
 }

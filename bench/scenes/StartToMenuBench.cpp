@@ -4,6 +4,7 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Input.h"
@@ -102,6 +103,14 @@ void BM_StartToMenu(benchmark::State& ioState)
             menuDrawn = menuDrawn || (scene != nullptr && scene->Name() == MenuScene::NAME);
         });
     int frames = 0;
+    // Every file written, counted by the last step of each kind of write.
+    int writes = 0;
+    TextFile::SetFaultInjector(
+        [&writes](TextFile::eStep inStep)
+        {
+            writes += inStep == TextFile::eStep::Rename || inStep == TextFile::eStep::WriteInPlace ? 1 : 0;
+            return false;
+        });
     for (auto _ : ioState)
     {
         Engine::Shutdown();
@@ -124,8 +133,12 @@ void BM_StartToMenu(benchmark::State& ioState)
     }
     Engine::OnDraw().RemoveListener(token);
     Engine::Shutdown();
+    DataManager::WaitForSaves();
+    TextFile::SetFaultInjector(nullptr);
     ioState.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    ioState.counters["writes"] =
+        benchmark::Counter(static_cast<double>(writes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartToMenu)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -25,11 +25,7 @@ bool CutText(std::string& ioText, std::size_t inLength)
 
 std::string Shortened(std::string inText)
 {
-    if (CutText(inText, JSONReader::EXCERPT_LENGTH))
-    {
-        inText += CUT_MARK;
-    }
-    return inText;
+    return JSONReader::Shortened(std::move(inText));
 }
 
 // Counts brackets outside strings. Up to the point where a parser stops, the text is valid JSON, so this
@@ -187,6 +183,15 @@ nlohmann::json JSONReader::Parse(std::string_view inText)
     {
         throw JSONReadError(OtherProblem(error));
     }
+}
+
+std::string JSONReader::Shortened(std::string inText)
+{
+    if (CutText(inText, EXCERPT_LENGTH))
+    {
+        inText += CUT_MARK;
+    }
+    return inText;
 }
 
 std::string JSONReader::Excerpt(const nlohmann::json& inValue)

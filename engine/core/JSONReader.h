@@ -26,6 +26,10 @@ public:
     // without printing the whole value.
     static std::string Excerpt(const nlohmann::json& inValue);
 
+    // The text cut to EXCERPT_LENGTH characters, without splitting a character, and marked with "..." when
+    // cut.
+    static std::string Shortened(std::string inText);
+
     // The value when it is an integer within the 32-bit range; none for a fraction, a larger number or
     // another type, so that nothing is silently rounded or wrapped.
     static std::optional<int> ToInt32(const nlohmann::json& inValue);

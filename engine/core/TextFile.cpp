@@ -119,6 +119,12 @@ const char* StepName(TextFile::eStep inStep)
         return "rename";
     case TextFile::eStep::SyncFolder:
         return "sync folder";
+    case TextFile::eStep::OpenInPlace:
+        return "open in place";
+    case TextFile::eStep::WriteInPlace:
+        return "write in place";
+    case TextFile::eStep::SyncInPlace:
+        return "sync in place";
     }
     return "unknown step";
 }
@@ -155,6 +161,39 @@ std::string FolderOf(const std::string& inPath)
     }
     return slash == 0 ? "/" : inPath.substr(0, slash);
 }
+
+bool SyncFolderOf(const std::string& inPath)
+{
+    const int folder = ::open(FolderOf(inPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+    {
+        return false;
+    }
+    const int result = ::fsync(folder);
+    ::close(folder);
+    return result == 0;
+}
+
+// Writes all of inText from inOffset on, going on after short writes.
+bool WriteAll(int inFd, std::string_view inText, off_t inOffset)
+{
+    std::size_t done = 0;
+    while (done < inText.size())
+    {
+        const ssize_t n =
+            ::pwrite(inFd, inText.data() + done, inText.size() - done, inOffset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (n <= 0)
+        {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
 } // namespace
 
 std::optional<std::string> TextFile::Read(const std::string& inPath)
@@ -178,14 +217,9 @@ std::optional<std::string> TextFile::Read(const std::string& inPath)
         ::close(fd);
         throw std::runtime_error("Cannot read " + inPath + ": " + std::strerror(error));
     }
-    const std::string tooLarge = "it is larger than " + std::to_string(MAX_SIZE / (1024 * 1024)) + " MB";
     if (!S_ISREG(info.st_mode))
     {
         Refuse(fd, inPath, std::string("it is ") + KindOf(info.st_mode) + ", not a regular file");
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > MAX_SIZE)
-    {
-        Refuse(fd, inPath, tooLarge);
     }
     // One sized read: record lists grow to megabytes and are read whole.
     std::string text(static_cast<std::size_t>(info.st_size), '\0');
@@ -212,15 +246,41 @@ std::optional<std::string> TextFile::Read(const std::string& inPath)
             break;
         }
         used += static_cast<std::size_t>(n);
-        // The file may grow while it is read.
-        if (used > MAX_SIZE)
-        {
-            Refuse(fd, inPath, tooLarge);
-        }
     }
     ::close(fd);
     text.resize(used);
     return text;
+}
+
+std::optional<std::string> TextFile::ReadTail(const std::string& inPath, std::size_t inLength)
+{
+    const int fd = ::open(inPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+    {
+        if (errno == ENOENT)
+        {
+            return std::nullopt;
+        }
+        throw std::runtime_error("Cannot open " + inPath + ": " + std::strerror(errno));
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        ::close(fd);
+        throw UnsuitableFileError("Cannot read " + inPath + ": it is not a regular file");
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    const std::size_t length = std::min(size, inLength);
+    std::string tail(length, '\0');
+    const ssize_t n = ::pread(fd, tail.data(), length, static_cast<off_t>(size - length));
+    ::close(fd);
+    if (n != static_cast<ssize_t>(length))
+    {
+        throw std::runtime_error("Cannot read " + inPath);
+    }
+    return tail;
 }
 
 void TextFile::WriteAtomically(const std::string& inPath, const std::string& inText)
@@ -236,25 +296,7 @@ void TextFile::WriteAtomically(const std::string& inPath, const std::string& inT
                     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
                     return fd >= 0;
                 });
-        RunStep(inPath, eStep::Write,
-                [&]
-                {
-                    std::size_t written = 0;
-                    while (written < inText.size())
-                    {
-                        const ssize_t n = ::write(fd, inText.data() + written, inText.size() - written);
-                        if (n < 0 && errno == EINTR)
-                        {
-                            continue;
-                        }
-                        if (n <= 0)
-                        {
-                            return false;
-                        }
-                        written += static_cast<std::size_t>(n);
-                    }
-                    return true;
-                });
+        RunStep(inPath, eStep::Write, [&] { return WriteAll(fd, inText, 0); });
         RunStep(inPath, eStep::SyncFile, [&] { return ::fsync(fd) == 0; });
         RunStep(inPath, eStep::CloseFile,
                 [&]
@@ -264,18 +306,7 @@ void TextFile::WriteAtomically(const std::string& inPath, const std::string& inT
                     return result == 0;
                 });
         RunStep(inPath, eStep::Rename, [&] { return ::rename(temporary.c_str(), inPath.c_str()) == 0; });
-        RunStep(inPath, eStep::SyncFolder,
-                [&]
-                {
-                    const int folder = ::open(FolderOf(inPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                    if (folder < 0)
-                    {
-                        return false;
-                    }
-                    const int result = ::fsync(folder);
-                    ::close(folder);
-                    return result == 0;
-                });
+        RunStep(inPath, eStep::SyncFolder, [&] { return SyncFolderOf(inPath); });
     }
     catch (...)
     {
@@ -290,6 +321,67 @@ void TextFile::WriteAtomically(const std::string& inPath, const std::string& inT
             ::unlink(temporary.c_str());
         }
         throw;
+    }
+}
+
+bool TextFile::InsertBeforeTail(const std::string& inPath, std::string_view inTail, std::string_view inInsert)
+{
+    IgnoreFileSizeSignal();
+    int fd = -1;
+    try
+    {
+        bool opened = true;
+        RunStep(inPath, eStep::OpenInPlace,
+                [&]
+                {
+                    fd = ::open(inPath.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+                    opened = fd >= 0;
+                    return opened || errno == ENOENT;
+                });
+        if (!opened)
+        {
+            return false;
+        }
+        struct stat info
+        {
+        };
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+            static_cast<std::uintmax_t>(info.st_size) < inTail.size())
+        {
+            ::close(fd);
+            return false;
+        }
+        const off_t tailAt = info.st_size - static_cast<off_t>(inTail.size());
+        std::string found(inTail.size(), '\0');
+        if (::pread(fd, found.data(), found.size(), tailAt) != static_cast<ssize_t>(found.size()) ||
+            found != inTail)
+        {
+            ::close(fd);
+            return false;
+        }
+        std::string written;
+        written.reserve(inInsert.size() + inTail.size());
+        written.append(inInsert).append(inTail);
+        RunStep(inPath, eStep::WriteInPlace, [&] { return WriteAll(fd, written, tailAt); });
+        RunStep(inPath, eStep::SyncInPlace, [&] { return ::fsync(fd) == 0; });
+        ::close(fd);
+        return true;
+    }
+    catch (...)
+    {
+        if (fd >= 0)
+        {
+            ::close(fd);
+        }
+        throw;
+    }
+}
+
+void TextFile::RemoveDurably(const std::string& inPath)
+{
+    if (::unlink(inPath.c_str()) == 0)
+    {
+        SyncFolderOf(inPath);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Whole-file text reads and crash-safe replacement: a write goes to a temporary file in the same folder, is
 // flushed and synced, renamed over the old file, and the folder is synced, so a crash leaves the old file or
@@ -21,20 +22,35 @@ public:
         SyncFile,
         CloseFile,
         Rename,
-        SyncFolder
+        SyncFolder,
+        // The steps of an insertion in place (InsertBeforeTail).
+        OpenInPlace,
+        WriteInPlace,
+        SyncInPlace
     };
 
-    // Far above any file of the game, far below what a phone can hold in memory.
-    static constexpr std::size_t MAX_SIZE = std::size_t{256} * 1024 * 1024;
-
-    // None when the file does not exist. Throws UnsuitableFileError for anything but a regular file and for a
-    // file larger than MAX_SIZE, and std::runtime_error when the file cannot be read.
+    // None when the file does not exist. Throws UnsuitableFileError for anything but a regular file, and
+    // std::runtime_error when the file cannot be read. There is no size limit: a long history of rounds is a
+    // sound file, and setting it aside for its size would hide records.
     static std::optional<std::string> Read(const std::string& inPath);
+
+    // The last inLength bytes of the file (all of it when it is shorter); none when it does not exist.
+    static std::optional<std::string> ReadTail(const std::string& inPath, std::size_t inLength);
 
     // Throws std::runtime_error naming the path and the failed step; the old file is then untouched. A file
     // size limit of the process makes the write fail in the same way, as a full disk does, instead of
     // ending the process.
     static void WriteAtomically(const std::string& inPath, const std::string& inText);
+
+    // When the file ends with inTail, writes inInsert in place of that tail and the tail after it, then syncs
+    // the file: the bytes before the tail are never touched, so a crash can only cut the new end short, which
+    // the reader of the file must recognise. False, with the file untouched, when the file is missing or does
+    // not end with inTail. Throws std::runtime_error naming the path and the failed step.
+    static bool InsertBeforeTail(const std::string& inPath, std::string_view inTail,
+                                 std::string_view inInsert);
+
+    // Removes the file, if there is one, and syncs its folder, so that the removal outlasts a crash.
+    static void RemoveDurably(const std::string& inPath);
 
     // Removes the temporary files that writes of killed processes left in the folder: only names of the form
     // WriteAtomically uses ("<file>.tmp-<process id>-<number>"), only regular files, and only those of

@@ -12,6 +12,8 @@ float g_timeScale = 1.0f;
 std::uint64_t g_frameCount = 0;
 int g_targetFrameRate = 60;
 bool g_inFixedStep = false;
+double (*g_clock)() = nullptr;
+double g_pausedTime = 0.0;
 } // namespace
 
 float Time::DeltaTime()
@@ -51,11 +53,30 @@ void Time::SetTargetFrameRate(int inFramesPerSecond)
     g_targetFrameRate = inFramesPerSecond;
 }
 
+double Time::Now()
+{
+    return g_clock != nullptr ? g_clock() : g_unscaledTime;
+}
+
+void Time::SetClock(double (*inClock)())
+{
+    g_clock = inClock;
+}
+
+double Time::PausedTime()
+{
+    return g_pausedTime;
+}
+
 void Time::BeginFrame(float inRealDeltaSeconds)
 {
     const float real = std::max(0.0f, inRealDeltaSeconds);
     g_unscaledDeltaTime = real;
     g_unscaledTime += real;
+    if (g_timeScale == 0.0f)
+    {
+        g_pausedTime += real;
+    }
     g_deltaTime = std::min(real, MAXIMUM_DELTA_TIME) * g_timeScale;
     g_time += g_deltaTime;
     ++g_frameCount;
@@ -76,4 +97,5 @@ void Time::Reset()
     g_frameCount = 0;
     g_targetFrameRate = 60;
     g_inFixedStep = false;
+    g_pausedTime = 0.0;
 }

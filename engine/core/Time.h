@@ -23,6 +23,14 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int inFramesPerSecond);
 
+    // Seconds on the monotonic clock that input timestamps and drawn frames share: the simulated real time
+    // (UnscaledTimeSinceStart) unless a platform clock is set, as a window does.
+    static double Now();
+    // Null goes back to the simulated clock.
+    static void SetClock(double (*inClock)());
+    // Real seconds spent in frames run at a time scale of 0, so intervals can leave pauses out.
+    static double PausedTime();
+
 private:
     friend class Engine;
     static void BeginFrame(float inRealDeltaSeconds);

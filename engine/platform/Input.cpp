@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,7 @@ struct InputState
     bool Pressed = false;
     bool Released = false;
     bool Consumed = false;
+    double PressTime = 0.0;
     bool Back = false;
     float Wheel = 0.0f;
     std::vector<SDL_Keycode> Keys;
@@ -140,9 +142,10 @@ void SetArrow(SDL_Keycode inKey, bool inHeld)
     state.Acceleration = TiltToAcceleration(tilt * Input::KEY_TILT);
 }
 
-void PointerDown(glm::vec2 inPosition)
+void PointerDown(glm::vec2 inPosition, double inTimestamp)
 {
     InputState& state = State();
+    state.PressTime = inTimestamp;
     state.Position = inPosition;
     state.Held = true;
     state.Pressed = true;
@@ -202,7 +205,8 @@ void Apply(const InputEvent& inEvent)
     switch (inEvent.Kind)
     {
     case eInputKind::PointerDown:
-        PointerDown(inEvent.Position);
+        // Injected presses happen in the frame that applies them.
+        PointerDown(inEvent.Position, Time::Now());
         break;
     case eInputKind::PointerUp:
         PointerUp(inEvent.Position);
@@ -260,6 +264,19 @@ glm::vec2 FingerToLogical(const SDL_TouchFingerEvent& inFinger)
     return ToLogical({inFinger.x * static_cast<float>(width), inFinger.y * static_cast<float>(height)});
 }
 
+// SDL stamps an event with the SDL_GetTicks milliseconds of its arrival, which may be frames before this pump.
+double EventTime(Uint32 inTimestamp)
+{
+    const Uint32 age = SDL_GetTicks() - inTimestamp; // unsigned, so right across the 49-day wrap
+    return Time::Now() - static_cast<double>(age) / 1000.0;
+}
+
+double PerformanceSeconds()
+{
+    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
 void Translate(const SDL_Event& inEvent)
 {
     InputState& state = State();
@@ -272,7 +289,8 @@ void Translate(const SDL_Event& inEvent)
         if (inEvent.button.which != SDL_TOUCH_MOUSEID && inEvent.button.button == SDL_BUTTON_LEFT)
         {
             PointerDown(
-                ToLogical({static_cast<float>(inEvent.button.x), static_cast<float>(inEvent.button.y)}));
+                ToLogical({static_cast<float>(inEvent.button.x), static_cast<float>(inEvent.button.y)}),
+                EventTime(inEvent.button.timestamp));
         }
         break;
     case SDL_MOUSEBUTTONUP:
@@ -303,7 +321,7 @@ void Translate(const SDL_Event& inEvent)
         {
             state.FingerDown = true;
             state.Finger = inEvent.tfinger.fingerId;
-            PointerDown(FingerToLogical(inEvent.tfinger));
+            PointerDown(FingerToLogical(inEvent.tfinger), EventTime(inEvent.tfinger.timestamp));
         }
         break;
     case SDL_FINGERMOTION:
@@ -380,6 +398,8 @@ void Input::Install()
     Engine::OnInput().AddListener([] { Pump(); });
     if (!state.Headless)
     {
+        // Presses and drawn frames are timed on the system's monotonic clock, not as sums of frame times.
+        Time::SetClock(&PerformanceSeconds);
         OpenAccelerometer();
         // SDL starts with text input on where there is a keyboard; it belongs on only while a field has
         // focus.
@@ -390,6 +410,7 @@ void Input::Install()
 void Input::BeginHeadless()
 {
     State().Headless = true;
+    Time::SetClock(nullptr);
     Install();
 }
 
@@ -465,6 +486,11 @@ void Input::SetRouter(InputRouter* inRouter)
 InputRouter* Input::Router()
 {
     return State().Router;
+}
+
+double Input::LastPressTime()
+{
+    return State().PressTime;
 }
 
 glm::vec2 Input::PointerPosition()

@@ -44,6 +44,10 @@ public:
     // Raised during Pump, after the UI has seen the event; the argument is the logical position.
     static Event<glm::vec2>& OnPointerPressed();
     static Event<glm::vec2>& OnPointerReleased();
+    // When the latest press (pointer down) happened, on Time::Now's clock: the input event's own timestamp in
+    // a window, the frame that applied it in a headless run. A click ends on release; this is the press that
+    // began it.
+    static double LastPressTime();
     // True when the press of this frame landed on the UI (a control or a panel that blocks presses).
     static bool PressConsumedByUI();
 

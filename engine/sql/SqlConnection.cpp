@@ -1,7 +1,7 @@
 #include "engine/sql/SqlConnection.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/sql/SqlParameterMarkers.h"
-#include "engine/sql/Utf16Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,7 +85,7 @@ SQLRETURN Bind(SQLHSTMT inStatement, SQLUSMALLINT inPosition, const SqlParameter
     case eSqlType::NVarChar:
         if (!inParameter.IsNull())
         {
-            ioValue.Text = Utf16Text::FromUtf8(inParameter.GetText());
+            ioValue.Text = Utf8::ToUtf16(inParameter.GetText());
             size = std::max<size_t>(1, ioValue.Text.size());
             sqlType = ioValue.Text.size() > MAX_SHORT_TEXT ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
             bufferLength = static_cast<SQLLEN>(ioValue.Text.size() * sizeof(char16_t));
@@ -203,7 +203,7 @@ SQLRETURN ReadText(SQLHSTMT inStatement, SQLUSMALLINT inColumn, SqlCell& outCell
             break;
         }
     }
-    outCell = SqlCell(Utf16Text::ToUtf8(text));
+    outCell = SqlCell(Utf8::FromUtf16(text));
     return SQL_SUCCESS;
 }
 
@@ -262,7 +262,7 @@ SQLRETURN ReadRows(SQLHSTMT inStatement, SQLSMALLINT inColumns, SqlRowSet& outRo
             return result;
         }
         nameLength = std::min<SQLSMALLINT>(nameLength, static_cast<SQLSMALLINT>(std::size(name) - 1));
-        outRows.ColumnNames.push_back(Utf16Text::ToUtf8(
+        outRows.ColumnNames.push_back(Utf8::FromUtf16(
             std::u16string_view(reinterpret_cast<const char16_t*>(name), static_cast<size_t>(nameLength))));
         types.push_back(type);
     }
@@ -309,7 +309,7 @@ std::string SqlConnection::Diagnostics(short inHandleType, void* inHandle, std::
         {
             break;
         }
-        std::string stateText = Utf16Text::ToUtf8(reinterpret_cast<const char16_t*>(state));
+        std::string stateText = Utf8::FromUtf16(reinterpret_cast<const char16_t*>(state));
         if (outState && outState->empty())
         {
             *outState = stateText;
@@ -319,7 +319,7 @@ std::string SqlConnection::Diagnostics(short inHandleType, void* inHandle, std::
             *outNative = native;
         }
         length = std::min<SQLSMALLINT>(length, static_cast<SQLSMALLINT>(std::size(message) - 1));
-        std::string line = Utf16Text::ToUtf8(
+        std::string line = Utf8::FromUtf16(
             std::u16string_view(reinterpret_cast<const char16_t*>(message), static_cast<size_t>(length)));
         text += (text.empty() ? "" : "; ") + std::string("[") + stateText + "] " + line;
     }
@@ -370,7 +370,7 @@ bool SqlConnection::Open(const SqlConnectionSettings& inSettings, std::string& o
         }
     }
     text += ";";
-    std::u16string connectionString = Utf16Text::FromUtf8(text);
+    std::u16string connectionString = Utf8::ToUtf16(text);
     Wipe(text);
     SQLRETURN result = SQLDriverConnectW(_connection, nullptr, Wide(connectionString), SQL_NTS, nullptr, 0,
                                          nullptr, SQL_DRIVER_NOPROMPT);
@@ -444,7 +444,7 @@ SqlResult SqlConnection::Run(std::string_view inSql, const std::vector<SqlParame
     {
         bound = Ok(Bind(statement, static_cast<SQLUSMALLINT>(i + 1), *parameters[i], values.emplace_back()));
     }
-    std::u16string text = Utf16Text::FromUtf8(markers.Text);
+    std::u16string text = Utf8::ToUtf16(markers.Text);
     SQLRETURN outcome =
         bound ? SQLExecDirectW(statement, Wide(text), static_cast<SQLINTEGER>(text.size())) : SQL_ERROR;
     // Later results of a batch can carry errors too, so all of them are read.

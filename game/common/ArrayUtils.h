@@ -13,12 +13,12 @@
 class ArrayUtils
 {
 public:
-    // Sattolo's shuffle: j is drawn below i, so every element leaves its place (a single cycle).
+    // Fisher-Yates: j is drawn from [0, i], so every order is equally likely, the unchanged one included.
     template <class T> static std::vector<T>& Shuffle(std::vector<T>& inListToShuffle)
     {
         for (std::size_t i = inListToShuffle.size(); i-- > 1;)
         {
-            const int j = Random::Range(0, static_cast<int>(i));
+            const int j = Random::Range(0, static_cast<int>(i) + 1);
             std::swap(inListToShuffle[i], inListToShuffle[static_cast<std::size_t>(j)]);
         }
         return inListToShuffle;

@@ -1,5 +1,8 @@
 #include "StringUtils.h"
 
+#include <array>
+#include <string_view>
+
 void StringUtils::AddNextLineToArray(std::vector<std::string>& inArray)
 {
     for (std::string& element : inArray)
@@ -86,4 +89,54 @@ std::string StringUtils::Allow1WhitespaceBetweenChar(const std::string& inName)
         removed += run.Count;
     }
     return result;
+}
+
+namespace
+{
+constexpr std::array<std::string_view, 8> WHITE_SPACES = {" ", "\t", "\n", "\r", "\v", "\f", "\u00A0", "\u3000"};
+
+// The length of the white space that starts at inOffset, 0 for none.
+std::size_t WhiteSpaceAt(const std::string& inText, std::size_t inOffset)
+{
+    for (const std::string_view space : WHITE_SPACES)
+    {
+        if (std::string_view(inText).substr(inOffset).starts_with(space))
+        {
+            return space.size();
+        }
+    }
+    return 0;
+}
+
+std::size_t WhiteSpaceBefore(const std::string& inText, std::size_t inEnd)
+{
+    for (const std::string_view space : WHITE_SPACES)
+    {
+        if (std::string_view(inText).substr(0, inEnd).ends_with(space))
+        {
+            return space.size();
+        }
+    }
+    return 0;
+}
+} // namespace
+
+std::string StringUtils::Trim(const std::string& inText)
+{
+    std::size_t begin = 0;
+    while (const std::size_t length = WhiteSpaceAt(inText, begin))
+    {
+        begin += length;
+    }
+    std::size_t end = inText.size();
+    while (end > begin)
+    {
+        const std::size_t length = WhiteSpaceBefore(inText, end);
+        if (length == 0)
+        {
+            break;
+        }
+        end -= length;
+    }
+    return inText.substr(begin, end - begin);
 }

@@ -15,6 +15,10 @@ public:
     // or all-space string gives the empty string.
     static std::string RemoveWhiteSpaces(const std::optional<std::string>& inName);
 
+    // Without the white space at both ends: ASCII white space, the no-break space and the ideographic space
+    // that Chinese input methods type.
+    static std::string Trim(const std::string& inText);
+
 private:
     static std::string RemoveAllWhiteSpacesBefore1stChar(const std::string& inName);
     static std::string RemoveAllWhitespacesAfterLastChar(const std::string& inName);

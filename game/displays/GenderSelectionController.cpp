@@ -7,29 +7,26 @@
 
 void GenderSelectionController::Awake()
 {
-    DebugUtils::CheckAssign(_maleButton, "_maleButton");
-    DebugUtils::CheckAssign(_femaleButton, "_femaleButton");
+    DebugUtils::CheckAssign(_buttons[0].Control, "_maleButton");
+    DebugUtils::CheckAssign(_buttons[1].Control, "_femaleButton");
 }
 
 void GenderSelectionController::Start()
 {
-    if (_maleButton)
+    for (std::size_t i = 0; i < _buttons.size(); ++i)
     {
-        _maleImage = _maleButton->GetGameObject().GetComponent<Image>();
-        _maleButton->OnClick.AddListener(this, &GenderSelectionController::ChooseMale);
-    }
-    if (_femaleButton)
-    {
-        _femaleImage = _femaleButton->GetGameObject().GetComponent<Image>();
-        _femaleButton->OnClick.AddListener(this, &GenderSelectionController::ChooseFemale);
-    }
-    if (_maleImage)
-    {
-        _originalMaleColor = _maleImage->GetColor();
-    }
-    if (_femaleImage)
-    {
-        _originalFemaleColor = _femaleImage->GetColor();
+        GenderButton& button = _buttons[i];
+        if (!button.Control)
+        {
+            continue;
+        }
+        button.Background = button.Control->GetGameObject().GetComponent<Image>();
+        if (button.Background)
+        {
+            button.OriginalColor = button.Background->GetColor();
+        }
+        const eGender gender = static_cast<eGender>(i);
+        button.Click = button.Control->OnClick.AddListener([gender] { PlayerData::SetGender(gender); });
     }
     PlayerData::OnGenderChanged.AddListener(this, &GenderSelectionController::UpdateGenderDisplay);
     UpdateGenderDisplay();
@@ -38,24 +35,29 @@ void GenderSelectionController::Start()
 void GenderSelectionController::OnDestroy()
 {
     PlayerData::OnGenderChanged.RemoveListener(this, &GenderSelectionController::UpdateGenderDisplay);
+    for (GenderButton& button : _buttons)
+    {
+        if (button.Control)
+        {
+            button.Control->OnClick.RemoveListener(button.Click);
+        }
+    }
 }
 
 void GenderSelectionController::UpdateGenderDisplay()
 {
-    Highlight(PlayerData::CurrentData.Gender, true);
+    Highlight(PlayerData::CurrentData.Gender);
 }
 
-void GenderSelectionController::Highlight(eGender inGender, bool inVisualOnly)
+void GenderSelectionController::Highlight(std::optional<eGender> inGender)
 {
-    if (!_maleImage || !_femaleImage)
+    for (std::size_t i = 0; i < _buttons.size(); ++i)
     {
-        return;
-    }
-    const bool male = inGender == eGender::Male;
-    _maleImage->SetColor(male ? _originalMaleColor : _deselectedColor);
-    _femaleImage->SetColor(male ? _deselectedColor : _originalFemaleColor);
-    if (!inVisualOnly)
-    {
-        PlayerData::SetGender(inGender);
+        GenderButton& button = _buttons[i];
+        if (button.Background)
+        {
+            const bool chosen = inGender && static_cast<std::size_t>(*inGender) == i;
+            button.Background->SetColor(chosen ? button.OriginalColor : _deselectedColor);
+        }
     }
 }

@@ -7,14 +7,19 @@
 #include "engine/ui/Image.h"
 #include "game/profile/eGender.h"
 
-// The pair of gender buttons of the profile: the chosen one keeps its own colour, the other one takes the
-// deselected colour, and a tap stores the gender. Female and Other both show the female button as chosen.
+#include <array>
+#include <optional>
+
+// The gender buttons of the profile: the chosen one keeps its own colour, the others take the deselected
+// colour, and a tap stores the gender. Until one is tapped no gender is chosen, and every button is
+// deselected.
 class GenderSelectionController : public Component
 {
 public:
     // Set up before the object is created (template code), as the editor would.
-    void SetMaleButton(Handle<Button> inButton) { _maleButton = inButton; }
-    void SetFemaleButton(Handle<Button> inButton) { _femaleButton = inButton; }
+    void SetMaleButton(Handle<Button> inButton) { _buttons[0].Control = inButton; }
+    void SetFemaleButton(Handle<Button> inButton) { _buttons[1].Control = inButton; }
+    void SetOtherButton(Handle<Button> inButton) { _buttons[2].Control = inButton; }
     void SetDeselectedColor(const Color& inColor) { _deselectedColor = inColor; }
 
 protected:
@@ -23,17 +28,18 @@ protected:
     void OnDestroy() override;
 
 private:
-    void UpdateGenderDisplay();
-    // Without both images nothing happens; unless inVisualOnly the gender is stored too.
-    void Highlight(eGender inGender, bool inVisualOnly);
-    void ChooseMale() { Highlight(eGender::Male, false); }
-    void ChooseFemale() { Highlight(eGender::Female, false); }
+    struct GenderButton
+    {
+        Handle<Button> Control;
+        Handle<Image> Background;
+        Color OriginalColor;
+        ListenerToken Click;
+    };
 
-    Handle<Button> _maleButton;
-    Handle<Button> _femaleButton;
+    void UpdateGenderDisplay();
+    void Highlight(std::optional<eGender> inGender);
+
+    // In the order of eGender: Male, Female, Other.
+    std::array<GenderButton, 3> _buttons;
     Color _deselectedColor;
-    Handle<Image> _maleImage;
-    Handle<Image> _femaleImage;
-    Color _originalMaleColor;
-    Color _originalFemaleColor;
 };

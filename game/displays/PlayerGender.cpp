@@ -21,15 +21,9 @@ void PlayerGender::UpdateDisplayedData()
     {
         return;
     }
-    switch (PlayerData::CurrentData.Gender)
-    {
-    case eGender::Male:
-        _image->SetText(_maleSymbol);
-        break;
-    case eGender::Female:
-        _image->SetText(_femaleSymbol);
-        break;
-    default:
-        break;
-    }
+    // No symbol for Other, nor before a gender is given.
+    const std::optional<eGender> gender = PlayerData::CurrentData.Gender;
+    _image->SetText(gender == eGender::Male     ? _maleSymbol
+                    : gender == eGender::Female ? _femaleSymbol
+                                                : std::string());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Utf8.h"
 #include "game/common/DebugUtils.h"
+#include "game/common/StringUtils.h"
 #include "game/profile/PlayerData.h"
 
 #include <cctype>
@@ -41,10 +42,20 @@ void PlayerInputField::Start()
                 if (self)
                 {
                     self->KeepWithinColumn();
+                    self->UpdateRequiredBy();
                 }
             });
     }
     UpdateInputDisplay();
+    UpdateRequiredBy();
+}
+
+void PlayerInputField::UpdateRequiredBy()
+{
+    if (_requiredBy && _inputField)
+    {
+        _requiredBy->SetInteractable(!StringUtils::Trim(_inputField->Text()).empty());
+    }
 }
 
 void PlayerInputField::UpdateInputDisplay()
@@ -60,15 +71,14 @@ void PlayerInputField::UpdateInputDisplay()
         _inputField->SetTextWithoutNotify(profile.Name);
         break;
     case eInputMode::Age:
-        _inputField->SetTextWithoutNotify(std::to_string(profile.Age));
+        _inputField->SetTextWithoutNotify(profile.Age ? std::to_string(*profile.Age) : std::string());
         break;
     case eInputMode::Country:
         _inputField->SetTextWithoutNotify(profile.Country);
         break;
     case eInputMode::ParticipantID:
         // The profile's placeholder for "no ID yet" is no ID to show: the field stays empty with its hint.
-        _inputField->SetTextWithoutNotify(
-            profile.ParticipantID == Data::Player().ParticipantID ? std::string() : profile.ParticipantID);
+        _inputField->SetTextWithoutNotify(profile.ShownParticipantID());
         break;
     }
 }
@@ -102,7 +112,17 @@ void PlayerInputField::SaveInput()
         PlayerData::SetCountry(text);
         break;
     case eInputMode::ParticipantID:
-        PlayerData::SetParticipantID(CutToUtf16Units(text, PARTICIPANT_ID_MAX_LENGTH));
+    {
+        const std::string id = StringUtils::Trim(text);
+        if (id.empty())
+        {
+            UpdateInputDisplay();
+            UpdateRequiredBy();
+            return;
+        }
+        PlayerData::SetParticipantID(CutToUtf16Units(id, PARTICIPANT_ID_MAX_LENGTH));
+        _inputField->SetTextWithoutNotify(PlayerData::CurrentData.ShownParticipantID());
+    }
         break;
     }
 }
@@ -117,7 +137,7 @@ void PlayerInputField::KeepWithinColumn()
     }
 }
 
-int PlayerInputField::ParseAge(const std::string& inText)
+std::optional<int> PlayerInputField::ParseAge(const std::string& inText)
 {
     const auto isSpace = [](char inChar) { return std::isspace(static_cast<unsigned char>(inChar)) != 0; };
     std::size_t begin = 0;
@@ -135,7 +155,7 @@ int PlayerInputField::ParseAge(const std::string& inText)
         ++begin;
         if (begin < end && inText[begin] == '-')
         {
-            return 0;
+            return std::nullopt;
         }
     }
     std::int32_t value = 0;
@@ -144,7 +164,7 @@ int PlayerInputField::ParseAge(const std::string& inText)
     const auto [stop, error] = std::from_chars(first, last, value);
     if (first == last || error != std::errc() || stop != last)
     {
-        return 0;
+        return std::nullopt;
     }
     return value;
 }

@@ -2,14 +2,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/research/ResearchColumns.h"
 
+#include <optional>
 #include <string>
 
 // A text field that edits one profile value: it shows the value when it first becomes active and saves what
-// was typed when editing ends. An emptied field shows the stored value again and saves nothing. It does not
-// follow changes made elsewhere.
+// was typed when editing ends. An emptied field shows the stored value again and saves nothing. A
+// participant ID is saved without the white space around it. It does not follow changes made elsewhere.
 class PlayerInputField : public Component
 {
 public:
@@ -32,9 +34,12 @@ public:
     // Set up before the object is created (template code), as the editor would.
     void SetInputMode(eInputMode inMode) { _inputMode = inMode; }
     void SetInputField(InputField* inInputField) { _inputField = inInputField; }
+    // A button that works only while the field holds a participant ID (white space alone is none).
+    void SetRequiredBy(Button* inButton) { _requiredBy = inButton; }
 
-    // The text as an age: a decimal 32-bit integer with an optional sign and white space around it, else 0.
-    static int ParseAge(const std::string& inText);
+    // The text as an age: a decimal 32-bit integer with an optional sign and white space around it, else none
+    // (no age given).
+    static std::optional<int> ParseAge(const std::string& inText);
     // The longest start of the text that takes at most inMaxUnits UTF-16 code units.
     static std::string CutToUtf16Units(const std::string& inText, int inMaxUnits);
 
@@ -46,7 +51,9 @@ private:
     void UpdateInputDisplay();
     bool IsInputFieldEmpty() const;
     void KeepWithinColumn();
+    void UpdateRequiredBy();
 
     eInputMode _inputMode = eInputMode::Name;
     Handle<InputField> _inputField;
+    Handle<Button> _requiredBy;
 };

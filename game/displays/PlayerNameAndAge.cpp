@@ -10,5 +10,11 @@ void PlayerNameAndAge::Subscribe()
 
 std::string PlayerNameAndAge::GetData()
 {
-    return PlayerData::CurrentData.Name + ", " + std::to_string(PlayerData::CurrentData.Age);
+    // No ", 0" for an age nobody gave.
+    const Data::Player& profile = PlayerData::CurrentData;
+    if (!profile.Age)
+    {
+        return profile.Name;
+    }
+    return profile.Name.empty() ? std::to_string(*profile.Age) : profile.Name + ", " + std::to_string(*profile.Age);
 }

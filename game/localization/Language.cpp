@@ -4,7 +4,7 @@
 #include "SimpleLocalizedText.h"
 
 #include "engine/core/AssetFields.h"
-#include "engine/sql/Utf16Text.h"
+#include "engine/core/Utf8.h"
 #include "game/common/ColorField.h"
 #include "game/taskassets/WordPool.h"
 
@@ -16,7 +16,7 @@ char16_t ReadIcon(const AssetFields& inFields, const std::string& inField, char1
     {
         return inDefault;
     }
-    const std::u16string icon = Utf16Text::FromUtf8(inFields.Get<std::string>(inField));
+    const std::u16string icon = Utf8::ToUtf16(inFields.Get<std::string>(inField));
     if (icon.size() != 1 || icon[0] == u'\uFFFD')
     {
         inFields.Fail(inField, "an icon is exactly one character of the Basic Multilingual Plane");
@@ -27,7 +27,7 @@ char16_t ReadIcon(const AssetFields& inFields, const std::string& inField, char1
 
 std::string Language::LanguageIconText() const
 {
-    return Utf16Text::ToUtf8(std::u16string(1, _languageIcon));
+    return Utf8::FromUtf16(std::u16string(1, _languageIcon));
 }
 
 void Language::Load(const AssetFields& inFields)

@@ -1,6 +1,6 @@
 #include "LanguageDisplay.h"
 
-#include "engine/sql/Utf16Text.h"
+#include "engine/core/Utf8.h"
 #include "game/common/DebugUtils.h"
 
 void LanguageDisplay::SetParts(TextLabel* inLanguageName, TextLabel* inLanguageChar, Image* inLanguageImage)
@@ -29,7 +29,7 @@ void LanguageDisplay::SetLanguageChar(char16_t inLanguageChar)
 {
     if (_languageChar)
     {
-        _languageChar->SetText(Utf16Text::ToUtf8(std::u16string(1, inLanguageChar)));
+        _languageChar->SetText(Utf8::FromUtf16(std::u16string(1, inLanguageChar)));
     }
 }
 

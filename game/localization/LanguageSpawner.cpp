@@ -63,7 +63,9 @@ void LanguageSpawner::SpawnLanguageOptions()
             button->OnClick.AddListener(
                 [self = Handle<LanguageSpawner>(this), value]
                 {
+                    // The first choice of a language is for the words as well; Settings can part them later.
                     PlayerData::SetDisplayLanguage(value);
+                    PlayerData::SetGameLanguage(value);
                     if (self)
                     {
                         self->_onLanguageClicked.Invoke();

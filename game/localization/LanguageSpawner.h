@@ -11,7 +11,7 @@
 #include <vector>
 
 // A row of language buttons, one per language of the pack, each showing the language's icon, name and
-// colour; a tap sets the display language. Each call of SpawnLanguageOptions adds a further set.
+// colour; a tap sets the display language and the game language. Each call of SpawnLanguageOptions adds a further set.
 class LanguageSpawner : public Component
 {
 public:
@@ -20,7 +20,7 @@ public:
     // Makes a button per language under the container and fades all buttons made so far in, one by one.
     void SpawnLanguageOptions();
 
-    // Raised after a language button has set the display language.
+    // Raised after a language button has set the languages.
     SceneEvent<>& OnLanguageClicked() { return _onLanguageClicked; }
     const std::vector<Handle<GameObject>>& SpawnedLanguages() const { return _spawnedLanguages; }
 

@@ -22,8 +22,9 @@ void CardObjectPool::Initialize(int inMultiplier, int inObjectLimit, int inAmoun
     }
     _multipliedCardObjects.assign(static_cast<std::size_t>(std::max(inAmountOfEmptyObjects, 0)),
                                   std::string());
-    const std::vector<std::string> taken =
-        ArrayUtils::LimitSize(ArrayUtils::Shuffle(_cardObjects), inObjectLimit);
+    // A shuffled copy: the pool's own order stays, so a board depends on its round's seed alone and replays.
+    std::vector<std::string> shuffled = _cardObjects;
+    const std::vector<std::string> taken = ArrayUtils::LimitSize(ArrayUtils::Shuffle(shuffled), inObjectLimit);
     for (int copy = 0; copy < inMultiplier; ++copy)
     {
         _multipliedCardObjects.insert(_multipliedCardObjects.end(), taken.begin(), taken.end());

@@ -12,12 +12,16 @@
 #include "game/common/DelayUtils.h"
 #include "game/displays/Countdown.h"
 #include "game/displays/Stopwatch.h"
+#include "game/profile/DataManager.h"
 #include "game/profile/GameData.h"
 #include "game/research/PacketData.h"
 #include "game/screens/NotificationManager.h"
 #include "game/taskassets/DisplaySettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 
 #include <cmath>
 
@@ -52,6 +56,20 @@ void MatchingManager::Start()
     {
         _cardSpawner->OnCardsFinishedFading.AddListener(this, &MatchingManager::StartPreparation);
     }
+}
+
+void MatchingManager::Update()
+{
+    if (_state != eRoundState::Idle && _state != eRoundState::Tutorial && _state != eRoundState::Finished)
+    {
+        _frameLengths.Add(Time::UnscaledDeltaTime());
+    }
+}
+
+float MatchingManager::PlaySecondsToPress() const
+{
+    return static_cast<float>(
+        _playClock.SecondsTo(_playClock.DecidingMoment(Input::LastPressTime())).value_or(0.0));
 }
 
 void MatchingManager::OnDestroy()
@@ -139,6 +157,9 @@ void MatchingManager::DisplayNextBoard()
         Log::Error("No card object pools to make a board from!");
         return;
     }
+    // Every draw of the board, the first theme's too, comes from the round's own seed, so its record replays
+    // it.
+    _roundSeed = Random::BeginRound();
     const bool randomize = _displaySettings != nullptr && _displaySettings->RandomizeFirstCardPool;
     _currentCardObjectPool =
         ArrayUtils::GetNextElementLoop(_cardObjectPools, _currentCardObjectPool, randomize);
@@ -151,8 +172,19 @@ void MatchingManager::DisplayNextBoard()
         _currentCardObjectPool->Initialize(perGroup, cells / perGroup, cells % perGroup);
     }
     _state = eRoundState::FadingIn;
+    _frameLengths.Clear();
+    _memorizeClock.Stop();
+    _playClock.Stop();
     _cardSpawner->ClearField();
     _cardSpawner->SpawnCards(*_currentCardObjectPool);
+    _layout.clear();
+    for (const Handle<Card>& card : AllCards())
+    {
+        if (card)
+        {
+            _layout.push_back({card->GetGridIndexInText(), card->CardID() < 0 ? std::string() : card->CardObject()});
+        }
+    }
     CardUtils::RevealAll(AllCards(), true, false, true);
     CardUtils::SetCanClick(AllCards(), false);
 }
@@ -164,6 +196,7 @@ void MatchingManager::StartPreparation()
         return;
     }
     _state = eRoundState::Preparation;
+    _memorizeClock.StartAtNextDrawnFrame();
     const MatchingLevel* level =
         _matchingLevelSelector ? _matchingLevelSelector->CurrentMatchingLevel() : nullptr;
     if (_preparationCountdown)
@@ -179,6 +212,11 @@ void MatchingManager::PrepareCards()
         return;
     }
     _state = eRoundState::TurningDown;
+    // Time left on the countdown means the participant skipped the rest, with the press that confirmed it.
+    _memorizeSkipped = _preparationCountdown && _preparationCountdown->RemainingTime() > 0.0f;
+    const double memorizeEnd =
+        _memorizeSkipped ? _memorizeClock.DecidingMoment(Input::LastPressTime()) : Time::Now();
+    _memorizeSeconds = static_cast<float>(_memorizeClock.SecondsTo(memorizeEnd).value_or(0.0));
     if (_preparationCountdown)
     {
         _preparationCountdown->StopCountdown();
@@ -192,6 +230,8 @@ void MatchingManager::OnCardsPrepared()
     CardUtils::SetCanClick(AllCards(), true);
     _roundPrepared = true;
     _state = eRoundState::Play;
+    _playClock.StartAtNextDrawnFrame();
+    _firstCard.clear();
     if (_stopwatch)
     {
         _stopwatch->StartTimer();
@@ -214,6 +254,11 @@ void MatchingManager::JudgeSelection()
     }
     if (_canClickRevealedCards.size() < 2)
     {
+        // A turn opened (or closed again by pressing its card once more).
+        _firstCard = _canClickRevealedCards.empty() || !_canClickRevealedCards.front()
+                         ? std::string()
+                         : _canClickRevealedCards.front()->GetGridIndexInText();
+        _firstPressTime = PlaySecondsToPress();
         return;
     }
     // A card and the empty card are one wrong turn, recorded like any other: AllCardsHaveSameID is false
@@ -221,9 +266,10 @@ void MatchingManager::JudgeSelection()
     const bool match = CardUtils::AllCardsHaveSameID(_canClickRevealedCards);
     if (_turnsCounter)
     {
-        _turnsCounter->AddMatchingTurn(_canClickRevealedCards, match,
-                                       _stopwatch ? _stopwatch->TimeTicked() : 0.0f);
+        _turnsCounter->AddMatchingTurn(_canClickRevealedCards, match, PlaySecondsToPress(), _firstCard,
+                                       _firstPressTime);
     }
+    _firstCard.clear();
     if (match)
     {
         CorrectTurn();
@@ -292,8 +338,14 @@ void MatchingManager::EndRound()
     // A won board takes no more presses: its record is written, and the count on the score screen stays.
     CardUtils::SetCanClick(AllCards(), false);
     _state = eRoundState::Finished;
-    CreatePacket();
-    RewardPlayer();
+    // The record and all the progress it earns are saved as one change: after a crash both are there or
+    // neither.
+    DataManager::SaveTogether(
+        [this]
+        {
+            CreatePacket();
+            RewardPlayer();
+        });
     if (_stopwatch)
     {
         _stopwatch->ResetTimer();
@@ -305,12 +357,25 @@ void MatchingManager::CreatePacket()
 {
     std::vector<MatchingTurn> turns = _turnsCounter ? _turnsCounter->Turns() : std::vector<MatchingTurn>{};
     const std::string gridSize = std::to_string(_targetGridSize.x) + "x" + std::to_string(_targetGridSize.y);
-    const float timeSpent = _stopwatch ? _stopwatch->StopTimer() : 0.0f;
+    if (_stopwatch)
+    {
+        _stopwatch->StopTimer();
+    }
+    // The round lasts from the first drawn frame of play to the press that found the last pair.
+    MatchingRound round;
+    round.DecidedAt = _playClock.DecidingMoment(Input::LastPressTime());
+    const float timeSpent = static_cast<float>(_playClock.SecondsTo(round.DecidedAt).value_or(0.0));
+    round.Seed = _roundSeed;
+    round.Layout = _layout;
+    round.MemorizeSkipped = _memorizeSkipped;
+    round.MemorizeSeconds = _memorizeSeconds;
+    round.FrameSeconds = _frameLengths.Median();
     const float accuracy = _turnsCounter ? _turnsCounter->GetMatchingAccuracy() : 0.0f;
     const int numOfTurns = _turnsCounter ? _turnsCounter->NumOfTurns() : 0;
     PacketData::CreatePacket(gridSize, timeSpent, accuracy, numOfTurns, _numOfCardsToMatch, std::move(turns),
                              _currentCardObjectPool != nullptr ? _currentCardObjectPool->Theme()
-                                                               : std::string());
+                                                               : std::string(),
+                             round);
     GameData::AddMatchingAccuracy(accuracy);
     GameData::AddMatchingTiming(timeSpent);
 }

@@ -4,9 +4,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameLengths.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ResponseClock.h"
+#include "game/research/MatchingCell.h"
 
+#include <cstdint>
 #include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 class CardObjectPool;
@@ -19,10 +24,11 @@ class NotificationMessage;
 class Stopwatch;
 class TurnsCounter;
 
-// Runs one round of the matching task: the tutorial, the board of the chosen level with the next theme,
-// face up for the preparation time, turned down one card at a time, then the player's turns, each judged
-// when two clickable cards are face up and recorded with the play time of that moment, until every pair is
-// found; then the research record, the histories and the reward.
+// Runs one round of the matching task: the tutorial, the board of the chosen level with the next theme (its
+// layout drawn from the round's own seed), face up for the preparation time, turned down one card at a
+// time, then the player's turns, each judged when two clickable cards are face up and recorded with the
+// times of its two presses from the first drawn frame of play, until every pair is found; then the research
+// record, the histories and the reward.
 class MatchingManager : public Component
 {
 public:
@@ -75,10 +81,13 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     CardList AllCards() const;
+    // Seconds of play to the press that decides now (see ResponseClock::DecidingMoment).
+    float PlaySecondsToPress() const;
     void DisplayNextBoard();
     void StartPreparation();
     void OnCardsPrepared();
@@ -106,4 +115,16 @@ private:
     bool _roundPrepared = false;
     eRoundState _state = eRoundState::Idle;
     CardList _canClickRevealedCards;
+
+    // What the record measures beyond the turns.
+    std::int32_t _roundSeed = 0;
+    std::vector<MatchingCell> _layout;
+    ResponseClock _memorizeClock;
+    ResponseClock _playClock;
+    bool _memorizeSkipped = false;
+    float _memorizeSeconds = 0.0f;
+    FrameLengths _frameLengths;
+    // The open turn's first card and the time of its press.
+    std::string _firstCard;
+    float _firstPressTime = 0.0f;
 };

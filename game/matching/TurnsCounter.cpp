@@ -22,7 +22,8 @@ void TurnsCounter::OnDestroy()
     PlayerData::OnDisplayLanguageChanged.RemoveListener(this, &TurnsCounter::Redisplay);
 }
 
-void TurnsCounter::AddMatchingTurn(const CardList& inCanClickRevealedCards, bool inMatch, float inTiming)
+void TurnsCounter::AddMatchingTurn(const CardList& inCanClickRevealedCards, bool inMatch, float inTiming,
+                                   std::string inFirstCard, float inFirstPressTime)
 {
     std::vector<std::string> names;
     for (const Handle<Card>& card : inCanClickRevealedCards)
@@ -32,7 +33,14 @@ void TurnsCounter::AddMatchingTurn(const CardList& inCanClickRevealedCards, bool
             names.push_back(card->GetGridIndexInText());
         }
     }
-    _turns.push_back(MatchingTurn{ArrayUtils::ConvertToString(names), inMatch, inTiming});
+    MatchingTurn turn;
+    turn.Selection = ArrayUtils::ConvertToString(names);
+    turn.Match = inMatch;
+    turn.Timing = inTiming;
+    turn.FirstCard = std::move(inFirstCard);
+    turn.FirstPressTime = inFirstPressTime;
+    turn.SecondPressTime = inTiming;
+    _turns.push_back(std::move(turn));
 }
 
 void TurnsCounter::IncrementNumOfTurns()

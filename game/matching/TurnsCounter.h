@@ -18,9 +18,10 @@ public:
     const std::vector<MatchingTurn>& Turns() const { return _turns; }
     int NumOfTurns() const { return _numOfTurns; }
 
-    // Records the selection (the cards' "RxC" names in list order, joined with ", "), whether it matched and
-    // the play time of the judging.
-    void AddMatchingTurn(const CardList& inCanClickRevealedCards, bool inMatch, float inTiming);
+    // Records the selection (the cards' "RxC" names in list order, joined with ", "), whether it matched, the
+    // play time of the judging (the second press), and the card pressed first with the time of its press.
+    void AddMatchingTurn(const CardList& inCanClickRevealedCards, bool inMatch, float inTiming,
+                         std::string inFirstCard, float inFirstPressTime);
     void IncrementNumOfTurns();
     void ResetNumOfTurns();
     int GetNumOfCorrectTurns() const;

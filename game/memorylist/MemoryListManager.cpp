@@ -17,6 +17,9 @@
 #include "game/screens/NotificationMessage.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 
 void MemoryListManager::SetOptionSpawner(OptionSpawner* inOptionSpawner)
 {
@@ -75,8 +78,36 @@ void MemoryListManager::StartMemoryList()
     notifications->EnqueueMessage(_tutorialMessage, true, false);
 }
 
+void MemoryListManager::Update()
+{
+    if (_roundRunning)
+    {
+        _frameLengths.Add(Time::UnscaledDeltaTime());
+    }
+}
+
+void MemoryListManager::RecordPick(const std::string& inWord, bool inPicked)
+{
+    const double moment = _optionsClock.DecidingMoment(Input::LastPressTime());
+    _picks.push_back({inWord, inPicked, static_cast<float>(_optionsClock.SecondsTo(moment).value_or(0.0))});
+}
+
+MemoryListRound MemoryListManager::FinishRound() const
+{
+    MemoryListRound round;
+    round.Seed = _roundSeed;
+    round.PoolId = _currentWordPool != nullptr ? _currentWordPool->Id() : std::string();
+    round.GameLanguage = EnumName(PlayerData::CurrentData.GameLanguage);
+    round.Picks = _picks;
+    round.CriticalWord = _currentWordPool != nullptr ? _currentWordPool->CriticalWord() : std::string();
+    round.FrameSeconds = _frameLengths.Median();
+    round.DecidedAt = _optionsClock.DecidingMoment(Input::LastPressTime());
+    return round;
+}
+
 void MemoryListManager::ResetRound()
 {
+    _roundRunning = false;
     StopRoutine(_wordSequence);
     _wordSequence = {};
     if (_progressBar)
@@ -91,6 +122,7 @@ void MemoryListManager::ResetRound()
 
 void MemoryListManager::OnAnsweredWrapper()
 {
+    _roundRunning = false;
     OnAnswered.Invoke();
 }
 
@@ -103,6 +135,9 @@ void MemoryListManager::DisplayNextMemoryList()
         ReportNoWordPools();
         return;
     }
+    // Every draw of the list, the first pool's too, comes from the round's own seed, so its record replays
+    // it.
+    _roundSeed = Random::BeginRound();
     const bool randomize = _displaySettings != nullptr && _displaySettings->RandomizeFirstWordPool;
     _currentWordPool = ArrayUtils::GetNextElementLoop(*pools, _currentWordPool, randomize);
     Display(_currentWordPool);
@@ -136,6 +171,10 @@ void MemoryListManager::Display(WordPool* inWordPool)
         return;
     }
     GameData::ResetMoneyToAdd();
+    _picks.clear();
+    _frameLengths.Clear();
+    _optionsClock.Stop();
+    _roundRunning = true;
     StopRoutine(_wordSequence);
     _wordSequence = StartRoutine(DisplayCorrectWordsOneByOne(inWordPool));
     OnRoundStarted.Invoke();
@@ -179,5 +218,7 @@ void MemoryListManager::HandleEndOfMemoryList(WordPool* inWordPool)
     {
         _optionSpawner->SpawnOptions(inWordPool->AllWords());
     }
+    // The answer begins when the options are first on screen.
+    _optionsClock.StartAtNextDrawnFrame();
     OnFinishedDisplayingWords.Invoke();
 }

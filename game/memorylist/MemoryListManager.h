@@ -2,10 +2,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/FrameLengths.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ResponseClock.h"
 #include "engine/core/Routine.h"
+#include "game/research/MemoryListRound.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 class DisplaySettings;
 class LanguagePack;
@@ -17,8 +23,9 @@ class Timer;
 class WordPool;
 
 // Runs one list of the memory list task up to the answer: the tutorial, the next word pool of the game
-// language, the shown words one at a time on game time (with the per-word countdown and the list's progress
-// bar), then the answer options with the answer stopwatch running. Scoring calls OnAnsweredWrapper.
+// language prepared from the round's own seed, the shown words one at a time on game time (with the per-word
+// countdown and the list's progress bar), then the answer options with the answer stopwatch running. The
+// answer is timed from the options' first drawn frame to the press; scoring calls OnAnsweredWrapper.
 class MemoryListManager : public Component
 {
 public:
@@ -40,6 +47,13 @@ public:
     void ResetRound();
     void OnAnsweredWrapper();
 
+    // Notes a tap on an option, timed to its press.
+    void RecordPick(const std::string& inWord, bool inPicked);
+    // What the round measured for its record, with the press that decides the answer now.
+    MemoryListRound FinishRound() const;
+    // Seconds from the options' first drawn frame to a Time::Now moment; none before they are drawn.
+    std::optional<double> AnswerSecondsTo(double inTimestamp) const { return _optionsClock.SecondsTo(inTimestamp); }
+
     // Set up before the object is created (template code), as the editor would.
     void SetDisplaySettings(DisplaySettings* inDisplaySettings) { _displaySettings = inDisplaySettings; }
     void SetOptionSpawner(OptionSpawner* inOptionSpawner);
@@ -54,6 +68,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void DisplayNextMemoryList();
@@ -72,4 +87,11 @@ private:
     NotificationMessage* _tutorialMessage = nullptr;
     NotificationMessage* _noWordPoolsMessage = nullptr;
     RoutineHandle _wordSequence;
+
+    // What the record measures beyond the answer.
+    std::int32_t _roundSeed = 0;
+    bool _roundRunning = false;
+    ResponseClock _optionsClock;
+    std::vector<MemoryListPick> _picks;
+    FrameLengths _frameLengths;
 };

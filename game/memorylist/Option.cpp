@@ -31,8 +31,9 @@ void Option::UpdateName()
 
 void Option::Select(bool inIsSelected)
 {
-    if (!_isLocked)
+    if (!_isLocked && _isSelected != inIsSelected)
     {
         _isSelected = inIsSelected;
+        OnSelectionChanged.Invoke();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/localization/TextDisplay.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
 #include <string>
@@ -26,6 +27,8 @@ public:
     void UpdateName();
     // Ignored once locked.
     void Select(bool inIsSelected);
+    // Raised when a pick or an unpick changed IsSelected.
+    Action OnSelectionChanged;
     void Lock() { _isLocked = true; }
 
     // Set up before the object is created (template code), as the editor would.

@@ -102,6 +102,15 @@ void OptionSpawner::AssignOptionsText(const std::vector<std::string>& inStringAr
         if (Option* option = _responseOptions[i].Get())
         {
             option->SetOptionName(inStringArray[i]);
+            // The option lives with this spawner's list, which the manager outlives.
+            option->OnSelectionChanged.AddListener(
+                [manager = _memoryListDisplay, option = Handle<Option>(option)]
+                {
+                    if (manager && option)
+                    {
+                        manager->RecordPick(option->OptionName(), option->IsSelected());
+                    }
+                });
         }
     }
 }

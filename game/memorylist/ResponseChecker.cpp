@@ -74,9 +74,14 @@ void ResponseChecker::Reward(const std::vector<Option*>& inOptionsToVerify)
         }
     }
     _moneyToAdd = static_cast<int>(GetInputAccuracy(inOptionsToVerify) * static_cast<float>(_moneyToAdd));
-    GameData::IncreaseXP(_xpToAdd);
-    GameData::AddMoney(_moneyToAdd);
-    GameData::SetMoneyToAdd(_moneyToAdd);
+    // Experience and diamonds are saved together.
+    GameData::SaveOnce(
+        []
+        {
+            GameData::IncreaseXP(_xpToAdd);
+            GameData::AddMoney(_moneyToAdd);
+            GameData::SetMoneyToAdd(_moneyToAdd);
+        });
     GameData::RefreshAllScores();
 }
 

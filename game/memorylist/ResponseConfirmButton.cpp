@@ -9,6 +9,7 @@
 #include "game/common/DebugUtils.h"
 #include "game/common/DelayUtils.h"
 #include "game/displays/Stopwatch.h"
+#include "game/profile/DataManager.h"
 #include "game/profile/GameData.h"
 #include "game/research/PacketData.h"
 
@@ -90,23 +91,38 @@ void ResponseConfirmButton::OnClick()
         _confirmedOptions.emplace_back(option);
     }
     Stopwatch* stopwatch = _memoryListDisplay->StopWatch();
-    const float responseTime = stopwatch != nullptr ? stopwatch->StopTimer() : 0.0f;
-    if (!_displaySettings->Cheats)
+    if (stopwatch != nullptr)
     {
-        GameData::AddMemoryListResponseTime(responseTime);
-        ResponseChecker::VerifyInput(options);
+        stopwatch->StopTimer();
     }
-    CreatePacket(responseTime, options);
+    // From the options' first drawn frame to the press of "Done", not its release.
+    const MemoryListRound round = _memoryListDisplay->FinishRound();
+    const float responseTime =
+        static_cast<float>(_memoryListDisplay->AnswerSecondsTo(round.DecidedAt).value_or(0.0));
+    // The statistics of the answer and its record are saved as one change, the record first: after a crash
+    // the statistics never count an answer without its record.
+    DataManager::SaveTogether(
+        [&]
+        {
+            if (!_displaySettings->Cheats)
+            {
+                GameData::AddMemoryListResponseTime(responseTime);
+                ResponseChecker::VerifyInput(options);
+            }
+            CreatePacket(responseTime, options, round);
+        });
     RewardPlayer(responseTime, _displaySettings->Cheats);
 }
 
-void ResponseConfirmButton::CreatePacket(float inResponseTime, const std::vector<Option*>& inOptions)
+void ResponseConfirmButton::CreatePacket(float inResponseTime, const std::vector<Option*>& inOptions,
+                                         const MemoryListRound& inRound)
 {
     const WordPool& pool = *_memoryListDisplay->CurrentWordPool();
-    PacketData::CreatePacket(
-        pool.AllWords(), pool.CorrectWords(), OptionSpawner::GetSelectedResponseOptions(inOptions),
-        ResponseChecker::GetFalseWords(inOptions), ResponseChecker::GetInputAccuracy(inOptions),
-        inResponseTime, *_displaySettings, pool.CriticalWord());
+    PacketData::CreatePacket(pool.AllWords(), pool.CorrectWords(),
+                             OptionSpawner::GetSelectedResponseOptions(inOptions),
+                             ResponseChecker::GetFalseWords(inOptions),
+                             ResponseChecker::GetInputAccuracy(inOptions), inResponseTime, *_displaySettings,
+                             inRound);
 }
 
 void ResponseConfirmButton::RewardPlayer(float /*inResponseTime*/, bool inCheatsEnabled)

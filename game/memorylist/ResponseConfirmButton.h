@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "game/research/MemoryListRound.h"
 
 #include <vector>
 
@@ -35,7 +36,7 @@ protected:
 
 private:
     void OnClick();
-    void CreatePacket(float inResponseTime, const std::vector<Option*>& inOptions);
+    void CreatePacket(float inResponseTime, const std::vector<Option*>& inOptions, const MemoryListRound& inRound);
     void RewardPlayer(float inResponseTime, bool inCheatsEnabled);
     void AllowConfirm();
     void ForbidConfirm();

@@ -1,7 +1,9 @@
 #include "DataLoader.h"
 
+#include "DataManager.h"
 #include "GameData.h"
 #include "PlayerData.h"
+#include "game/common/Constants.h"
 
 #include <exception>
 
@@ -22,6 +24,13 @@ void DataLoader::Load()
     std::exception_ptr progressError;
     try
     {
+        // A round that a crash interrupted is completed first, so that the progress read next agrees with
+        // the records.
+        DataManager::RecoverInterruptedSave();
+        for (const char* list : {Constants::FILE_NAME_MEMORYLISTPACKET, Constants::FILE_NAME_MATCHINGPACKET})
+        {
+            DataManager::RepairInterruptedAppend(list);
+        }
         GameData::Load();
     }
     catch (...)

@@ -3,6 +3,7 @@
 #include "eGender.h"
 #include "eLanguage.h"
 
+#include <optional>
 #include <string>
 
 namespace Data
@@ -10,17 +11,25 @@ namespace Data
 // The player profile, saved to the profile file after every change.
 struct Player
 {
-    std::string ParticipantID = "nil";
+    // The stored meaning of "no participant ID"; never shown to a person, and exported as an empty ID.
+    static constexpr const char* NO_PARTICIPANT_ID = "nil";
+
+    std::string ParticipantID = NO_PARTICIPANT_ID;
     // The installation identifier that every research record carries.
     std::string FakeGUID = "nil";
-    std::string Name = "Player";
-    int Age = 0;
-    std::string Country = "Unknown";
+    // Empty, or none, until the player gives it: a value nobody gave is not recorded as data.
+    std::string Name;
+    std::optional<int> Age;
+    std::string Country;
     eLanguage DisplayLanguage = eLanguage::English;
     eLanguage GameLanguage = eLanguage::English;
-    eGender Gender = eGender::Male;
+    std::optional<eGender> Gender;
     bool FirstStart = true;
     bool TutorialShown = false;
+
+    bool HasParticipantID() const { return ParticipantID != NO_PARTICIPANT_ID; }
+    // The ID as a person may see it: empty when there is none.
+    std::string ShownParticipantID() const { return HasParticipantID() ? ParticipantID : std::string(); }
 
     template <class Self, class Visit> static void VisitFields(Self& inSelf, Visit&& inVisit)
     {

@@ -1,12 +1,15 @@
 #include "GameData.h"
 
 #include "DataManager.h"
+#include "engine/core/Log.h"
 #include "game/common/ArrayUtils.h"
 #include "game/common/Constants.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -26,6 +29,58 @@ int ClampMoney(std::int64_t inValue)
 float NotNegative(float inValue)
 {
     return inValue < 0.0f ? 0.0f : inValue;
+}
+
+void WarnBounded(const std::string& inKey, const std::string& inWhat)
+{
+    Log::Warning(Constants::FILE_PATH() + Constants::FILE_NAME_GAMEDATA + ": " + inKey + ": " + inWhat);
+}
+
+// A counter that no play can reach (a hand-edited file) is held to its range, which for the lower end is
+// the field's default.
+void BoundCounter(const char* inKey, int& ioValue, int inLowest, int inHighest)
+{
+    if (ioValue < inLowest || ioValue > inHighest)
+    {
+        const int bounded = std::clamp(ioValue, inLowest, inHighest);
+        WarnBounded(inKey, std::to_string(ioValue) + " is out of range; it is bounded to " +
+                               std::to_string(bounded));
+        ioValue = bounded;
+    }
+}
+
+// A value that is no number (null, infinite) is left out of its history, so that it does not turn every
+// later average into nonsense; the append operations bound the others.
+void BoundHistory(const char* inKey, std::vector<float>& ioValues)
+{
+    std::vector<float> kept;
+    kept.reserve(ioValues.size());
+    for (std::size_t i = 0; i < ioValues.size(); ++i)
+    {
+        const float value = ioValues[i];
+        if (std::isfinite(value))
+        {
+            kept.push_back(value);
+            continue;
+        }
+        WarnBounded(std::string(inKey) + "[" + std::to_string(i) + "]",
+                    (std::isnan(value) ? std::string("null") : std::string("infinite")) +
+                        " is no result; it is left out");
+    }
+    ioValues = std::move(kept);
+}
+
+void BoundStored(Data::Game& ioStored)
+{
+    const int most = std::numeric_limits<int>::max();
+    BoundCounter("XP", ioStored.XP, 0, most);
+    BoundCounter("Level", ioStored.Level, Data::Game{}.Level, most);
+    BoundCounter("Money", ioStored.Money, Constants::MIN_MONEY, Constants::MAX_MONEY);
+    BoundCounter("Highscore", ioStored.Highscore, 0, most);
+    BoundHistory("MemoryListAccuracies", ioStored.MemoryListAccuracies);
+    BoundHistory("MemoryListResponseTimes", ioStored.MemoryListResponseTimes);
+    BoundHistory("MatchingAccuracies", ioStored.MatchingAccuracies);
+    BoundHistory("MatchingTimings", ioStored.MatchingTimings);
 }
 } // namespace
 
@@ -205,11 +260,12 @@ void GameData::Load()
     // A load that failed part way (its final write, say) may be tried again; it must not add the histories
     // twice.
     CurrentData = {};
-    const auto stored = DataManager::GetObjectFromJSON<Data::Game>(Constants::FILE_NAME_GAMEDATA);
+    auto stored = DataManager::GetSoundFieldsFromJSON<Data::Game>(Constants::FILE_NAME_GAMEDATA);
     if (!stored)
     {
         return;
     }
+    BoundStored(*stored);
     _loading.Run(
         [&]
         {

@@ -1,6 +1,7 @@
 #include "JSONUtils.h"
 
 #include "engine/core/JSONReader.h"
+#include "engine/core/Utf8.h"
 
 #include <charconv>
 #include <cmath>
@@ -22,45 +23,6 @@ float ToFloat(double inValue)
         return inValue > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     }
     return static_cast<float>(inValue);
-}
-
-bool IsContinuation(std::string_view inText, std::size_t inIndex, unsigned char inLow = 0x80,
-                    unsigned char inHigh = 0xBF)
-{
-    if (inIndex >= inText.size())
-    {
-        return false;
-    }
-    const auto byte = static_cast<unsigned char>(inText[inIndex]);
-    return byte >= inLow && byte <= inHigh;
-}
-
-// The length of the well-formed UTF-8 sequence that starts at inIndex, or 0 when it is not one (overlong
-// forms, surrogates and code points above U+10FFFF included).
-std::size_t SequenceLength(std::string_view inText, std::size_t inIndex)
-{
-    const auto lead = static_cast<unsigned char>(inText[inIndex]);
-    const std::size_t i = inIndex + 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-    {
-        return IsContinuation(inText, i) ? 2 : 0;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF)
-    {
-        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-        return IsContinuation(inText, i, low, high) && IsContinuation(inText, i + 1) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4)
-    {
-        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-        return IsContinuation(inText, i, low, high) && IsContinuation(inText, i + 1) &&
-                       IsContinuation(inText, i + 2)
-                   ? 4
-                   : 0;
-    }
-    return 0;
 }
 
 void WriteEscaped(std::string& outText, unsigned char inByte)
@@ -252,7 +214,7 @@ void JSONUtils::WriteString(std::string& outText, std::string_view inValue)
             ++i;
             continue;
         }
-        const std::size_t length = SequenceLength(inValue, i);
+        const std::size_t length = Utf8::SequenceLength(inValue, i);
         if (length == 0)
         {
             outText += REPLACEMENT_CHARACTER;
@@ -265,25 +227,25 @@ void JSONUtils::WriteString(std::string& outText, std::string_view inValue)
     outText += '"';
 }
 
-float JSONUtils::ReadFloat(const Reader& inValue, const Path& inPath)
+float JSONUtils::ReadFloat(Reader inValue, const Path& inPath)
 {
     if (inValue.is_null())
     {
         return std::numeric_limits<float>::quiet_NaN();
     }
-    Expect(inValue.is_number(), inValue, "a number", inPath);
-    return ToFloat(inValue.get<double>());
+    Expect(JSONDocument::IsNumber(inValue), inValue, "a number", inPath);
+    return ToFloat(inValue.get_double().value_unsafe());
 }
 
-int JSONUtils::ReadInt(const Reader& inValue, const Path& inPath)
+int JSONUtils::ReadInt(Reader inValue, const Path& inPath)
 {
-    Expect(inValue.is_number_integer(), inValue, "an integer", inPath);
-    const std::optional<int> value = JSONReader::ToInt32(inValue);
+    Expect(JSONDocument::IsInteger(inValue), inValue, "an integer", inPath);
+    const std::optional<int> value = JSONDocument::ToInt32(inValue);
     Expect(value.has_value(), inValue, "a 32-bit integer", inPath);
     return *value;
 }
 
-void JSONUtils::Expect(bool inOk, const Reader& inValue, const char* inWanted, const Path& inPath)
+void JSONUtils::Expect(bool inOk, Reader inValue, const char* inWanted, const Path& inPath)
 {
     if (inOk)
     {
@@ -291,19 +253,141 @@ void JSONUtils::Expect(bool inOk, const Reader& inValue, const char* inWanted, c
     }
     const std::string where = inPath.Text();
     throw JSONShapeError((where.empty() ? std::string("the root") : where) + ": expected " + inWanted +
-                         ", found " + inValue.type_name() + " " + JSONReader::Excerpt(inValue));
+                         ", found " + JSONDocument::TypeName(inValue) + " " + JSONDocument::Excerpt(inValue));
 }
 
-JSONUtils::Reader JSONUtils::Parse(const std::string& inJSON)
+JSONDocument JSONUtils::Parse(std::string_view inJSON)
 {
     try
     {
-        return JSONReader::Parse(inJSON);
+        return JSONDocument::Parse(inJSON);
     }
     catch (const JSONReadError& error)
     {
         throw JSONShapeError(std::string("not JSON: ") + error.what());
     }
+}
+
+namespace
+{
+// The code unit of a "\uXXXX" escape at inAt (on the backslash), or none.
+std::optional<unsigned> EscapedUnit(std::string_view inText, std::size_t inAt)
+{
+    if (inAt + 6 > inText.size() || inText[inAt] != '\\' || inText[inAt + 1] != 'u')
+    {
+        return std::nullopt;
+    }
+    unsigned unit = 0;
+    const auto [end, error] = std::from_chars(inText.data() + inAt + 2, inText.data() + inAt + 6, unit, 16);
+    if (error != std::errc{} || end != inText.data() + inAt + 6)
+    {
+        return std::nullopt;
+    }
+    return unit;
+}
+
+bool IsHighSurrogate(std::optional<unsigned> inUnit)
+{
+    return inUnit && *inUnit >= 0xD800 && *inUnit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(std::optional<unsigned> inUnit)
+{
+    return inUnit && *inUnit >= 0xDC00 && *inUnit <= 0xDFFF;
+}
+} // namespace
+
+std::optional<std::string> JSONUtils::WithBadTextReplaced(std::string_view inJSON)
+{
+    std::string text;
+    text.reserve(inJSON.size());
+    bool replaced = false;
+    bool inString = false;
+    std::size_t i = 0;
+    while (i < inJSON.size())
+    {
+        const auto byte = static_cast<unsigned char>(inJSON[i]);
+        if (byte >= 0x80)
+        {
+            const std::size_t length = Utf8::SequenceLength(inJSON, i);
+            if (length == 0)
+            {
+                text += REPLACEMENT_CHARACTER;
+                replaced = true;
+                ++i;
+                continue;
+            }
+            text.append(inJSON.substr(i, length));
+            i += length;
+            continue;
+        }
+        if (byte == '"')
+        {
+            inString = !inString;
+        }
+        else if (inString && byte == '\\')
+        {
+            const std::optional<unsigned> unit = EscapedUnit(inJSON, i);
+            if (IsHighSurrogate(unit) && IsLowSurrogate(EscapedUnit(inJSON, i + 6)))
+            {
+                text.append(inJSON.substr(i, 12));
+                i += 12;
+                continue;
+            }
+            if (IsHighSurrogate(unit) || IsLowSurrogate(unit))
+            {
+                text += "\\ufffd";
+                replaced = true;
+                i += 6;
+                continue;
+            }
+            // Any other escape: both characters, so that an escaped quote does not end the string.
+            text.append(inJSON.substr(i, std::min<std::size_t>(2, inJSON.size() - i)));
+            i += 2;
+            continue;
+        }
+        text += static_cast<char>(byte);
+        ++i;
+    }
+    if (!replaced)
+    {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<std::string> JSONUtils::RepairedInterruptedAppend(std::string_view inJSON)
+{
+    const std::vector<std::string_view> items = ItemTexts(inJSON);
+    if (items.empty() || !inJSON.starts_with(LIST_OPENING))
+    {
+        return std::nullopt;
+    }
+    const std::size_t wholeEnd =
+        static_cast<std::size_t>(items.back().data() + items.back().size() - inJSON.data());
+    const std::string_view rest = inJSON.substr(wholeEnd);
+    if (rest == LIST_END)
+    {
+        return std::nullopt;
+    }
+    // What an append leaves when it stops part way: the start of the end (the item was whole), the separator
+    // and an item cut short, or the first bytes of the separator over the old end.
+    std::string opening(ITEM_SEPARATOR);
+    opening += '{';
+    bool interrupted =
+        LIST_END.starts_with(rest) || std::string_view(opening).starts_with(rest) ||
+        (rest.starts_with(opening) && ValueEnd(rest, opening.size() - 1) == std::string_view::npos);
+    for (std::size_t written = 1; !interrupted && written < LIST_END.size(); ++written)
+    {
+        interrupted = rest == std::string(opening.substr(0, written)) + std::string(LIST_END.substr(written));
+    }
+    if (!interrupted)
+    {
+        return std::nullopt;
+    }
+    std::string repaired(inJSON.substr(0, wholeEnd));
+    repaired += LIST_END;
+    return repaired;
 }
 
 std::vector<std::string_view> JSONUtils::ItemTexts(std::string_view inJSON)

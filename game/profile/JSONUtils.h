@@ -2,7 +2,8 @@
 
 #include "JSONShapeError.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JSONDocument.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ template <class T>
 concept JSONRecord = requires(T& inRecord)
 {
     T::VisitFields(inRecord, [](const char*, auto&) {});
+};
+
+// A value that may be missing: null in the text.
+template <class T> struct IsOptionalField : std::false_type
+{
+};
+template <class T> struct IsOptionalField<std::optional<T>> : std::true_type
+{
 };
 
 // Records to JSON text and back. Members appear in declaration order, one per line when pretty-printed;
@@ -57,6 +66,21 @@ public:
         return RecordToJSON(Wrapper<T>{inArray}, inPrettyPrint);
     }
 
+    // The pretty text of a list as ToJSON writes it: the opening up to the first item, the separator before
+    // each further item, and the end after the last. A record is appended by writing the separator and the
+    // item in place of the end, followed by the end again.
+    static constexpr std::string_view LIST_OPENING = "{\n    \"Items\": [\n        ";
+    static constexpr std::string_view ITEM_SEPARATOR = ",\n        ";
+    static constexpr std::string_view LIST_END = "\n    ]\n}";
+
+    // The pretty text of one record as an item of a list.
+    template <JSONRecord T> static std::string ItemToJSON(const T& inItem)
+    {
+        std::string text;
+        Write(text, inItem, true, LIST_ITEM_DEPTH);
+        return text;
+    }
+
     // Turns the pretty text of a non-empty list, as ToJSON writes it, into the text of that list with the
     // item added last, without reading the list. False (and the text unchanged) when the text does not end as
     // such a list does.
@@ -67,12 +91,23 @@ public:
             return false;
         }
         ioJSON.resize(ioJSON.size() - LIST_END.size());
-        ioJSON += ',';
-        NewLine(ioJSON, true, LIST_ITEM_DEPTH);
-        Write(ioJSON, inItem, true, LIST_ITEM_DEPTH);
+        ioJSON += ITEM_SEPARATOR;
+        ioJSON += ItemToJSON(inItem);
         ioJSON += LIST_END;
         return true;
     }
+
+    // A list of records as a bare JSON array, on one line.
+    template <JSONRecord T> static std::string ListToJSON(const std::vector<T>& inList)
+    {
+        std::string text;
+        Write(text, inList, false, 0);
+        return text;
+    }
+
+    // The text of a list whose end an interrupted append cut off, with the unfinished item dropped and the
+    // end written again; none when the text is not such a list (damage of another kind).
+    static std::optional<std::string> RepairedInterruptedAppend(std::string_view inJSON);
 
     // One record as the whole text.
     template <JSONRecord T> static std::string RecordToJSON(const T& inRecord, bool inPrettyPrint)
@@ -82,10 +117,11 @@ public:
         return text;
     }
 
-    template <JSONRecord T> static T RecordFromJSON(const std::string& inJSON)
+    template <JSONRecord T> static T RecordFromJSON(std::string_view inJSON)
     {
         T record{};
-        Read(Parse(inJSON), record, Path{});
+        const JSONDocument document = Parse(inJSON);
+        Read(document.Root(), record, Path{});
         return record;
     }
 
@@ -95,22 +131,24 @@ public:
     template <JSONRecord T>
     static T SoundFieldsFromJSON(const std::string& inJSON, std::vector<std::string>& outProblems)
     {
-        const Reader root = Parse(inJSON);
+        const JSONDocument document = Parse(inJSON);
+        const Reader root = document.Root();
         const Path rootPath{};
         Expect(root.is_object(), root, "an object", rootPath);
+        const simdjson::dom::object members = root.get_object().value_unsafe();
         T record{};
         T::VisitFields(record,
                        [&](const char* inName, auto& inField)
                        {
-                           const auto member = root.find(inName);
-                           if (member == root.end())
+                           Reader member;
+                           if (members.at_key(inName).get(member))
                            {
                                return;
                            }
                            auto value = inField;
                            try
                            {
-                               Read(*member, value, Path{&rootPath, inName});
+                               Read(member, value, Path{&rootPath, inName});
                                inField = std::move(value);
                            }
                            catch (const JSONShapeError& error)
@@ -121,6 +159,10 @@ public:
         return record;
     }
 
+    // The text with every lone surrogate escape (\ud800 without its pair) and every byte that is not UTF-8
+    // replaced by U+FFFD, so that a hand-edited file reads again; none when there was nothing to replace.
+    static std::optional<std::string> WithBadTextReplaced(std::string_view inJSON);
+
     // The records of a damaged list that can still be read: each whole item of "Items", in order, up to the
     // first one that is cut off or does not fit the record. Nothing for text without such a list.
     template <JSONRecord T> static std::vector<T> ReadableItems(const std::string& inJSON)
@@ -130,7 +172,7 @@ public:
         {
             try
             {
-                records.push_back(RecordFromJSON<T>(std::string(item)));
+                records.push_back(RecordFromJSON<T>(item));
             }
             catch (const JSONShapeError&)
             {
@@ -141,9 +183,8 @@ public:
     }
 
 private:
-    using Reader = nlohmann::json;
+    using Reader = JSONDocument::Value;
 
-    static constexpr std::string_view LIST_END = "\n    ]\n}";
     static constexpr int LIST_ITEM_DEPTH = 2;
 
     template <class T> static constexpr bool IsPlainValue()
@@ -169,6 +210,17 @@ private:
                            });
             NewLine(outText, inPretty, inDepth);
             outText += '}';
+        }
+        else if constexpr (IsOptionalField<T>::value)
+        {
+            if (inValue)
+            {
+                Write(outText, *inValue, inPretty, inDepth);
+            }
+            else
+            {
+                outText += "null";
+            }
         }
         else if constexpr (std::is_same_v<T, float>)
         {
@@ -220,20 +272,34 @@ private:
         std::string Text() const;
     };
 
-    template <class T> static void Read(const Reader& inValue, T& outField, const Path& inPath)
+    template <class T> static void Read(Reader inValue, T& outField, const Path& inPath)
     {
         if constexpr (JSONRecord<T>)
         {
             Expect(inValue.is_object(), inValue, "an object", inPath);
+            const simdjson::dom::object members = inValue.get_object().value_unsafe();
             T::VisitFields(outField,
                            [&](const char* inName, auto& inField)
                            {
-                               const auto member = inValue.find(inName);
-                               if (member != inValue.end())
+                               Reader member;
+                               if (!members.at_key(inName).get(member))
                                {
-                                   Read(*member, inField, Path{&inPath, inName});
+                                   Read(member, inField, Path{&inPath, inName});
                                }
                            });
+        }
+        else if constexpr (IsOptionalField<T>::value)
+        {
+            if (inValue.is_null())
+            {
+                outField.reset();
+            }
+            else
+            {
+                typename T::value_type value{};
+                Read(inValue, value, inPath);
+                outField = std::move(value);
+            }
         }
         else if constexpr (std::is_same_v<T, float>)
         {
@@ -251,24 +317,26 @@ private:
         }
         else if constexpr (std::is_same_v<T, bool>)
         {
-            Expect(inValue.is_boolean(), inValue, "a boolean", inPath);
-            outField = inValue.get<bool>();
+            Expect(inValue.is_bool(), inValue, "a boolean", inPath);
+            outField = inValue.get_bool().value_unsafe();
         }
         else if constexpr (std::is_same_v<T, std::string>)
         {
             Expect(inValue.is_string(), inValue, "a string", inPath);
-            outField = inValue.get_ref<const std::string&>();
+            outField = std::string(inValue.get_string().value_unsafe());
         }
         else
         {
             Expect(inValue.is_array(), inValue, "an array", inPath);
+            const simdjson::dom::array elements = inValue.get_array().value_unsafe();
             outField.clear();
-            outField.reserve(inValue.size());
-            for (std::size_t i = 0; i < inValue.size(); ++i)
+            outField.reserve(elements.size());
+            std::size_t i = 0;
+            for (const Reader element : elements)
             {
-                typename T::value_type element{};
-                Read(inValue[i], element, Path{&inPath, nullptr, i});
-                outField.push_back(std::move(element));
+                typename T::value_type value{};
+                Read(element, value, Path{&inPath, nullptr, i++});
+                outField.push_back(std::move(value));
             }
         }
     }
@@ -277,10 +345,10 @@ private:
     static void WriteFloat(std::string& outText, float inValue);
     // Escapes as JSON needs; bytes that are not valid UTF-8 become U+FFFD, so the file stays readable.
     static void WriteString(std::string& outText, std::string_view inValue);
-    static float ReadFloat(const Reader& inValue, const Path& inPath);
-    static int ReadInt(const Reader& inValue, const Path& inPath);
-    static void Expect(bool inOk, const Reader& inValue, const char* inWanted, const Path& inPath);
-    static Reader Parse(const std::string& inJSON);
+    static float ReadFloat(Reader inValue, const Path& inPath);
+    static int ReadInt(Reader inValue, const Path& inPath);
+    static void Expect(bool inOk, Reader inValue, const char* inWanted, const Path& inPath);
+    static JSONDocument Parse(std::string_view inJSON);
     // The texts of the whole values of the root object's "Items" array, up to the first that is cut off.
     static std::vector<std::string_view> ItemTexts(std::string_view inJSON);
 };

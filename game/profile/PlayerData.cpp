@@ -10,7 +10,7 @@ void PlayerData::SetName(const std::string& inNewName)
     Save();
 }
 
-void PlayerData::SetAge(int inNewAge)
+void PlayerData::SetAge(std::optional<int> inNewAge)
 {
     CurrentData.Age = inNewAge;
     OnPlayerAgeChanged.Invoke();
@@ -38,7 +38,7 @@ void PlayerData::SetGameLanguage(eLanguage inNewLanguage)
     Save();
 }
 
-void PlayerData::SetGender(eGender inNewGender)
+void PlayerData::SetGender(std::optional<eGender> inNewGender)
 {
     CurrentData.Gender = inNewGender;
     OnGenderChanged.Invoke();

@@ -22,11 +22,11 @@ public:
     static inline Action OnParticipantIDChanged;
 
     static void SetName(const std::string& inNewName);
-    static void SetAge(int inNewAge);
+    static void SetAge(std::optional<int> inNewAge);
     static void SetCountry(const std::string& inNewCountry);
     static void SetDisplayLanguage(eLanguage inNewLanguage);
     static void SetGameLanguage(eLanguage inNewLanguage);
-    static void SetGender(eGender inNewGender);
+    static void SetGender(std::optional<eGender> inNewGender);
     static void SetParticipantID(const std::string& inNewParticipantID);
     static void SetFakeGUID(const std::string& inNewFakeGUID);
     static void SetFirstStart(bool inShown);

@@ -8,13 +8,6 @@
 #include <algorithm>
 #include <exception>
 
-struct DataSender::TableRows
-{
-    const char* Table;
-    const char* FileName;
-    std::vector<ResearchRow> Rows;
-};
-
 namespace
 {
 template <class Packet> std::vector<ResearchRow> RowsOf(const std::vector<Packet>& inPackets)
@@ -34,12 +27,20 @@ bool DataSender::SendDataToDatabase(const DeploymentSettings& inSettings,
                                     const std::vector<MatchingPacket>& inMatchingPackets,
                                     std::string& outError, std::vector<std::string>* outLeftOut)
 {
+    return SendTables(
+        inSettings,
+        {{TABLE_NAME_WORDMEMORY, Constants::FILE_NAME_MEMORYLISTPACKET, RowsOf(inMemoryListPackets)},
+         {TABLE_NAME_CARDMATCHING, Constants::FILE_NAME_MATCHINGPACKET, RowsOf(inMatchingPackets)}},
+        outError, outLeftOut);
+}
+
+bool DataSender::SendTables(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables,
+                            std::string& outError, std::vector<std::string>* outLeftOut)
+{
     FailedToSendData = false;
     try
     {
-        std::vector<TableRows> tables = {
-            {TABLE_NAME_WORDMEMORY, Constants::FILE_NAME_MEMORYLISTPACKET, RowsOf(inMemoryListPackets)},
-            {TABLE_NAME_CARDMATCHING, Constants::FILE_NAME_MATCHINGPACKET, RowsOf(inMatchingPackets)}};
+        std::vector<TableRows> tables = inTables;
         const std::vector<std::string> leftOut = LeaveOutTooLong(tables);
         for (const std::string& note : leftOut)
         {
@@ -117,8 +118,45 @@ std::vector<std::string> DataSender::LeaveOutTooLong(std::vector<TableRows>& ioT
     return notes;
 }
 
-std::string DataSender::WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables)
+std::string DataSender::KeepTableColumns(SqlConnection& ioConnection, TableRows& ioTable)
 {
+    if (ioTable.Rows.empty())
+    {
+        return "";
+    }
+    // The catalogue, not the table: the upload's login may read only some of the table's columns.
+    SqlRowSet found;
+    const SqlResult result = ioConnection.Query(
+        "SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = 'dbo' AND TABLE_NAME = @Table",
+        {SqlParameter::Text("@Table", ioTable.Table)}, found);
+    if (!result)
+    {
+        return Describe("SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS", result);
+    }
+    std::vector<std::string> columns;
+    for (const std::vector<SqlCell>& row : found.Rows)
+    {
+        if (const std::string* name = row.empty() ? nullptr : std::get_if<std::string>(&row.front().Get()))
+        {
+            columns.push_back(*name);
+        }
+    }
+    for (ResearchRow& row : ioTable.Rows)
+    {
+        row.KeepColumnsOf(columns);
+    }
+    return "";
+}
+
+std::string DataSender::WriteRows(SqlConnection& ioConnection, std::vector<TableRows> inTables)
+{
+    for (TableRows& table : inTables)
+    {
+        if (std::string error = KeepTableColumns(ioConnection, table); !error.empty())
+        {
+            return error;
+        }
+    }
     // With XACT_ABORT the server itself ends the transaction on an error, whatever reaches the client.
     if (std::string error = Run(ioConnection, "SET XACT_ABORT ON; BEGIN TRANSACTION"); !error.empty())
     {
@@ -167,15 +205,16 @@ std::string DataSender::Run(SqlConnection& ioConnection, std::string_view inSql,
                             const std::vector<SqlParameter>& inParameters)
 {
     const SqlResult result = ioConnection.Execute(inSql, inParameters);
-    if (result)
+    return result ? "" : Describe(inSql.substr(0, inSql.find(" (")), result);
+}
+
+std::string DataSender::Describe(std::string_view inStatement, const SqlResult& inResult)
+{
+    // Opening words only: a statement's text names no values, since they are all bound.
+    const std::string statement(inStatement);
+    if (inResult.TimedOut)
     {
-        return "";
+        return statement + " took longer than " + std::to_string(COMMAND_TIMEOUT) + " s: " + inResult.Error;
     }
-    // The statement's opening words; its text names no values, since they are all bound.
-    const std::string statement(inSql.substr(0, inSql.find(" (")));
-    if (result.TimedOut)
-    {
-        return statement + " took longer than " + std::to_string(COMMAND_TIMEOUT) + " s: " + result.Error;
-    }
-    return statement + " failed: " + result.Error;
+    return statement + " failed: " + inResult.Error;
 }

@@ -4,6 +4,7 @@
 #include "MatchingPacket.h"
 #include "MemoryListPacket.h"
 #include "UploadStatements.h"
+#include "engine/sql/SqlResult.h"
 
 #include <atomic>
 #include <string>
@@ -43,18 +44,31 @@ public:
                                    const std::vector<MatchingPacket>& inMatchingPackets,
                                    std::string& outError, std::vector<std::string>* outLeftOut = nullptr);
 
-private:
-    struct TableRows;
+    // The rows of one record file for its table.
+    struct TableRows
+    {
+        std::string Table;
+        std::string FileName;
+        std::vector<ResearchRow> Rows;
+    };
+    // The same upload for the rows of any registered record types, one table each.
+    static bool SendTables(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables,
+                           std::string& outError, std::vector<std::string>* outLeftOut = nullptr);
 
+private:
     // Each returns the reason of a failure, or the empty string.
     static std::string Send(const DeploymentSettings& inSettings, const std::vector<TableRows>& inTables);
     // Removes the rows that no column can hold; returns a note for each.
     static std::vector<std::string> LeaveOutTooLong(std::vector<TableRows>& ioTables);
-    static std::string WriteRows(SqlConnection& ioConnection, const std::vector<TableRows>& inTables);
+    static std::string WriteRows(SqlConnection& ioConnection, std::vector<TableRows> inTables);
+    // Fits the rows to the columns that the server's table has: an older table lacks the added ones.
+    static std::string KeepTableColumns(SqlConnection& ioConnection, TableRows& ioTable);
     static std::string RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable);
     static std::string InsertRows(SqlConnection& ioConnection, const TableRows& inTable);
     static std::string RunAll(SqlConnection& ioConnection,
                               const std::vector<UploadStatements::Statement>& inStatements);
     static std::string Run(SqlConnection& ioConnection, std::string_view inSql,
                            const std::vector<SqlParameter>& inParameters = {});
+    // The failure of a statement, named by its opening words.
+    static std::string Describe(std::string_view inStatement, const SqlResult& inResult);
 };

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "MatchingCell.h"
 #include "MatchingTurn.h"
 
+#include <limits>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +15,10 @@ struct MatchingPacket
     std::string GUID;
     std::string ParticipantID;
     std::string Nickname;
-    int Age = 0;
+    // None when the participant gave none.
+    std::optional<int> Age;
     std::string Country;
-    std::string Gender;
+    std::optional<std::string> Gender;
     std::string Language;
     std::string GridSize;
     float TimeSpent = 0.0f;
@@ -25,8 +30,24 @@ struct MatchingPacket
     std::string Theme;
     std::vector<MatchingTurn> Turns;
     bool Sent = false;
-    // Added after the fields above, so that readers that know only those keep working: the study and its
-    // version (empty and 0 in records written before).
+
+    // Fields added after the ones above, so that readers that know only those keep working. Records written
+    // before they existed read them as empty, none or NaN: missing, never a made-up value.
+    // The wall-clock time of the press that found the last pair, UTC: "2026-03-14T09:26:53.589Z".
+    std::string RecordedAt;
+    // The same for every record of one start of the program.
+    std::string SessionId;
+    std::string AppVersion;
+    // The seed of the round's random draws: the board's layout.
+    std::optional<int> Seed;
+    // The picture of every cell, from the top row down and left to right.
+    std::optional<std::vector<MatchingCell>> Layout;
+    // Whether the participant skipped the rest of the memorising time, and how long it lasted in seconds.
+    std::optional<bool> MemorizeSkipped;
+    float MemorizeSeconds = std::numeric_limits<float>::quiet_NaN();
+    // The median real length of the round's frames, in seconds: the grain of its times.
+    float FrameSeconds = std::numeric_limits<float>::quiet_NaN();
+    // The study and its version (empty and 0 in records written before).
     std::string StudyId;
     int StudyVersion = 0;
 
@@ -52,6 +73,14 @@ struct MatchingPacket
         inVisit("Theme", inSelf.Theme);
         inVisit("Turns", inSelf.Turns);
         inVisit("Sent", inSelf.Sent);
+        inVisit("RecordedAt", inSelf.RecordedAt);
+        inVisit("SessionId", inSelf.SessionId);
+        inVisit("AppVersion", inSelf.AppVersion);
+        inVisit("Seed", inSelf.Seed);
+        inVisit("Layout", inSelf.Layout);
+        inVisit("MemorizeSkipped", inSelf.MemorizeSkipped);
+        inVisit("MemorizeSeconds", inSelf.MemorizeSeconds);
+        inVisit("FrameSeconds", inSelf.FrameSeconds);
         inVisit("StudyId", inSelf.StudyId);
         inVisit("StudyVersion", inSelf.StudyVersion);
     }

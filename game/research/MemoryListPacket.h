@@ -1,5 +1,9 @@
 #pragma once
 
+#include "MemoryListPick.h"
+
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +13,12 @@ struct MemoryListPacket
     std::string GUID;
     std::string ParticipantID;
     std::string Nickname;
-    int Age = 0;
+    // None when the participant gave none.
+    std::optional<int> Age;
     std::string Country;
-    // Enumerator names: "Male", "Female", "Other"; "English", "Chinese", "Malay", "Tamil".
-    std::string Gender;
+    // Enumerator names: "Male", "Female", "Other" (none when not given); "English", "Chinese", "Malay",
+    // "Tamil".
+    std::optional<std::string> Gender;
     std::string Language;
     std::vector<std::string> WordPool;
     std::vector<std::string> WordsShown;
@@ -26,8 +32,30 @@ struct MemoryListPacket
     float WordDisplayRate = 0.0f;
     bool Cheats = false;
     bool Sent = false;
-    // Added after the fields above, so that readers that know only those keep working. The list's critical
-    // word, never shown and always offered; empty when the list has none (and in records written before).
+
+    // Fields added after the ones above, so that readers that know only those keep working. Records written
+    // before they existed read them as empty, none or NaN: missing, never a made-up value.
+    // The wall-clock time of the press that confirmed the answer, UTC: "2026-03-14T09:26:53.589Z".
+    std::string RecordedAt;
+    // The same for every record of one start of the program.
+    std::string SessionId;
+    std::string AppVersion;
+    // The seed of the round's random draws: the words shown and the order of the options.
+    std::optional<int> Seed;
+    // The language of the words ("Language" above is the display language).
+    std::string GameLanguage;
+    std::string PoolId;
+    // The display settings of the round, beside WordDisplayRate; seconds, a share from 0 to 1, and a count.
+    float FirstWordDelay = std::numeric_limits<float>::quiet_NaN();
+    float PercentageOfCorrectWords = std::numeric_limits<float>::quiet_NaN();
+    std::optional<bool> ShuffleWords;
+    std::optional<int> WordCount;
+    float ScoreDelay = std::numeric_limits<float>::quiet_NaN();
+    // Every pick and unpick, in order.
+    std::optional<std::vector<MemoryListPick>> Picks;
+    // The median real length of the round's frames, in seconds: the grain of its times.
+    float FrameSeconds = std::numeric_limits<float>::quiet_NaN();
+    // The list's critical word, never shown and always offered; empty when the list has none.
     std::string CriticalWord;
     bool CriticalWordPicked = false;
     // The study and its version (empty and 0 in records written before).
@@ -56,6 +84,19 @@ struct MemoryListPacket
         inVisit("WordDisplayRate", inSelf.WordDisplayRate);
         inVisit("Cheats", inSelf.Cheats);
         inVisit("Sent", inSelf.Sent);
+        inVisit("RecordedAt", inSelf.RecordedAt);
+        inVisit("SessionId", inSelf.SessionId);
+        inVisit("AppVersion", inSelf.AppVersion);
+        inVisit("Seed", inSelf.Seed);
+        inVisit("GameLanguage", inSelf.GameLanguage);
+        inVisit("PoolId", inSelf.PoolId);
+        inVisit("FirstWordDelay", inSelf.FirstWordDelay);
+        inVisit("PercentageOfCorrectWords", inSelf.PercentageOfCorrectWords);
+        inVisit("ShuffleWords", inSelf.ShuffleWords);
+        inVisit("WordCount", inSelf.WordCount);
+        inVisit("ScoreDelay", inSelf.ScoreDelay);
+        inVisit("Picks", inSelf.Picks);
+        inVisit("FrameSeconds", inSelf.FrameSeconds);
         inVisit("CriticalWord", inSelf.CriticalWord);
         inVisit("CriticalWordPicked", inSelf.CriticalWordPicked);
         inVisit("StudyId", inSelf.StudyId);

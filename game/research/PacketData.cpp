@@ -1,7 +1,10 @@
 #include "PacketData.h"
 
 #include "DataPacketUtils.h"
+#include "GUIDUtils.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "game/common/Constants.h"
 #include "game/profile/DataManager.h"
@@ -23,8 +26,11 @@ template <class Packet> void FillFromProfile(Packet& outPacket)
     outPacket.Nickname = profile.Name;
     outPacket.Age = profile.Age;
     outPacket.Country = profile.Country;
-    outPacket.Gender = EnumName(profile.Gender);
+    outPacket.Gender =
+        profile.Gender ? std::optional<std::string>(EnumName(*profile.Gender)) : std::optional<std::string>();
     outPacket.Language = EnumName(profile.DisplayLanguage);
+    outPacket.SessionId = PacketData::SessionId();
+    outPacket.AppVersion = Application::Version();
 }
 
 template <class Packet> void FillFromStudy(Packet& outPacket)
@@ -58,7 +64,7 @@ void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<s
                               std::vector<std::string> inSelectedWords,
                               std::vector<std::string> inFalseMemoryWords, float inAccuracy,
                               float inResponseTime, const DisplaySettings& inDisplaySettings,
-                              std::string inCriticalWord)
+                              const MemoryListRound& inRound)
 {
     MemoryListPacket packet;
     FillFromProfile(packet);
@@ -74,16 +80,28 @@ void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<s
     packet.WordDisplayRate = inDisplaySettings.WordDisplayRate;
     packet.Cheats = inDisplaySettings.Cheats;
     packet.Sent = false;
+    packet.RecordedAt = WallClock::IsoUtcAt(inRound.DecidedAt);
+    packet.Seed = inRound.Seed;
+    packet.GameLanguage = inRound.GameLanguage;
+    packet.PoolId = inRound.PoolId;
+    packet.FirstWordDelay = inDisplaySettings.FirstWordDelay;
+    packet.PercentageOfCorrectWords = inDisplaySettings.PercentageOfCorrectWords;
+    packet.ShuffleWords = inDisplaySettings.ShuffleWords;
+    packet.WordCount = inDisplaySettings.WordCount;
+    packet.ScoreDelay = inDisplaySettings.ScoreDelay;
+    packet.Picks = inRound.Picks;
+    packet.FrameSeconds = inRound.FrameSeconds;
+    packet.CriticalWord = inRound.CriticalWord;
     packet.CriticalWordPicked =
-        !inCriticalWord.empty() && std::find(packet.SelectedWords.begin(), packet.SelectedWords.end(),
-                                             inCriticalWord) != packet.SelectedWords.end();
-    packet.CriticalWord = std::move(inCriticalWord);
+        !packet.CriticalWord.empty() && std::find(packet.SelectedWords.begin(), packet.SelectedWords.end(),
+                                                  packet.CriticalWord) != packet.SelectedWords.end();
     Keep(packet, Constants::FILE_NAME_MEMORYLISTPACKET);
     Log::Info("MemoryListPacket created: " + DataPacketUtils::ToString(packet));
 }
 
 void PacketData::CreatePacket(std::string inGridSize, float inTimeSpent, float inAccuracy, int inNumOfTurns,
-                              int inNumOfCardsToMatch, std::vector<MatchingTurn> inTurns, std::string inTheme)
+                              int inNumOfCardsToMatch, std::vector<MatchingTurn> inTurns, std::string inTheme,
+                              const MatchingRound& inRound)
 {
     MatchingPacket packet;
     FillFromProfile(packet);
@@ -96,8 +114,20 @@ void PacketData::CreatePacket(std::string inGridSize, float inTimeSpent, float i
     packet.Theme = std::move(inTheme);
     packet.Turns = std::move(inTurns);
     packet.Sent = false;
+    packet.RecordedAt = WallClock::IsoUtcAt(inRound.DecidedAt);
+    packet.Seed = inRound.Seed;
+    packet.Layout = inRound.Layout;
+    packet.MemorizeSkipped = inRound.MemorizeSkipped;
+    packet.MemorizeSeconds = inRound.MemorizeSeconds;
+    packet.FrameSeconds = inRound.FrameSeconds;
     Keep(packet, Constants::FILE_NAME_MATCHINGPACKET);
     Log::Info("MatchingPacket created: " + DataPacketUtils::ToString(packet));
+}
+
+const std::string& PacketData::SessionId()
+{
+    static const std::string id = GUIDUtils::GetNewGUID();
+    return id;
 }
 
 std::vector<MemoryListPacket> PacketData::GetUnsentMemoryListPackets(bool /*inMarkAsSent*/)

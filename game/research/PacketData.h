@@ -1,7 +1,9 @@
 #pragma once
 
 #include "MatchingPacket.h"
+#include "MatchingRound.h"
 #include "MemoryListPacket.h"
+#include "MemoryListRound.h"
 
 #include <string>
 #include <vector>
@@ -18,10 +20,14 @@ public:
                              std::vector<std::string> inSelectedWords,
                              std::vector<std::string> inFalseMemoryWords, float inAccuracy,
                              float inResponseTime, const DisplaySettings& inDisplaySettings,
-                             std::string inCriticalWord);
+                             const MemoryListRound& inRound);
 
     static void CreatePacket(std::string inGridSize, float inTimeSpent, float inAccuracy, int inNumOfTurns,
-                             int inNumOfCardsToMatch, std::vector<MatchingTurn> inTurns, std::string inTheme);
+                             int inNumOfCardsToMatch, std::vector<MatchingTurn> inTurns, std::string inTheme,
+                             const MatchingRound& inRound);
+
+    // Random per start of the program; every record of the process carries it.
+    static const std::string& SessionId();
 
     // The records made in this process while the data folder could not be written: they are in no file,
     // so no upload can send them.

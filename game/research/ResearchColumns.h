@@ -15,6 +15,10 @@ public:
     static constexpr size_t LANGUAGE_MAX_LENGTH = 32;
     static constexpr size_t GRID_SIZE_MAX_LENGTH = 32;
     static constexpr size_t THEME_MAX_LENGTH = 128;
+    static constexpr size_t RECORDED_AT_MAX_LENGTH = 32;
+    static constexpr size_t SESSION_ID_MAX_LENGTH = 64;
+    static constexpr size_t APP_VERSION_MAX_LENGTH = 64;
+    static constexpr size_t POOL_ID_MAX_LENGTH = 128;
 
     // 0 for a column without a width.
     static constexpr size_t MaxLength(std::string_view inColumn)
@@ -24,6 +28,11 @@ public:
                : inColumn == "Language"      ? LANGUAGE_MAX_LENGTH
                : inColumn == "GridSize"      ? GRID_SIZE_MAX_LENGTH
                : inColumn == "Theme"         ? THEME_MAX_LENGTH
+               : inColumn == "RecordedAt"    ? RECORDED_AT_MAX_LENGTH
+               : inColumn == "SessionId"     ? SESSION_ID_MAX_LENGTH
+               : inColumn == "AppVersion"    ? APP_VERSION_MAX_LENGTH
+               : inColumn == "GameLanguage"  ? LANGUAGE_MAX_LENGTH
+               : inColumn == "PoolId"        ? POOL_ID_MAX_LENGTH
                                              : 0;
     }
 };

@@ -1,8 +1,53 @@
 #include "ResearchRow.h"
 
 #include "ResearchColumns.h"
-#include "engine/sql/Utf16Text.h"
+#include "engine/core/Utf8.h"
 #include "game/common/ArrayUtils.h"
+#include "game/profile/JSONUtils.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace
+{
+bool EqualsIgnoringCase(std::string_view inLeft, std::string_view inRight)
+{
+    return inLeft.size() == inRight.size() &&
+           std::equal(inLeft.begin(), inLeft.end(), inRight.begin(),
+                      [](char inA, char inB)
+                      {
+                          return std::tolower(static_cast<unsigned char>(inA)) ==
+                                 std::tolower(static_cast<unsigned char>(inB));
+                      });
+}
+
+// The turns' presses as a JSON array, one object per turn; none for records made before presses were kept.
+struct TurnPress
+{
+    std::string FirstCard;
+    float FirstPressTime = 0.0f;
+    float SecondPressTime = 0.0f;
+
+    template <class Self, class Visit> static void VisitFields(Self& inSelf, Visit&& inVisit)
+    {
+        inVisit("FirstCard", inSelf.FirstCard);
+        inVisit("FirstPressTime", inSelf.FirstPressTime);
+        inVisit("SecondPressTime", inSelf.SecondPressTime);
+    }
+};
+
+std::string TurnPressesText(const std::vector<MatchingTurn>& inTurns)
+{
+    std::vector<TurnPress> presses;
+    for (const MatchingTurn& turn : inTurns)
+    {
+        presses.push_back({turn.FirstCard, turn.FirstPressTime, turn.SecondPressTime});
+    }
+    const bool any = std::any_of(inTurns.begin(), inTurns.end(),
+                                 [](const MatchingTurn& inTurn) { return !inTurn.FirstCard.empty(); });
+    return any ? JSONUtils::ListToJSON(presses) : std::string();
+}
+} // namespace
 
 ResearchRow::ResearchRow(const MemoryListPacket& inPacket, size_t inPosition) : _position(inPosition)
 {
@@ -20,6 +65,20 @@ ResearchRow::ResearchRow(const MemoryListPacket& inPacket, size_t inPosition) : 
     Add("AverageResponseTime", &SqlParameter::Float, inPacket.AverageResponseTime);
     Add("WordDisplayRate", &SqlParameter::Float, inPacket.WordDisplayRate);
     Add("Cheats", &SqlParameter::Bool, inPacket.Cheats);
+    EndFirstColumns();
+    AddText("RecordedAt", inPacket.RecordedAt);
+    AddText("SessionId", inPacket.SessionId);
+    AddText("AppVersion", inPacket.AppVersion);
+    AddOptional("Seed", &SqlParameter::Int, eSqlType::Int, inPacket.Seed);
+    AddText("GameLanguage", inPacket.GameLanguage);
+    AddText("PoolId", inPacket.PoolId);
+    Add("FirstWordDelay", &SqlParameter::Float, inPacket.FirstWordDelay);
+    Add("PercentageOfCorrectWords", &SqlParameter::Float, inPacket.PercentageOfCorrectWords);
+    AddOptional("ShuffleWords", &SqlParameter::Bool, eSqlType::Bit, inPacket.ShuffleWords);
+    AddOptional("WordCount", &SqlParameter::Int, eSqlType::Int, inPacket.WordCount);
+    Add("ScoreDelay", &SqlParameter::Float, inPacket.ScoreDelay);
+    AddText("Picks", inPacket.Picks ? JSONUtils::ListToJSON(*inPacket.Picks) : std::string());
+    Add("FrameSeconds", &SqlParameter::Float, inPacket.FrameSeconds);
 }
 
 ResearchRow::ResearchRow(const MatchingPacket& inPacket, size_t inPosition) : _position(inPosition)
@@ -34,6 +93,41 @@ ResearchRow::ResearchRow(const MatchingPacket& inPacket, size_t inPosition) : _p
     Add("NumOfCardsToMatch", &SqlParameter::Int, inPacket.NumOfCardsToMatch);
     Add("Theme", &SqlParameter::Text, inPacket.Theme);
     Add("Turns", &SqlParameter::Text, inPacket.ConvertTurnsToString());
+    EndFirstColumns();
+    AddText("RecordedAt", inPacket.RecordedAt);
+    AddText("SessionId", inPacket.SessionId);
+    AddText("AppVersion", inPacket.AppVersion);
+    AddOptional("Seed", &SqlParameter::Int, eSqlType::Int, inPacket.Seed);
+    AddText("Layout", inPacket.Layout ? JSONUtils::ListToJSON(*inPacket.Layout) : std::string());
+    AddOptional("MemorizeSkipped", &SqlParameter::Bool, eSqlType::Bit, inPacket.MemorizeSkipped);
+    Add("MemorizeSeconds", &SqlParameter::Float, inPacket.MemorizeSeconds);
+    Add("FrameSeconds", &SqlParameter::Float, inPacket.FrameSeconds);
+    AddText("TurnPresses", TurnPressesText(inPacket.Turns));
+}
+
+void ResearchRow::AddText(std::string_view inColumn, const std::string& inText)
+{
+    // An added field that a record does not hold (made by an earlier build) is NULL, not empty text.
+    _columns.push_back(inColumn);
+    _values.push_back(inText.empty() ? SqlParameter::Null(NameOf(inColumn), eSqlType::NVarChar)
+                                     : SqlParameter::Text(NameOf(inColumn), inText));
+}
+
+void ResearchRow::KeepColumnsOf(const std::vector<std::string>& inTableColumns)
+{
+    const auto inTable = [&](std::string_view inColumn)
+    {
+        return std::any_of(inTableColumns.begin(), inTableColumns.end(),
+                           [&](const std::string& inName) { return EqualsIgnoringCase(inName, inColumn); });
+    };
+    for (size_t i = _columns.size(); i-- > 0 && IsAdded(i);)
+    {
+        if (!inTable(_columns[i]))
+        {
+            _columns.erase(_columns.begin() + static_cast<std::ptrdiff_t>(i));
+            _values.erase(_values.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }
 
 std::optional<ResearchRow::TooLongField> ResearchRow::FirstTooLongField() const
@@ -45,7 +139,7 @@ std::optional<ResearchRow::TooLongField> ResearchRow::FirstTooLongField() const
         {
             continue;
         }
-        const size_t length = Utf16Text::FromUtf8(_values[i].GetText()).size();
+        const size_t length = Utf8::ToUtf16(_values[i].GetText()).size();
         if (length > maxLength)
         {
             return TooLongField{_columns[i], length, maxLength};
@@ -67,6 +161,34 @@ std::string ResearchRow::FindTooLongField(std::string_view inFileName) const
            std::string(field->Column) + " is " + std::to_string(field->Length) +
            " characters (UTF-16 units) long, but its database column holds at most " +
            std::to_string(field->MaxLength);
+}
+
+std::string ResearchRow::TableDeclaration(std::string_view inTable) const
+{
+    std::string declaration(inTable);
+    for (size_t i = 0; i < _values.size(); ++i)
+    {
+        declaration += (i == 0 ? ":" : ",") + std::string(_columns[i]) + "=";
+        switch (_values[i].GetType())
+        {
+        case eSqlType::NVarChar:
+        {
+            const size_t maxLength = ResearchColumns::MaxLength(_columns[i]);
+            declaration += maxLength == 0 ? "NVARCHAR(MAX)" : "NVARCHAR(" + std::to_string(maxLength) + ")";
+            break;
+        }
+        case eSqlType::Int:
+            declaration += "INT";
+            break;
+        case eSqlType::Real:
+            declaration += "REAL";
+            break;
+        case eSqlType::Bit:
+            declaration += "BIT";
+            break;
+        }
+    }
+    return declaration;
 }
 
 std::string ResearchRow::NameOf(std::string_view inColumn) const

@@ -4,6 +4,7 @@
 #include "MemoryListPacket.h"
 #include "engine/sql/SqlParameter.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,15 +13,24 @@
 
 // One record as a row of its research table: a value for every column, in column order. Each value is a
 // parameter named after its column and the record's position in its file ("@GUID0", "@GUID1", ...), so that
-// the rows of many records can share one statement.
+// the rows of many records can share one statement. The first columns are those of every research
+// database; the columns added later go only to a table that has them.
 class ResearchRow
 {
 public:
     ResearchRow(const MemoryListPacket& inPacket, size_t inPosition);
     ResearchRow(const MatchingPacket& inPacket, size_t inPosition);
+    // An empty row, for a task that adds its columns itself; inPosition is the record's in its file.
+    explicit ResearchRow(size_t inPosition) : _position(inPosition) {}
 
     const std::vector<std::string_view>& Columns() const { return _columns; }
     const std::vector<SqlParameter>& Values() const { return _values; }
+    // Whether the column is one added to the tables later, which an older table lacks.
+    bool IsAdded(size_t inColumn) const { return inColumn >= _firstColumnCount; }
+
+    // Leaves out the added columns that the server's table lacks (names compared as SQL Server does,
+    // ignoring case).
+    void KeepColumnsOf(const std::vector<std::string>& inTableColumns);
 
     struct TooLongField
     {
@@ -34,8 +44,12 @@ public:
     // when every value fits.
     std::string FindTooLongField(std::string_view inFileName) const;
 
-private:
-    // inMake is one of SqlParameter's typed makers.
+    // The table of rows like this one as the research database stand-in takes it ("researchdb --table"):
+    // "Table:Column=TYPE,...", text columns as long as ResearchColumns allows.
+    std::string TableDeclaration(std::string_view inTable) const;
+
+    // The next column, in table order. inColumn must outlive the row (a literal); inMake is one of
+    // SqlParameter's typed makers.
     template <class Value>
     void Add(std::string_view inColumn, SqlParameter (*inMake)(std::string, Value),
              std::type_identity_t<Value> inValue)
@@ -43,9 +57,23 @@ private:
         _columns.push_back(inColumn);
         _values.push_back(inMake(NameOf(inColumn), std::move(inValue)));
     }
+
+private:
     std::string NameOf(std::string_view inColumn) const;
+    // Ends the columns that every research table has.
+    void EndFirstColumns() { _firstColumnCount = _columns.size(); }
+    void AddText(std::string_view inColumn, const std::string& inText);
+    template <class Value>
+    void AddOptional(std::string_view inColumn, SqlParameter (*inMake)(std::string, Value), eSqlType inType,
+                     const std::optional<Value>& inValue)
+    {
+        _columns.push_back(inColumn);
+        _values.push_back(inValue ? inMake(NameOf(inColumn), *inValue) : SqlParameter::Null(NameOf(inColumn), inType));
+    }
 
     size_t _position;
+    // Every column is one of the first until a row says where they end.
+    size_t _firstColumnCount = std::numeric_limits<size_t>::max();
     std::vector<std::string_view> _columns;
     std::vector<SqlParameter> _values;
 };

@@ -3,12 +3,13 @@
 #include "DataSender.h"
 #include "PacketData.h"
 #include "PrefsUtils.h"
+#include "RecordTypes.h"
 #include "UploadWorker.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 #include "game/common/Constants.h"
-#include "game/profile/DataManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -17,26 +18,27 @@ namespace
 {
 // A list file that exists but cannot be read is moved aside and reads as none. The upload must then fail:
 // sending the other records alone would report success for records that never reached the database.
-template <class T> std::vector<T> ReadAllRecords(const std::string& inFileName)
+DataSender::TableRows ReadAllRecords(const RecordType& inType)
 {
-    const std::optional<std::string> text = TextFile::Read(Constants::FILE_PATH() + inFileName);
-    std::optional<std::vector<T>> records = DataManager::GetObjectsFromJSON<T>(inFileName);
-    if (!records && text && !text->empty())
+    const std::optional<std::string> text = TextFile::Read(Constants::FILE_PATH() + inType.FileName);
+    std::optional<std::vector<ResearchRow>> rows = inType.ReadFromDataFolder();
+    if (!rows && text && !text->empty())
     {
-        throw std::runtime_error(inFileName + " cannot be read; it was moved aside");
+        throw std::runtime_error(inType.FileName + " cannot be read; it was moved aside");
     }
-    return records.value_or(std::vector<T>{});
+    return {inType.Table, inType.FileName, rows.value_or(std::vector<ResearchRow>{})};
 }
 } // namespace
 
 void ShareDataUpload::ShareData(bool inShowNotification)
 {
-    std::vector<MemoryListPacket> memoryList;
-    std::vector<MatchingPacket> matching;
+    std::vector<DataSender::TableRows> tables;
     try
     {
-        memoryList = ReadAllRecords<MemoryListPacket>(Constants::FILE_NAME_MEMORYLISTPACKET);
-        matching = ReadAllRecords<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET);
+        for (const RecordType& type : RecordTypes::All())
+        {
+            tables.push_back(ReadAllRecords(type));
+        }
     }
     catch (const std::exception& error)
     {
@@ -49,7 +51,8 @@ void ShareDataUpload::ShareData(bool inShowNotification)
         return;
     }
     const bool sessionKept = PacketData::RoundsNotKept() == 0;
-    if (memoryList.empty() && matching.empty())
+    if (std::all_of(tables.begin(), tables.end(),
+                    [](const DataSender::TableRows& inTable) { return inTable.Rows.empty(); }))
     {
         Log::Info(sessionKept ? "Data is not sent: there are no records to send"
                               : "Data is not sent: there are no records to send, and " +
@@ -73,7 +76,7 @@ void ShareDataUpload::ShareData(bool inShowNotification)
         return;
     }
     _routine = StartRoutine(RefreshAssetBundlesRoutine(
-        std::move(settings), std::move(memoryList), std::move(matching),
+        std::move(settings), std::move(tables),
         [this, inShowNotification, sessionKept](bool inFailed)
         {
             CompleteUpload(inShowNotification, inFailed      ? eShareDataOutcome::Failed
@@ -83,12 +86,11 @@ void ShareDataUpload::ShareData(bool inShowNotification)
 }
 
 Routine ShareDataUpload::RefreshAssetBundlesRoutine(DeploymentSettings inSettings,
-                                                    std::vector<MemoryListPacket> inMemoryListPackets,
-                                                    std::vector<MatchingPacket> inMatchingPackets,
+                                                    std::vector<DataSender::TableRows> inTables,
                                                     std::function<void(bool)> inCompletionAction)
 {
-    const std::shared_ptr<const UploadWorker::Job> job = UploadWorker::Start(
-        std::move(inSettings), std::move(inMemoryListPackets), std::move(inMatchingPackets));
+    const std::shared_ptr<const UploadWorker::Job> job =
+        UploadWorker::Start(std::move(inSettings), std::move(inTables));
     if (!job)
     {
         co_return;

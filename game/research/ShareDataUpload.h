@@ -1,8 +1,7 @@
 #pragma once
 
+#include "DataSender.h"
 #include "DeploymentSettings.h"
-#include "MatchingPacket.h"
-#include "MemoryListPacket.h"
 #include "eShareDataOutcome.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -11,9 +10,9 @@
 #include <string>
 #include <vector>
 
-// Uploads every record of both record files on the worker thread, watches it once per frame and stores
-// whether the data still has to be sent under Constants::TAG_FAILEDTOSHAREDATA. With no records nothing is
-// sent; settings that name no database fail before any connection. The share-data button calls
+// Uploads every record of every registered record file on the worker thread, watches it once per frame and
+// stores whether the data still has to be sent under Constants::TAG_FAILEDTOSHAREDATA. With no records
+// nothing is sent; settings that name no database fail before any connection. The share-data button calls
 // ShareData(true) once the player confirms and shows its notification from OnShareDataFinished; the retry at
 // start calls ShareData(false).
 class ShareDataUpload : public Component
@@ -32,8 +31,7 @@ public:
 private:
     // Ends with the component: the upload then still runs to its end, but its outcome is not stored.
     Routine RefreshAssetBundlesRoutine(DeploymentSettings inSettings,
-                                       std::vector<MemoryListPacket> inMemoryListPackets,
-                                       std::vector<MatchingPacket> inMatchingPackets,
+                                       std::vector<DataSender::TableRows> inTables,
                                        std::function<void(bool)> inCompletionAction);
     void CompleteUpload(bool inShowNotification, eShareDataOutcome inOutcome);
 

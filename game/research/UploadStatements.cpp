@@ -75,7 +75,14 @@ UploadStatements::Statement UploadStatements::Insert(std::string_view inTable,
                                                      std::span<const ResearchRow> inRows)
 {
     Statement statement;
-    statement.Sql = "INSERT INTO " + std::string(inTable) + " VALUES ";
+    // Named, since a table may have the added columns or not, and a newer one may have more.
+    statement.Sql = "INSERT INTO " + std::string(inTable) + " (";
+    const std::vector<std::string_view>& columns = inRows.front().Columns();
+    for (size_t column = 0; column < columns.size(); ++column)
+    {
+        statement.Sql += (column == 0 ? "" : ",") + std::string(columns[column]);
+    }
+    statement.Sql += ") VALUES ";
     for (size_t row = 0; row < inRows.size(); ++row)
     {
         statement.Sql += row == 0 ? "(" : ",(";
@@ -138,7 +145,13 @@ UploadStatements::Statement UploadStatements::RemoveSameRecords(std::string_view
         const std::string phone = std::string(PHONE_RECORDS) + "." + name;
         const std::string stored = table + "." + name;
         const eSqlType type = model.Values()[column].GetType();
-        if (type == eSqlType::NVarChar)
+        if (model.IsAdded(column))
+        {
+            // A row stored before its table had the column holds NULL there, and is still this record.
+            (type == eSqlType::NVarChar ? texts : numbers)
+                .push_back("(" + phone + " = " + stored + " OR " + stored + " IS NULL)");
+        }
+        else if (type == eSqlType::NVarChar)
         {
             texts.push_back(phone + " = " + stored);
         }

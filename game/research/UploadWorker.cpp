@@ -28,9 +28,8 @@ Worker& TheWorker()
 }
 } // namespace
 
-std::shared_ptr<const UploadWorker::Job>
-UploadWorker::Start(DeploymentSettings inSettings, std::vector<MemoryListPacket> inMemoryListPackets,
-                    std::vector<MatchingPacket> inMatchingPackets)
+std::shared_ptr<const UploadWorker::Job> UploadWorker::Start(DeploymentSettings inSettings,
+                                                             std::vector<DataSender::TableRows> inTables)
 {
     if (IsRunning())
     {
@@ -42,11 +41,9 @@ UploadWorker::Start(DeploymentSettings inSettings, std::vector<MemoryListPacket>
     auto job = std::make_shared<Job>();
     worker.Current = job;
     worker.Thread = std::thread(
-        [job, settings = std::move(inSettings), memoryList = std::move(inMemoryListPackets),
-         matching = std::move(inMatchingPackets)]
+        [job, settings = std::move(inSettings), tables = std::move(inTables)]
         {
-            job->Failed =
-                !DataSender::SendDataToDatabase(settings, memoryList, matching, job->Error, &job->LeftOut);
+            job->Failed = !DataSender::SendTables(settings, tables, job->Error, &job->LeftOut);
             job->Finished.store(true, std::memory_order_release);
         });
     return job;

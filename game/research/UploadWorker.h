@@ -1,8 +1,7 @@
 #pragma once
 
+#include "DataSender.h"
 #include "DeploymentSettings.h"
-#include "MatchingPacket.h"
-#include "MemoryListPacket.h"
 
 #include <atomic>
 #include <memory>
@@ -26,11 +25,10 @@ public:
         std::vector<std::string> LeftOut;
     };
 
-    // Starts DataSender::SendDataToDatabase on a new worker thread. None, and a log line, when an upload is
-    // still running.
+    // Starts DataSender::SendTables on a new worker thread. None, and a log line, when an upload is still
+    // running.
     static std::shared_ptr<const Job> Start(DeploymentSettings inSettings,
-                                            std::vector<MemoryListPacket> inMemoryListPackets,
-                                            std::vector<MatchingPacket> inMatchingPackets);
+                                            std::vector<DataSender::TableRows> inTables);
     static bool IsRunning();
     // Blocks until the running upload, if any, has ended.
     static void Wait();

@@ -91,7 +91,7 @@ void SplashManager::PromptVerifyParticipantID()
     Handle<SplashManager> self = this;
     PopupManager::PopupConfirmation(
         Localized(_confirmDetailsText),
-        Localized(_participantID) + ": " + PlayerData::CurrentData.ParticipantID,
+        Localized(_participantID) + ": " + PlayerData::CurrentData.ShownParticipantID(),
         [self]
         {
             if (self)

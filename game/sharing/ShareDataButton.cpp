@@ -68,8 +68,13 @@ void ShareDataButton::TryShareData()
     {
         return;
     }
-    const std::string description = Localized(_descriptionText) + "\n\n" + Localized(_participantIDText) +
-                                    ": " + PlayerData::CurrentData.ParticipantID;
+    // Without an ID there is none to confirm, and the stored "nil" is no text for a person.
+    const Data::Player& profile = PlayerData::CurrentData;
+    std::string description = Localized(_descriptionText);
+    if (profile.HasParticipantID())
+    {
+        description += "\n\n" + Localized(_participantIDText) + ": " + profile.ParticipantID;
+    }
     const Handle<ShareDataButton> self(this);
     PopupManager::PopupConfirmation(
         Localized(_titleText), description,

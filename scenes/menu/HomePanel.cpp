@@ -5,6 +5,7 @@
 #include "MenuLayout.h"
 #include "MenuNavigation.h"
 #include "MenuPanelFrame.h"
+#include "TaskModules.h"
 
 #include "scenes/templates/TemplateText.h"
 
@@ -23,6 +24,7 @@
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/screens/ExitGame.h"
 #include "game/screens/GameModeSelectorButton.h"
+#include "game/screens/GameModeSelectorGroup.h"
 
 namespace
 {
@@ -30,9 +32,9 @@ constexpr float MODE_HEIGHT = 220.0f;
 constexpr float RING_MARGIN = 14.0f;
 // A focused button lifts this far, as its ring starts to breathe.
 constexpr float FOCUS_LIFT = 24.0f;
-constexpr float MEMORY_LIST_TOP = 40.0f;
-constexpr float MATCHING_TOP = MEMORY_LIST_TOP + MODE_HEIGHT + 70.0f;
-constexpr float STRIP_TOP = MATCHING_TOP + MODE_HEIGHT + 40.0f;
+constexpr float FIRST_MODE_TOP = 40.0f;
+// From one mode button's top to the next one's.
+constexpr float MODE_STEP = MODE_HEIGHT + 70.0f;
 const Color RING_COLOR = Color::FromBytes(62, 190, 150, 110);
 
 struct ModeColors
@@ -95,32 +97,30 @@ UIPanel* HomePanel::Build(MenuContext& ioContext)
     GameObject& content = *frame.Content;
     MenuNavigation* navigation = &ioContext.Navigation;
 
-    GameModeSelectorButton* memoryList =
-        ModeButton(content, "MemoryList", "📝", "Home_MemoryList", MEMORY_LIST_TOP,
-                   {Color::FromBytes(94, 76, 222), Color::FromBytes(143, 124, 255)});
-    GameModeSelectorButton* matching =
-        ModeButton(content, "CardMatching", "🃏", "Home_CardMatching", MATCHING_TOP,
-                   {Color::FromBytes(236, 96, 170), Color::FromBytes(255, 154, 72)});
-    memoryList->OnPlay().AddPersistentListener(navigation, &MenuNavigation::PlayMemoryList);
-    matching->OnPlay().AddPersistentListener(navigation, &MenuNavigation::PlayMatching);
-    // One mode is chosen at a time.
-    memoryList->OnFocused().AddPersistentListener(matching, &GameModeSelectorButton::Defocus);
-    matching->OnFocused().AddPersistentListener(memoryList, &GameModeSelectorButton::Defocus);
-    // A mode left through its return button is not still focused back Home.
-    frame.Panel->OnPanelClosed.AddListener(
-        [memory = Handle<GameModeSelectorButton>(memoryList), cards = Handle<GameModeSelectorButton>(matching)]
-        {
-            for (const Handle<GameModeSelectorButton>& mode : {memory, cards})
+    std::vector<GameModeSelectorButton*> modes;
+    for (const TaskModule& task : TaskModules::All())
+    {
+        const float top = FIRST_MODE_TOP + MODE_STEP * static_cast<float>(modes.size());
+        GameModeSelectorButton* mode =
+            ModeButton(content, task.Name.c_str(), task.Emoji, task.TextId, top, {task.Left, task.Right});
+        mode->OnPlay().AddPersistentListener(
+            [navigation = Handle<MenuNavigation>(navigation), play = task.Play]
             {
-                if (mode && mode->Focused())
+                if (navigation)
                 {
-                    mode->Defocus();
+                    play(*navigation);
                 }
-            }
-        });
+            });
+        modes.push_back(mode);
+    }
+    // One mode is chosen at a time, and a mode left through its return button is not still focused back Home.
+    const GameModeSelectorGroup group(modes);
+    frame.Panel->OnPanelClosed.AddListener([group] { group.DefocusAll(); });
+    const float stripTop =
+        FIRST_MODE_TOP + MODE_STEP * static_cast<float>(modes.size() - 1) + MODE_HEIGHT + 40.0f;
 
     GameObject* strip = UIBuilder::CreateElement(content, "LevelStrip");
-    strip->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {MenuLayout::MARGIN, STRIP_TOP},
+    strip->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {MenuLayout::MARGIN, stripTop},
                                                 {MenuLayout::CARD_WIDTH, LevelStrip::HEIGHT});
     LevelStrip::Build(ioContext, *strip);
 
@@ -138,7 +138,7 @@ UIPanel* HomePanel::Build(MenuContext& ioContext)
     exitParts.MenuPanel = frame.Panel;
     exitParts.TitleText = AssetStore::Find<SimpleLocalizedText>("Popup_ExitTitle");
     exitParts.DescriptionText = AssetStore::Find<SimpleLocalizedText>("Popup_ExitDescription");
-    exitParts.GameModeSelectorButtons = {memoryList, matching};
+    exitParts.GameModeSelectorButtons = modes;
     exitGame->SetParts(exitParts);
     return frame.Panel;
 }

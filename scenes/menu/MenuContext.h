@@ -27,7 +27,7 @@ struct MenuContext
     GameObject& PanelContainer;
     // The header's gradient bar ("Menu/Header"), filled by MenuHeader.
     GameObject& Header;
-    // Home, Profile, Statistics, Settings and the two task panels, in that order: the list that
+    // Home, Profile, Statistics, Settings and the task panels (TaskModules), in that order: the list that
     // UIPanelUtils::ShowThisAsOnlyPanel closes. Owned by Navigation, so it is complete at run time.
     std::vector<Handle<UIPanel>>& MainPanels;
     // Showing panels, going back Home, hiding the bottom bar while a task runs, starting the tasks.

@@ -1,8 +1,6 @@
 #include "MenuScene.h"
 
 #include "HomePanel.h"
-#include "MatchingPanel.h"
-#include "MemoryListPanel.h"
 #include "MenuContext.h"
 #include "MenuHeader.h"
 #include "MenuLayout.h"
@@ -12,6 +10,7 @@
 #include "ScorePanel.h"
 #include "SettingsPanel.h"
 #include "StatisticsPanel.h"
+#include "TaskModules.h"
 
 #include "scenes/templates/LoadingScreenTemplate.h"
 #include "scenes/templates/NotificationTemplate.h"
@@ -19,6 +18,7 @@
 #include "scenes/templates/SaveProblemTemplate.h"
 #include "scenes/templates/TemplateText.h"
 
+#include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -32,6 +32,7 @@
 #include "game/profile/DataLoader.h"
 #include "game/screens/NotificationManager.h"
 #include "game/screens/PopupManager.h"
+#include "game/screens/SaveFailureMessage.h"
 #include "game/screens/TimeManager.h"
 #include "game/screens/UIPanelInitializer.h"
 
@@ -110,6 +111,8 @@ void MenuScene::Build(Scene& inScene)
     // the menu's at the end.
     GameObject* popup = PopupTemplate::Build(inScene);
     GameObject* notifications = NotificationTemplate::Build(inScene);
+    notifications->AddComponent<SaveFailureMessage>()->SetMessage(
+        &AssetStore::Get<NotificationMessage>("SaveFailed"));
 
     GameObject* canvas = UIBuilder::CreateCanvas(inScene, CANVAS);
     UIBuilder::CreateImage(*canvas, "Background", UIStyle::BACKGROUND)
@@ -134,13 +137,13 @@ void MenuScene::Build(Scene& inScene)
     UIPanel* profile = ProfilePanel::Build(context);
     UIPanel* statistics = StatisticsPanel::Build(context);
     UIPanel* settings = SettingsPanel::Build(context);
-    UIPanel* memoryList = MemoryListPanel::Build(context);
-    navigation->SetMemoryListPanel(memoryList);
-    UIPanel* matching = MatchingPanel::Build(context);
-    navigation->SetMatchingPanel(matching);
-    for (UIPanel* panel : {home, profile, statistics, settings, memoryList, matching})
+    for (UIPanel* panel : {home, profile, statistics, settings})
     {
         navigation->MainPanels().push_back(panel);
+    }
+    for (const TaskModule& task : TaskModules::All())
+    {
+        navigation->MainPanels().push_back(task.BuildPanel(context));
     }
     ScorePanel::Build(context);
 

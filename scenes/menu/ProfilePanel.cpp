@@ -50,6 +50,7 @@ constexpr float HINT_HEIGHT = 96.0f;
 constexpr float BADGE_SIZE = 140.0f;
 constexpr Color MALE_COLOR = Color::FromBytes(84, 150, 240);
 constexpr Color FEMALE_COLOR = Color::FromBytes(236, 96, 170);
+constexpr Color OTHER_COLOR = Color::FromBytes(150, 116, 222);
 constexpr Color DANGER = Color::FromBytes(214, 64, 86);
 constexpr Color DANGER_LIGHT = Color::FromBytes(253, 232, 236);
 
@@ -123,7 +124,9 @@ void BuildAboutYou(GameObject& ioColumn)
 {
     constexpr float FIELDS_TOP = HEADING_HEIGHT + 20.0f;
     constexpr float GENDER_TOP = FIELDS_TOP + 4.0f * (ROW + ROW_GAP);
-    GameObject& card = MenuCard::Create(ioColumn, "AboutYou", GENDER_TOP + ROW + PADDING);
+    // The three choices get a row of their own, so that each has room for its word in every language.
+    constexpr float GENDER_BUTTONS_TOP = GENDER_TOP + ROW + ROW_GAP;
+    GameObject& card = MenuCard::Create(ioColumn, "AboutYou", GENDER_BUTTONS_TOP + ROW + PADDING);
     Heading(card, "Profile_AboutYou");
     FieldRow(card, "Name", "Profile_Name", "Profile_NamePlaceholder", PlayerInputField::eInputMode::Name,
              FIELDS_TOP);
@@ -145,14 +148,17 @@ void BuildAboutYou(GameObject& ioColumn)
     gender->SetMaleSymbol("♂️");
     gender->SetFemaleSymbol("♀️");
 
-    const float buttonWidth = (INNER - LABEL_WIDTH - ROW_GAP) * 0.5f;
+    const float buttonWidth = (INNER - 2.0f * ROW_GAP) / 3.0f;
     Button* male = UIBuilder::CreateButton(card, "Male", "", MALE_COLOR);
-    Place(male->GetGameObject(), PADDING + LABEL_WIDTH, GENDER_TOP, buttonWidth, ROW);
+    Place(male->GetGameObject(), PADDING, GENDER_BUTTONS_TOP, buttonWidth, ROW);
     Button* female = UIBuilder::CreateButton(card, "Female", "", FEMALE_COLOR);
-    Place(female->GetGameObject(), PADDING + LABEL_WIDTH + buttonWidth + ROW_GAP, GENDER_TOP, buttonWidth,
+    Place(female->GetGameObject(), PADDING + buttonWidth + ROW_GAP, GENDER_BUTTONS_TOP, buttonWidth, ROW);
+    Button* other = UIBuilder::CreateButton(card, "Other", "", OTHER_COLOR);
+    Place(other->GetGameObject(), PADDING + 2.0f * (buttonWidth + ROW_GAP), GENDER_BUTTONS_TOP, buttonWidth,
           ROW);
     for (const auto& [button, textId] :
-         {std::pair{male, "Profile_GenderMale"}, std::pair{female, "Profile_GenderFemale"}})
+         {std::pair{male, "Profile_GenderMale"}, std::pair{female, "Profile_GenderFemale"},
+          std::pair{other, "Profile_GenderOther"}})
     {
         TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
         label->ShrinkToFit = true;
@@ -164,6 +170,7 @@ void BuildAboutYou(GameObject& ioColumn)
     auto* controller = genders->AddComponent<GenderSelectionController>();
     controller->SetMaleButton(male);
     controller->SetFemaleButton(female);
+    controller->SetOtherButton(other);
     controller->SetDeselectedColor(UIStyle::SELECTED_ITEM);
 }
 

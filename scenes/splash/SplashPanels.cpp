@@ -138,6 +138,8 @@ SplashPanels::Parts SplashPanels::Build(GameObject& ioContainer)
         auto* input = field->GetGameObject().AddComponent<PlayerInputField>();
         input->SetInputField(field);
         input->SetInputMode(PlayerInputField::eInputMode::ParticipantID);
+        // No ID to check until one is typed.
+        input->SetRequiredBy(participant.MainButton);
     }
     parts.ParticipantID = participant.Panel;
     parts.Check = participant.MainButton;

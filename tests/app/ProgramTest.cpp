@@ -1,5 +1,8 @@
-#include <gtest/gtest.h>
+#include "ResearchDbProcess.h"
+#include "engine/platform/FolderLock.h"
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -173,4 +176,77 @@ TEST_F(ProgramTest, ALinkTappedInAHeadlessRunIsOnlyLoggedNeverOpened)
     EXPECT_EQ(outcome.ExitCode, 0) << outcome.Output;
     EXPECT_NE(outcome.Output.find("Headless: not opening the link"), std::string::npos) << outcome.Output;
     EXPECT_EQ(outcome.Output.find("Could not open the link"), std::string::npos) << outcome.Output;
+}
+
+namespace
+{
+// The deployment settings of the data folder, private to their owner as a file with a password must be.
+void WriteDeploymentSettings(const fs::path& inFolder, uint16_t inPort)
+{
+    const fs::path path = inFolder / "data" / "DeploymentSettings.json";
+    std::ofstream(path) << nlohmann::json{{"server", "127.0.0.1"},
+                                          {"port", inPort},
+                                          {"login", ResearchDbProcess::LOGIN},
+                                          {"password", ResearchDbProcess::PASSWORD},
+                                          {"encryption", "off"}}
+                               .dump();
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+nlohmann::json ReadJson(const fs::path& inPath)
+{
+    std::ifstream file(inPath);
+    return file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json();
+}
+} // namespace
+
+TEST_F(ProgramTest, AFailedSendIsRetriedSilentlyAtTheNextStart)
+{
+    Write("data/PlayerData.json",
+          R"({"ParticipantID": "P-7", "FakeGUID": "0123456789abcdef0123456789abcdef", "FirstStart": false})");
+    Write("data/MemoryListPacketData.json", R"({"Items": [{"GUID": "0123456789abcdef0123456789abcdef",
+        "ParticipantID": "P-7", "Language": "English", "WordPool": ["bed", "rest"], "WordsShown": ["bed"],
+        "SelectedWords": ["bed"], "FalseMemoryWords": [], "Accuracy": 1.0, "ResponseTime": 2.5,
+        "AverageAccuracy": 1.0, "AverageResponseTime": 2.5, "WordDisplayRate": 1.0, "Cheats": false,
+        "Sent": false}]})");
+
+    uint16_t closedPort = 0;
+    {
+        ResearchDbProcess gone;
+        closedPort = gone.Port();
+    }
+    WriteDeploymentSettings(Folder(), closedPort);
+    Write("send.txt", "wait 3\ntap Menu/BottomBar/Profile\nwait 0.5\ntap-name SendData\nwait 0.5\n"
+                      "tap-text \"Confirm\"\nwait 3\n");
+    Outcome outcome = Run("--headless --script send.txt");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Output;
+    EXPECT_EQ(ReadJson(Folder() / "data" / "Settings.json").value("FailedToShareData", 0), 1)
+        << "the failure outlives the process\n"
+        << outcome.Output;
+
+    // The next start, with the database up and nothing tapped.
+    ResearchDbProcess server;
+    WriteDeploymentSettings(Folder(), server.Port());
+    Write("idle.txt", "wait 3\n");
+    outcome = Run("--headless --script idle.txt");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Output;
+    EXPECT_NE(outcome.Output.find("Retrying send data"), std::string::npos) << outcome.Output;
+    const auto rows = server.Rows("SELECT GUID, ParticipantID FROM WordMemoryData");
+    ASSERT_EQ(rows.size(), 1u) << outcome.Output;
+    EXPECT_EQ(rows[0][1], "P-7");
+}
+
+// Two games on one folder would overwrite each other's progress: while one holds the folder, a second one
+// says so and ends without touching it.
+TEST_F(ProgramTest, ASecondGameOnAFolderInUseSaysSoAndEnds)
+{
+    Write("play.txt", "wait 0.1\n");
+    const auto held = FolderLock::TryTake((Folder() / "data").string(), FolderLock::eMode::Exclusive);
+    ASSERT_TRUE(held);
+
+    const Outcome second = Run("--headless --script play.txt");
+
+    EXPECT_EQ(second.ExitCode, 1);
+    EXPECT_NE(second.Output.find("is in use by another Solvenne"), std::string::npos) << second.Output;
+    EXPECT_FALSE(fs::exists(Folder() / "data/PlayerData.json"));
 }

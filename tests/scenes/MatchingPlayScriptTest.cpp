@@ -45,18 +45,22 @@ TEST(MatchingPlayScript, AWonTwoByTwoBoardLeavesOneRecordWithEveryTurnInOrder)
     EXPECT_EQ(record["GridSize"], "2x2");
     EXPECT_EQ(record["NumOfTurns"], 3);
     EXPECT_EQ(record["NumOfCardsToMatch"], 2);
-    EXPECT_EQ(record["Theme"], "Weather");
+    EXPECT_EQ(record["Theme"], "Music");
     EXPECT_FLOAT_EQ(record["Accuracy"].get<float>(), 2.0f / 3.0f);
     EXPECT_EQ(record["Sent"], false);
     const nlohmann::json& turns = record["Turns"];
     ASSERT_EQ(turns.size(), 3u);
-    const char* selections[] = {"2x1, 2x2", "2x1, 1x2", "2x2, 1x1"};
+    // The selection in the board's order, the upper row first; the first card as pressed.
+    const char* selections[] = {"2x1, 1x1", "2x1, 2x2", "1x1, 1x2"};
+    const char* firstCards[] = {"2x1", "2x1", "1x2"};
     const bool matches[] = {false, true, true};
     for (std::size_t i = 0; i < turns.size(); ++i)
     {
         EXPECT_EQ(turns[i]["Selection"], selections[i]);
+        EXPECT_EQ(turns[i]["FirstCard"], firstCards[i]);
         EXPECT_EQ(turns[i]["Match"], matches[i]);
     }
+    EXPECT_EQ(record["MemorizeSkipped"], true);
     // The script waits 1.5 s of play between the wrong turn and the next pair, and 0.5 s between the pairs.
     EXPECT_NEAR(turns[1]["Timing"].get<float>() - turns[0]["Timing"].get<float>(), 1.6f, 0.05f);
     EXPECT_NEAR(turns[2]["Timing"].get<float>() - turns[1]["Timing"].get<float>(), 0.6f, 0.05f);

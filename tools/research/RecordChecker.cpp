@@ -31,6 +31,60 @@ std::string Number(float inValue)
     return text.empty() ? "NaN" : text;
 }
 
+// Replaying the picks and unpicks in order must leave exactly the picked words; a record made before picks
+// were kept has none to replay.
+void CheckPicks(const MemoryListPacket& inRecord, std::vector<std::string>& outProblems)
+{
+    if (!inRecord.Picks)
+    {
+        return;
+    }
+    std::vector<std::string> picked;
+    float previous = 0.0f;
+    for (size_t i = 0; i < inRecord.Picks->size(); ++i)
+    {
+        const MemoryListPick& pick = (*inRecord.Picks)[i];
+        const auto found = std::find(picked.begin(), picked.end(), pick.Word);
+        if (pick.Picked == (found != picked.end()))
+        {
+            outProblems.push_back("pick " + std::to_string(i + 1) + ": " + Quoted(pick.Word) +
+                                  (pick.Picked ? " is picked again without being unpicked"
+                                               : " is unpicked without being picked"));
+        }
+        else if (pick.Picked)
+        {
+            picked.push_back(pick.Word);
+        }
+        else
+        {
+            picked.erase(found);
+        }
+        if (!(pick.Time >= previous))
+        {
+            outProblems.push_back("pick " + std::to_string(i + 1) + ": the time " + Number(pick.Time) +
+                                  " s is earlier than the previous pick's " + Number(previous) + " s");
+        }
+        previous = std::max(previous, pick.Time);
+    }
+    const WordSet selected(inRecord.SelectedWords);
+    const WordSet replayed(picked);
+    for (const std::string& word : picked)
+    {
+        if (!selected.Contains(word))
+        {
+            outProblems.push_back("the picks leave " + Quoted(word) +
+                                  " picked, but it is not among the picked words");
+        }
+    }
+    for (const std::string& word : inRecord.SelectedWords)
+    {
+        if (!replayed.Contains(word))
+        {
+            outProblems.push_back("the picked word " + Quoted(word) + " is not left picked by the picks");
+        }
+    }
+}
+
 // A duration or rate of the game is a finite number, never below zero; null only where the game writes it
 // for an empty history.
 void CheckMeasure(const std::string& inField, float inValue, bool inMayBeMissing,
@@ -114,6 +168,7 @@ std::vector<std::string> RecordChecker::Problems(const MemoryListPacket& inRecor
                                " was never shown but is not among the false words");
         }
     }
+    CheckPicks(inRecord, problems);
     CheckMeasure("ResponseTime", inRecord.ResponseTime, false, problems);
     CheckMeasure("AverageResponseTime", inRecord.AverageResponseTime, true, problems);
     CheckMeasure("WordDisplayRate", inRecord.WordDisplayRate, false, problems);
@@ -145,6 +200,12 @@ std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
             problems.push_back("turn " + std::to_string(i + 1) + ": the selection " + Quoted(turn.Selection) +
                                " is not two cards");
         }
+        if (turn.FirstPressTime > turn.SecondPressTime)
+        {
+            problems.push_back("turn " + std::to_string(i + 1) + ": the first press at " +
+                               Number(turn.FirstPressTime) + " s comes after the second at " +
+                               Number(turn.SecondPressTime) + " s");
+        }
         CheckMeasure("Timing of turn " + std::to_string(i + 1), turn.Timing, false, problems);
         if (i > 0 && turn.Timing < inRecord.Turns[i - 1].Timing)
         {
@@ -159,6 +220,11 @@ std::vector<std::string> RecordChecker::Problems(const MatchingPacket& inRecord)
     if (!grid)
     {
         problems.push_back("the grid size " + Quoted(inRecord.GridSize) + " is not columns x rows");
+    }
+    if (grid && inRecord.Layout && static_cast<int>(inRecord.Layout->size()) != grid->Row * grid->Column)
+    {
+        problems.push_back("the layout has " + std::to_string(inRecord.Layout->size()) + " cells, but a " +
+                           inRecord.GridSize + " board has " + std::to_string(grid->Row * grid->Column));
     }
     const bool hasEmptyCard = grid && inRecord.NumOfCardsToMatch > 0 &&
                               (grid->Row * grid->Column) % inRecord.NumOfCardsToMatch != 0;

@@ -1,6 +1,7 @@
 #include "RecordFile.h"
 
 #include "engine/core/TextFile.h"
+#include "engine/platform/FolderLock.h"
 #include "game/profile/JSONUtils.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ std::string WithLineAndColumn(const std::string& inMessage, const std::string& i
 
 RecordFile RecordFile::Read(const std::string& inPath)
 {
-    const std::optional<std::string> text = TextFile::Read(inPath);
+    const std::optional<std::string> text = FolderLock::ReadShared(inPath);
     if (!text)
     {
         throw std::runtime_error(inPath + " does not exist");

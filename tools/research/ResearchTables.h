@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-// The four tidy tables of a study, one observation per row: answers, the words of each answer's pool, boards
-// and turns. Answers and boards are keyed by installation and their number within it (RecordNumbering); the
-// word and turn tables repeat those keys.
+// The six tidy tables of a study, one observation per row: answers, the words of each answer's pool, each
+// answer's picks, boards, turns and the cells of each board. Answers and boards are keyed by installation
+// and their number within it (RecordNumbering); the other tables repeat those keys.
 class ResearchTables
 {
 public:

@@ -1,9 +1,11 @@
 #include "UploadCommand.h"
 
 #include "engine/core/TextFile.h"
+#include "engine/platform/FolderLock.h"
 #include "game/common/Constants.h"
 #include "game/profile/JSONUtils.h"
 #include "game/research/DeploymentSettings.h"
+#include "game/research/RecordTypes.h"
 #include "game/research/UploadWorker.h"
 
 #include <filesystem>
@@ -29,18 +31,17 @@ constexpr const char* USAGE =
 
 constexpr const char* NOT_SENT = "Data could not be sent: ";
 
-// The records of a list file; none when the file does not exist. Unreadable ones are reported, not moved
-// aside as the game does: the folder is the researcher's copy.
-template <class Packet>
-bool ReadRecords(const std::string& inPath, std::optional<std::vector<Packet>>& outRecords,
-                 std::string& outError)
+// The rows of a list file; none when the file does not exist. Unreadable ones are reported, not moved aside
+// as the game does: the folder is the researcher's copy.
+bool ReadRecords(const std::string& inPath, const RecordType& inType,
+                 std::optional<std::vector<ResearchRow>>& outRows, std::string& outError)
 {
     try
     {
-        const std::optional<std::string> text = TextFile::Read(inPath);
+        const std::optional<std::string> text = FolderLock::ReadShared(inPath);
         if (text)
         {
-            outRecords = JSONUtils::FromJSON<Packet>(*text).value_or(std::vector<Packet>{});
+            outRows = inType.RowsFromText(*text);
         }
         return true;
     }
@@ -53,6 +54,30 @@ bool ReadRecords(const std::string& inPath, std::optional<std::vector<Packet>>& 
         outError = error.what();
     }
     return false;
+}
+
+// "neither A nor B" for two names, "none of A, B and C" for more. Names without their leading "/".
+std::string NoneOf(const std::vector<RecordType>& inTypes)
+{
+    std::vector<std::string> names;
+    for (const RecordType& type : inTypes)
+    {
+        names.push_back(type.FileName.substr(type.FileName.starts_with('/') ? 1 : 0));
+    }
+    if (names.size() == 1)
+    {
+        return names[0] + " does not exist";
+    }
+    if (names.size() == 2)
+    {
+        return "neither " + names[0] + " nor " + names[1] + " exists";
+    }
+    std::string text = "none of " + names[0];
+    for (size_t i = 1; i + 1 < names.size(); ++i)
+    {
+        text += ", " + names[i];
+    }
+    return text + " and " + names.back() + " exists";
 }
 
 bool ParseArguments(const std::vector<std::string>& inArguments, std::string& outDataDir,
@@ -135,30 +160,33 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
         outErrors << NOT_SENT << dataDir << " is not a folder\n";
         return EXIT_NOT_SENT;
     }
-    std::optional<std::vector<MemoryListPacket>> memoryList;
-    std::optional<std::vector<MatchingPacket>> matching;
-    if (!ReadRecords(dataDir + Constants::FILE_NAME_MEMORYLISTPACKET, memoryList, error) ||
-        !ReadRecords(dataDir + Constants::FILE_NAME_MATCHINGPACKET, matching, error))
+    std::vector<DataSender::TableRows> tables;
+    bool anyFile = false;
+    bool anyRecord = false;
+    for (const RecordType& type : RecordTypes::All())
     {
-        outErrors << NOT_SENT << error << "\n";
+        std::optional<std::vector<ResearchRow>> rows;
+        if (!ReadRecords(dataDir + type.FileName, type, rows, error))
+        {
+            outErrors << NOT_SENT << error << "\n";
+            return EXIT_NOT_SENT;
+        }
+        anyFile = anyFile || rows.has_value();
+        anyRecord = anyRecord || (rows && !rows->empty());
+        tables.push_back({type.Table, type.FileName, rows.value_or(std::vector<ResearchRow>{})});
+    }
+    if (!anyFile)
+    {
+        outErrors << NOT_SENT << dataDir << " holds no record file: " << NoneOf(RecordTypes::All()) << "\n";
         return EXIT_NOT_SENT;
     }
-    if (!memoryList && !matching)
-    {
-        // The names without their leading "/".
-        outErrors << NOT_SENT << dataDir << " holds no record file: neither "
-                  << Constants::FILE_NAME_MEMORYLISTPACKET + 1 << " nor "
-                  << Constants::FILE_NAME_MATCHINGPACKET + 1 << " exists\n";
-        return EXIT_NOT_SENT;
-    }
-    if ((!memoryList || memoryList->empty()) && (!matching || matching->empty()))
+    if (!anyRecord)
     {
         outErrors << NOT_SENT << "the record files of " << dataDir << " hold no records\n";
         return EXIT_NOT_SENT;
     }
     const std::shared_ptr<const UploadWorker::Job> job =
-        UploadWorker::Start(std::move(*settings), memoryList.value_or(std::vector<MemoryListPacket>{}),
-                            matching.value_or(std::vector<MatchingPacket>{}));
+        UploadWorker::Start(std::move(*settings), std::move(tables));
     if (!job)
     {
         outErrors << NOT_SENT << "another upload is still running\n";

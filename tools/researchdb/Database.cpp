@@ -56,6 +56,12 @@ bool IsResearchTable(const char* inName)
     return false;
 }
 
+bool IsCatalogue(const char* inName)
+{
+    const std::string_view name(inName ? inName : "");
+    return name == "pragma_table_info" || name == "sqlite_master";
+}
+
 SqlValue ColumnValue(sqlite3_stmt* inStatement, int inIndex)
 {
     switch (sqlite3_column_type(inStatement, inIndex))
@@ -188,7 +194,7 @@ void WidenLongText(ResultSet& ioResult)
 }
 } // namespace
 
-Database::KeptConnection Database::Prepare(const std::string& inPath)
+Database::KeptConnection Database::Prepare(const std::string& inPath, bool inFirstColumnsOnly)
 {
     sqlite3* database = nullptr;
     int opened =
@@ -201,7 +207,7 @@ Database::KeptConnection Database::Prepare(const std::string& inPath)
     }
     sqlite3_exec(database, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     // Reading the tables' columns also leaves this connection with its share of the file.
-    if (std::optional<std::string> problem = ResearchSchema::CreateOrCheck(database))
+    if (std::optional<std::string> problem = ResearchSchema::CreateOrCheck(database, inFirstColumnsOnly))
     {
         throw std::runtime_error(*problem);
     }
@@ -245,11 +251,17 @@ int Database::Authorize(void*, int inAction, const char* inFirst, const char* in
     case SQLITE_SELECT:
     case SQLITE_TRANSACTION:
         return SQLITE_OK;
+    case SQLITE_PRAGMA:
+        // INFORMATION_SCHEMA.COLUMNS reads the research tables' columns through table_info, whose virtual
+        // table SQLite sets up over the schema table (which it never lets a statement change).
+        return std::string_view(inFirst ? inFirst : "") == "table_info" && IsResearchTable(inSecond)
+                   ? SQLITE_OK
+                   : SQLITE_DENY;
     case SQLITE_READ:
     case SQLITE_INSERT:
     case SQLITE_DELETE:
     case SQLITE_UPDATE:
-        return IsResearchTable(inFirst) ? SQLITE_OK : SQLITE_DENY;
+        return IsResearchTable(inFirst) || IsCatalogue(inFirst) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_FUNCTION:
         return inSecond && IsAllowedFunction(inSecond) ? SQLITE_OK : SQLITE_DENY;
     default:

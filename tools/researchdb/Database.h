@@ -41,7 +41,7 @@ public:
     // Creates or checks the research tables and switches the file to write-ahead logging. The connection that
     // did it is to be held open while the server runs: a closing session is then never the file's last
     // connection, which would lock the whole file to checkpoint it just when a reader opens it.
-    static KeptConnection Prepare(const std::string& inPath);
+    static KeptConnection Prepare(const std::string& inPath, bool inFirstColumnsOnly = false);
 
     CommandOutcome Run(const SqliteCommand& inCommand);
     void Begin();

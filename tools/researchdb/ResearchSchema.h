@@ -20,6 +20,8 @@ struct SchemaTable
 {
     std::string Name;
     std::vector<SchemaColumn> Columns;
+    // The columns of the first research database; those after them were added later, at the end. 0: all.
+    size_t FirstColumnCount = 0;
 };
 
 // The research tables as SQL Server would declare them; SQLite stores them with CHECK constraints that
@@ -28,8 +30,14 @@ class ResearchSchema
 {
 public:
     static const std::vector<SchemaTable>& Tables();
+    // A further table, served beside the research tables; added before the database is prepared.
+    static void AddTable(SchemaTable inTable);
+    // "Name:Column=TYPE,Column=TYPE,..." with TYPE one of INT, BIGINT, REAL, FLOAT, BIT, NVARCHAR(n) and
+    // NVARCHAR(MAX); names are letters, digits and underscores. None when the text is not such a table.
+    static std::optional<SchemaTable> ParseTable(std::string_view inDeclaration);
     static std::optional<SchemaColumn> FindColumn(std::string_view inTable, std::string_view inColumn);
-    // Creates missing tables; a table whose columns differ is an error (the text says which).
-    static std::optional<std::string> CreateOrCheck(sqlite3* inDatabase);
-    static std::string CreateStatement(const SchemaTable& inTable);
+    // Creates missing tables (without the added columns when asked); a table whose columns are neither the
+    // first columns nor those followed by the added ones, in order, is an error (the text says which).
+    static std::optional<std::string> CreateOrCheck(sqlite3* inDatabase, bool inFirstColumnsOnly = false);
+    static std::string CreateStatement(const SchemaTable& inTable, size_t inColumnCount);
 };

@@ -39,7 +39,7 @@ const char* ServerOptions::Usage()
 {
     return "usage: researchdb --listen HOST:PORT --db FILE --login NAME --password-file FILE\n"
            "                  [--database NAME] [--delay-ms N] [--drop-after N] [--refuse-logins]\n"
-           "                  [--login-timeout-ms N]\n"
+           "                  [--login-timeout-ms N] [--table NAME:COLUMN=TYPE,...] [--first-columns-only]\n"
            "  --listen         IPv4 address and port (default 127.0.0.1:1433; port 0 picks a free one)\n"
            "  --db             SQLite file that holds the tables (created when missing)\n"
            "  --login          the one SQL login that may connect\n"
@@ -49,7 +49,11 @@ const char* ServerOptions::Usage()
            "  --drop-after     close a connection when it sends its (N+1)th statement (SET options "
            "excepted)\n"
            "  --refuse-logins  reject every login with error 18456\n"
-           "  --login-timeout-ms  close a connection that has not logged in after N ms (default 60000)\n";
+           "  --login-timeout-ms  close a connection that has not logged in after N ms (default 60000)\n"
+           "  --table          serve a further table, TYPE one of INT, BIGINT, REAL, FLOAT, BIT, "
+           "NVARCHAR(n),\n"
+           "                   NVARCHAR(MAX); may be given more than once\n"
+           "  --first-columns-only  make new tables without the columns added later, as an older database\n";
 }
 
 std::optional<std::string> ServerOptions::Parse(const std::vector<std::string>& inArguments,
@@ -62,6 +66,11 @@ std::optional<std::string> ServerOptions::Parse(const std::vector<std::string>& 
         if (name == "--refuse-logins")
         {
             outOptions.RefuseLogins = true;
+            continue;
+        }
+        if (name == "--first-columns-only")
+        {
+            outOptions.FirstColumnsOnly = true;
             continue;
         }
         if (name == "--help")
@@ -122,6 +131,15 @@ std::optional<std::string> ServerOptions::Parse(const std::vector<std::string>& 
                 return "--drop-after wants a number of statements";
             }
             outOptions.DropAfter = count;
+        }
+        else if (name == "--table")
+        {
+            std::optional<SchemaTable> table = ResearchSchema::ParseTable(value);
+            if (!table)
+            {
+                return "--table wants NAME:COLUMN=TYPE,..., e.g. Recall:GUID=NVARCHAR(64),Score=REAL";
+            }
+            outOptions.ExtraTables.push_back(std::move(*table));
         }
         else
         {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResearchSchema.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +19,10 @@ struct ServerOptions
     int LoginTimeoutMs = 60000; // a connection that has not logged in by then is closed
     std::optional<int64_t> DropAfter;
     bool RefuseLogins = false;
+    // New tables get only the columns of the first research database, as an older server has them.
+    bool FirstColumnsOnly = false;
+    // Tables served beside the research tables (--table), for a task the stand-in does not know yet.
+    std::vector<SchemaTable> ExtraTables;
 
     // Fills the options from the command line; on failure returns the message to print.
     static std::optional<std::string> Parse(const std::vector<std::string>& inArguments,

@@ -1,6 +1,7 @@
 #include "SqliteTranslator.h"
 
 #include "AsciiText.h"
+#include "ResearchSchema.h"
 #include "SqlError.h"
 #include "TextCodec.h"
 #include "TextCollation.h"
@@ -281,6 +282,12 @@ private:
         }
         if (parts.size() == 2)
         {
+            if (AsciiText::EqualsIgnoreCase(parts[0], "INFORMATION_SCHEMA") &&
+                AsciiText::EqualsIgnoreCase(parts[1], "COLUMNS"))
+            {
+                Emit(ColumnsView());
+                return;
+            }
             if (AsciiText::EqualsIgnoreCase(parts[0], "dbo"))
             {
                 Emit(QuotedName(parts[1]));
@@ -300,6 +307,20 @@ private:
             throw InvalidObject(spelled);
         }
         Emit(QuotedName(parts.back()));
+    }
+
+    // INFORMATION_SCHEMA.COLUMNS of the research tables, as the columns they have in the file: the client
+    // asks which of the columns added later a table has.
+    static std::string ColumnsView()
+    {
+        std::string view;
+        for (const SchemaTable& table : ResearchSchema::Tables())
+        {
+            view += view.empty() ? "(" : " UNION ALL ";
+            view += "SELECT 'dbo' AS TABLE_SCHEMA, '" + table.Name + "' AS TABLE_NAME, name AS COLUMN_NAME, " +
+                    "cid + 1 AS ORDINAL_POSITION FROM pragma_table_info('" + table.Name + "')";
+        }
+        return view + ")";
     }
 
     const SqlStatement& _tokens;

@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "Log.h"
+#include "ResearchSchema.h"
 #include "Server.h"
 #include "ServerOptions.h"
 
@@ -45,9 +46,13 @@ int main(int inArgc, char** inArgv)
         return 1;
     }
     InstallSignals();
+    for (SchemaTable& table : options.ExtraTables)
+    {
+        ResearchSchema::AddTable(std::move(table));
+    }
     try
     {
-        Database::KeptConnection database = Database::Prepare(options.DatabaseFile);
+        Database::KeptConnection database = Database::Prepare(options.DatabaseFile, options.FirstColumnsOnly);
         Server server(options);
         uint16_t port = server.Listen();
         Log::Info("serving database '" + options.DatabaseName + "' from " + options.DatabaseFile +

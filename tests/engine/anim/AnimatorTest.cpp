@@ -1,4 +1,4 @@
-#include "tests/engine/core/EngineTestFixture.h"
+#include "tests/engine/anim/StateMachineSets.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/StandardAnimations.h"
@@ -12,17 +12,6 @@
 
 namespace
 {
-// Frame times that are exact in binary keep the expected values exact.
-constexpr float FRAME = 0.0625f;
-
-void RunSeconds(float inSeconds)
-{
-    for (float t = 0.0f; t < inSeconds - 1e-6f; t += FRAME)
-    {
-        HeadlessDriver::Step(FRAME);
-    }
-}
-
 AnimationClip Ramp(eAnimatedProperty inProperty, float inFrom, float inTo, float inSeconds)
 {
     return AnimationClip().Add(inProperty, AnimationCurve::Ramp(inFrom, inTo, inSeconds));
@@ -193,7 +182,7 @@ TEST_F(AnimatorTest, FollowersTakeTheStatesTheyHave)
     EXPECT_TRUE(log.Lines().empty());
 
     TheScene().Destroy(knob);
-    HeadlessDriver::Step(FRAME);
+    HeadlessDriver::Step(ANIMATION_FRAME);
     _animator->Play("Slide");
     EXPECT_EQ(_animator->CurrentStateName(), "Slide");
 }
@@ -208,80 +197,51 @@ TEST_F(AnimatorTest, ADefaultStateIsEnteredAtItsNormalizedTime)
     EXPECT_FLOAT_EQ(_animator->Current().Alpha, 0.0f);
 }
 
-struct StandardCase
-{
-    const char* Set;
-    std::shared_ptr<const AnimatorController> (*Build)();
-    std::vector<std::string> States;
-    const char* RestingState;
-    // The resting pose: alpha, horizontal scale, offset x, turn.
-    float Alpha;
-    float OffsetX;
-    float RotationY;
-};
-
-class StandardSets : public EngineTest, public ::testing::WithParamInterface<StandardCase>
+class StandardSets : public StateMachineSets
 {
 };
 
 TEST_P(StandardSets, HaveTheNamedStatesAndRestWhereTheGameExpects)
 {
-    const StandardCase& c = GetParam();
-    Animator* animator = TheScene().CreateObject(c.Set)->AddComponent<Animator>();
-    animator->SetController(c.Build());
-    for (const std::string& state : c.States)
-    {
-        EXPECT_TRUE(animator->HasState(state)) << c.Set << " lacks " << state;
-    }
-    EXPECT_EQ(animator->CurrentStateName(), c.RestingState);
-    EXPECT_FLOAT_EQ(animator->Current().Alpha, c.Alpha);
-    EXPECT_FLOAT_EQ(animator->Current().PositionOffset.x, c.OffsetX);
-    EXPECT_FLOAT_EQ(animator->Current().RotationY, c.RotationY);
-    // Every state settles (or loops) without leaving the set.
-    for (const std::string& state : c.States)
-    {
-        animator->Play(state);
-        RunSeconds(2.0f);
-        EXPECT_TRUE(animator->HasState(animator->CurrentStateName()));
-    }
+    ExpectNamedStatesAndRest();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Builders, StandardSets,
     ::testing::Values(
-        StandardCase{"HiddenPanel",
-                     [] { return StandardAnimations::Fade(false); },
-                     {"FadeIn", "FadeOut"},
-                     "FadeOut",
-                     0.0f,
-                     0.0f,
-                     0.0f},
-        StandardCase{"ShownPanel",
-                     [] { return StandardAnimations::Fade(true); },
-                     {"FadeIn", "FadeOut"},
-                     "FadeIn",
-                     1.0f,
-                     0.0f,
-                     0.0f},
-        StandardCase{"Knob",
-                     [] { return StandardAnimations::ToggleKnob(60.0f); },
-                     {"ToggleOn", "ToggleOff"},
-                     "ToggleOff",
-                     1.0f,
-                     0.0f,
-                     0.0f},
-        StandardCase{"Track",
-                     [] {
-                         return StandardAnimations::ToggleTrack(Color{0.5f, 0.5f, 0.5f, 1.0f}, Color{});
-                     },
-                     {"ToggleOn", "ToggleOff"},
-                     "ToggleOff",
-                     1.0f,
-                     0.0f,
-                     0.0f},
-        StandardCase{
+        StateMachineCase{"HiddenPanel",
+                         [] { return StandardAnimations::Fade(false); },
+                         {"FadeIn", "FadeOut"},
+                         "FadeOut",
+                         0.0f,
+                         0.0f,
+                         0.0f},
+        StateMachineCase{"ShownPanel",
+                         [] { return StandardAnimations::Fade(true); },
+                         {"FadeIn", "FadeOut"},
+                         "FadeIn",
+                         1.0f,
+                         0.0f,
+                         0.0f},
+        StateMachineCase{"Knob",
+                         [] { return StandardAnimations::ToggleKnob(60.0f); },
+                         {"ToggleOn", "ToggleOff"},
+                         "ToggleOff",
+                         1.0f,
+                         0.0f,
+                         0.0f},
+        StateMachineCase{"Track",
+                         [] {
+                             return StandardAnimations::ToggleTrack(Color{0.5f, 0.5f, 0.5f, 1.0f}, Color{});
+                         },
+                         {"ToggleOn", "ToggleOff"},
+                         "ToggleOff",
+                         1.0f,
+                         0.0f,
+                         0.0f},
+        StateMachineCase{
             "Ring", [] { return StandardAnimations::Ring(); }, {"Loop", "Idle"}, "Idle", 1.0f, 0.0f, 0.0f},
-        StandardCase{
+        StateMachineCase{
             "Zoom", [] { return StandardAnimations::Zoom(); }, {"Zoom", "Idle"}, "Idle", 1.0f, 0.0f, 0.0f}),
-    [](const ::testing::TestParamInfo<StandardCase>& inInfo) { return std::string(inInfo.param.Set); });
+    [](const ::testing::TestParamInfo<StateMachineCase>& inInfo) { return std::string(inInfo.param.Set); });
 } // namespace

@@ -49,13 +49,11 @@ pid_t EndedProcess()
 
 // Paths in a file's place that are not text files: each is refused at once with a message naming it,
 // instead of blocking on a pipe or filling the memory from a device.
-TEST_F(TextFileTest, ReadRefusesWhatIsNotARegularFileOfSensibleSize)
+TEST_F(TextFileTest, ReadRefusesWhatIsNotARegularFile)
 {
     ASSERT_EQ(::mkfifo(PathOf("pipe.json").c_str(), 0644), 0);
     fs::create_symlink("/dev/zero", PathOf("zero.json"));
     fs::create_directory(PathOf("folder.json"));
-    std::ofstream(PathOf("huge.json")).close();
-    fs::resize_file(PathOf("huge.json"), TextFile::MAX_SIZE + 1);
 
     const struct
     {
@@ -65,7 +63,6 @@ TEST_F(TextFileTest, ReadRefusesWhatIsNotARegularFileOfSensibleSize)
         {"pipe.json", "it is a named pipe, not a regular file"},
         {"zero.json", "it is a device, not a regular file"},
         {"folder.json", "it is a folder, not a regular file"},
-        {"huge.json", "it is larger than 256 MB"},
     };
     for (const auto& testCase : cases)
     {
@@ -80,6 +77,19 @@ TEST_F(TextFileTest, ReadRefusesWhatIsNotARegularFileOfSensibleSize)
                       "Cannot read " + PathOf(testCase.Name) + ": " + testCase.Problem);
         }
     }
+}
+
+// A long history is a sound file however large: the reader once refused files above 256 MB.
+TEST_F(TextFileTest, ReadTakesAFileOfAnySize)
+{
+    constexpr std::uintmax_t size = std::uintmax_t{256} * 1024 * 1024 + 1;
+    std::ofstream(PathOf("huge.json")).close();
+    fs::resize_file(PathOf("huge.json"), size);
+
+    const std::optional<std::string> text = TextFile::Read(PathOf("huge.json"));
+
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->size(), size);
 }
 
 TEST_F(TextFileTest, ReadFollowsALinkToARegularFile)

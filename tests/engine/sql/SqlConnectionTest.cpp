@@ -11,7 +11,9 @@
 namespace
 {
 constexpr const char* INSERT_MEMORY_LIST =
-    "INSERT INTO WordMemoryData VALUES (@GUID,@ParticipantID,@Language,@WordPool,@WordsShown,@SelectedWords,"
+    "INSERT INTO WordMemoryData (GUID,ParticipantID,Language,WordPool,WordsShown,SelectedWords,FalseMemoryWords,"
+    "Accuracy,ResponseTime,AverageAccuracy,AverageResponseTime,WordDisplayRate,Cheats) "
+    "VALUES (@GUID,@ParticipantID,@Language,@WordPool,@WordsShown,@SelectedWords,"
     "@FalseMemoryWords,@Accuracy,@ResponseTime,@AverageAccuracy,@AverageResponseTime,@WordDisplayRate,@"
     "Cheats)";
 

@@ -7,33 +7,30 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 using Strings = std::vector<std::string>;
 
-TEST(ArrayUtilsTest, ShuffleLeavesNoElementInPlace)
+TEST(ArrayUtilsTest, ShuffleGivesEveryOrderEquallyOftenTheUnchangedOneIncluded)
 {
-    Random::Seed(1);
-    std::set<std::vector<int>> seen;
-    for (int i = 0; i < 200; ++i)
+    // 6000 shuffles of three items: each of the 6 orders about 1000 times. A shuffle that keeps no element
+    // in place (Sattolo's) gives only the two rotations; one biased by a modulo gives some orders far more.
+    std::map<std::vector<int>, int> counts;
+    for (std::uint32_t seed = 0; seed < 6000; ++seed)
     {
+        Random::SeedRound(static_cast<std::int32_t>(seed));
         std::vector<int> three{0, 1, 2};
-        seen.insert(ArrayUtils::Shuffle(three));
-        std::vector<int> two{0, 1};
-        EXPECT_EQ(ArrayUtils::Shuffle(two), (std::vector<int>{1, 0}));
+        ++counts[ArrayUtils::Shuffle(three)];
     }
-    EXPECT_EQ(seen, (std::set<std::vector<int>>{{1, 2, 0}, {2, 0, 1}})) << "only the two rotations";
+    ASSERT_EQ(counts.size(), 6u);
+    EXPECT_TRUE(counts.contains({0, 1, 2})) << "the unchanged order occurs";
+    for (const auto& [order, count] : counts)
+    {
+        // Binomial(6000, 1/6) has a standard deviation of about 29: 5 of them either side.
+        EXPECT_NEAR(count, 1000, 145) << order[0] << order[1] << order[2];
+    }
 
-    std::vector<int> many(50);
-    for (int i = 0; i < 50; ++i)
-    {
-        many[i] = i;
-    }
-    ArrayUtils::Shuffle(many);
-    for (int i = 0; i < 50; ++i)
-    {
-        EXPECT_NE(many[i], i);
-    }
     std::vector<int> empty;
     std::vector<int> one{9};
     EXPECT_TRUE(ArrayUtils::Shuffle(empty).empty());

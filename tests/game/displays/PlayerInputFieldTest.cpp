@@ -1,6 +1,7 @@
 #include "tests/game/screens/ScreensFixture.h"
 
 #include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIBuilder.h"
 #include "game/displays/PlayerInputField.h"
@@ -15,7 +16,7 @@ using eMode = PlayerInputField::eInputMode;
 class PlayerInputFieldTest : public ScreensTest
 {
 protected:
-    InputField& Field(eMode inMode)
+    InputField& Field(eMode inMode, Button* inRequiredBy = nullptr)
     {
         TheScene().BeginBuild();
         InputField* field = UIBuilder::CreateInputField(*TheScene().Find("Canvas"), "Field", "Hint");
@@ -24,6 +25,7 @@ protected:
         auto* input = field->GetGameObject().AddComponent<PlayerInputField>();
         input->SetInputField(field);
         input->SetInputMode(inMode);
+        input->SetRequiredBy(inRequiredBy);
         TheScene().EndBuild();
         Frame();
         return *field;
@@ -62,13 +64,43 @@ TEST_F(PlayerInputFieldTest, NoParticipantIDYetLeavesTheFieldEmptyWithItsHint)
     EXPECT_EQ(PlayerData::CurrentData.ParticipantID, "nil");
 }
 
-TEST_F(PlayerInputFieldTest, AgeTextIsReadAsAWholeNumberOrZero)
+// Before, an empty field let the participant check an ID of nothing, and the check showed "nil".
+TEST_F(PlayerInputFieldTest, CheckWorksOnlyWithAnIDAndTheIDIsStoredWithoutTheSpacesAround)
+{
+    TheScene().BeginBuild();
+    Button* check = UIBuilder::CreateButton(*TheScene().Find("Canvas"), "Check", "Check");
+    TheScene().EndBuild();
+    InputField& field = Field(eMode::ParticipantID, check);
+    EXPECT_FALSE(check->Interactable()) << "no ID yet";
+
+    const struct
+    {
+        const char* Typed;
+        bool CanCheck;
+    } cases[] = {{" ", false}, {"\t\u3000 ", false}, {"A", true}, {"", false}, {"  AB-12 ", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Typed);
+        field.SetText(c.Typed);
+        Frame();
+        EXPECT_EQ(check->Interactable(), c.CanCheck);
+    }
+    Type(field, "\u3000 AB-12  ");
+    EXPECT_EQ(PlayerData::CurrentData.ParticipantID, "AB-12");
+    EXPECT_EQ(field.Text(), "AB-12");
+    EXPECT_TRUE(check->Interactable());
+    Type(field, "   ");
+    EXPECT_EQ(PlayerData::CurrentData.ParticipantID, "AB-12") << "blank is no new ID";
+    EXPECT_EQ(field.Text(), "AB-12");
+}
+
+TEST_F(PlayerInputFieldTest, AgeTextIsReadAsAWholeNumberOrAsNoAge)
 {
     const struct
     {
         const char* Typed;
-        int Stored;
-    } cases[] = {{"-3", -3}, {"21", 21}, {"12a", 0}, {"+5", 5}, {"99999999999", 0}};
+        std::optional<int> Stored;
+    } cases[] = {{"-3", -3}, {"21", 21}, {"12a", std::nullopt}, {"+5", 5}, {"99999999999", std::nullopt}};
     for (const auto& entry : cases)
     {
         SCOPED_TRACE(entry.Typed);
@@ -81,7 +113,7 @@ TEST_F(PlayerInputFieldTest, AgeTextIsReadAsAWholeNumberOrZero)
         Frame();
     }
     EXPECT_EQ(PlayerInputField::ParseAge(" 42 "), 42);
-    EXPECT_EQ(PlayerInputField::ParseAge("+-1"), 0);
+    EXPECT_EQ(PlayerInputField::ParseAge("+-1"), std::nullopt);
 }
 
 TEST_F(PlayerInputFieldTest, AnEmptiedFieldShowsTheStoredValueAndStoresNothing)

@@ -152,7 +152,8 @@ TEST_F(WidgetTest, XPProgressFillsItsBarAndFollowsTheExperience)
     EXPECT_EQ(GameData::OnPlayerXPChanged.ListenerCount(), 0u);
 }
 
-TEST_F(WidgetTest, GenderSymbolFollowsTheProfileAndOtherKeepsThePicture)
+// Before, no gender given showed the male symbol, and Other kept the previous one.
+TEST_F(WidgetTest, GenderSymbolFollowsTheProfileAndShowsNoneForOtherOrNoGender)
 {
     TheScene().BeginBuild();
     TextLabel* picture = UIBuilder::CreateLabel(Canvas(), "Gender", "?");
@@ -162,11 +163,13 @@ TEST_F(WidgetTest, GenderSymbolFollowsTheProfileAndOtherKeepsThePicture)
     gender->SetFemaleSymbol("♀");
     TheScene().EndBuild();
     Frame();
-    EXPECT_EQ(picture->Text(), "♂");
+    EXPECT_EQ(picture->Text(), "");
     PlayerData::SetGender(eGender::Female);
     EXPECT_EQ(picture->Text(), "♀");
     PlayerData::SetGender(eGender::Other);
-    EXPECT_EQ(picture->Text(), "♀");
+    EXPECT_EQ(picture->Text(), "");
+    PlayerData::SetGender(eGender::Male);
+    EXPECT_EQ(picture->Text(), "♂");
     Destroy(gender);
     EXPECT_EQ(PlayerData::OnGenderChanged.ListenerCount(), 0u);
 }
@@ -182,12 +185,16 @@ protected:
         _male->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {-300.0f, 0.0f},
                                                                     {400, 140});
         _female = UIBuilder::CreateButton(Canvas(), "Female", "Female", FEMALE_COLOR);
-        _female->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {300.0f, 0.0f},
-                                                                      {400, 140});
+        _female->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {150.0f, 0.0f},
+                                                                      {250, 140});
+        _other = UIBuilder::CreateButton(Canvas(), "Other", "Other", OTHER_COLOR);
+        _other->GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {450.0f, 0.0f},
+                                                                     {250, 140});
         GameObject* root = UIBuilder::CreateElement(Canvas(), "Genders");
         _controller = root->AddComponent<GenderSelectionController>();
         _controller->SetMaleButton(_male);
         _controller->SetFemaleButton(_female);
+        _controller->SetOtherButton(_other);
         _controller->SetDeselectedColor(DESELECTED);
         TheScene().EndBuild();
         Frame();
@@ -197,17 +204,22 @@ protected:
 
     static constexpr Color MALE_COLOR = Color::FromBytes(40, 120, 220);
     static constexpr Color FEMALE_COLOR = Color::FromBytes(220, 60, 140);
+    static constexpr Color OTHER_COLOR = Color::FromBytes(150, 116, 222);
     static constexpr Color DESELECTED = Color::FromBytes(255, 255, 255);
 
     Button* _male = nullptr;
     Button* _female = nullptr;
+    Button* _other = nullptr;
     GenderSelectionController* _controller = nullptr;
 };
 
-TEST_F(GenderButtonsTest, PressingFemaleChoosesItAndSavesTheGender)
+TEST_F(GenderButtonsTest, NoGenderIsChosenUntilOneIsTappedAndEachTapSavesIt)
 {
-    EXPECT_EQ(ColorOf(_male), MALE_COLOR);
+    // Before, a profile nobody had filled in showed "Male" as chosen.
+    EXPECT_EQ(ColorOf(_male), DESELECTED);
     EXPECT_EQ(ColorOf(_female), DESELECTED);
+    EXPECT_EQ(ColorOf(_other), DESELECTED);
+    EXPECT_FALSE(Exists(Constants::FILE_NAME_PLAYERDATA)) << "showing the buttons stores nothing";
 
     TapOn("Canvas/Female");
 
@@ -221,13 +233,20 @@ TEST_F(GenderButtonsTest, PressingFemaleChoosesItAndSavesTheGender)
     TapOn("Canvas/Male");
     EXPECT_EQ(PlayerData::CurrentData.Gender, eGender::Male);
     EXPECT_EQ(ColorOf(_male), MALE_COLOR);
+
+    TapOn("Canvas/Other");
+    EXPECT_EQ(PlayerData::CurrentData.Gender, eGender::Other);
+    EXPECT_EQ(ColorOf(_other), OTHER_COLOR);
+    EXPECT_EQ(ColorOf(_male), DESELECTED);
+    EXPECT_EQ(ColorOf(_female), DESELECTED);
 }
 
-TEST_F(GenderButtonsTest, OtherShowsTheFemaleButtonAsChosenAndDestroyedStopsListening)
+TEST_F(GenderButtonsTest, AStoredGenderIsShownAndDestroyedStopsListening)
 {
-    PlayerData::SetGender(eGender::Other);
+    PlayerData::SetGender(eGender::Female);
     EXPECT_EQ(ColorOf(_female), FEMALE_COLOR);
     EXPECT_EQ(ColorOf(_male), DESELECTED);
+    EXPECT_EQ(ColorOf(_other), DESELECTED);
 
     TheScene().Destroy(&_controller->GetGameObject());
     Frame();

@@ -67,7 +67,7 @@ TEST_F(ResetDataButtonTest, TheRoundsAfterAProfileResetBelongToANewInstallation)
     TapOn("Canvas/Reset");
     TapOn(CONFIRM);
 
-    EXPECT_EQ(Shown(name), "Player");
+    EXPECT_EQ(Shown(name), "");
     EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{MessageAsset("ProfileReset")});
     const std::string installation = PlayerData::CurrentData.FakeGUID;
     EXPECT_NE(installation, old);
@@ -79,7 +79,7 @@ TEST_F(ResetDataButtonTest, TheRoundsAfterAProfileResetBelongToANewInstallation)
     EXPECT_EQ(saved->FakeGUID, installation);
     EXPECT_TRUE(saved->FirstStart);
     // The game stays in the menu: the next round is recorded under the new installation, without the old ID.
-    PacketData::CreatePacket("2x2", 4.0f, 1.0f, 2, 2, {}, "Fruit");
+    PacketData::CreatePacket("2x2", 4.0f, 1.0f, 2, 2, {}, "Fruit", MatchingRound{});
     const auto records = DataManager::GetObjectsFromJSON<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET);
     ASSERT_TRUE(records.has_value());
     ASSERT_EQ(records->size(), 1u);

@@ -126,14 +126,15 @@ TEST_F(LanguageSelectionTest, LanguageButtonsAreNamedAfterTheirLanguagesInPackOr
     EXPECT_EQ(TextOf("Canvas/Row/Language_தமிழ்/Name"), "தமிழ்");
 }
 
-TEST_F(LanguageSelectionTest, AButtonSetsTheDisplayLanguageBeforeItsEvent)
+TEST_F(LanguageSelectionTest, AButtonSetsTheDisplayAndTheGameLanguageBeforeItsEvent)
 {
     LanguageSpawner& spawner = Spawner();
     spawner.SpawnLanguageOptions();
     RunFor(1.0f);
     TapOn("Canvas/Row/Language_தமிழ்");
     EXPECT_EQ(PlayerData::CurrentData.DisplayLanguage, eLanguage::Tamil);
-    EXPECT_EQ(PlayerData::CurrentData.GameLanguage, eLanguage::English);
+    // The words of the memory list follow the first choice too, as the records say.
+    EXPECT_EQ(PlayerData::CurrentData.GameLanguage, eLanguage::Tamil);
     EXPECT_EQ(_clickedWith, eLanguage::Tamil);
     EXPECT_EQ(TextOf("Canvas/Title"), "அமைப்புகள்");
 }

@@ -197,6 +197,112 @@ TEST_F(MatchingTest, APauseStopsThePlayTimeAndPressesWhileItLasts)
     EXPECT_LT(Board().Turns->Turns()[0].Timing, 0.5f + 6.0f * FRAME);
 }
 
+TEST_F(MatchingTest, ATurnRecordsItsFirstCardAndBothPressesFromTheFirstDrawnFrameOfPlay)
+{
+    StartRound(2, 2);
+    // StartRound stops after the frame in which play began, which is the frame first drawn for it.
+    const double playDrawnAt = Time::UnscaledTimeSinceStart();
+    Card* first = Cards()[0].Get();
+    Card* partner = PartnerOf(*first);
+    Card* other = Cards()[1].Get() == partner ? Cards()[2].Get() : Cards()[1].Get();
+    const auto press = [this, playDrawnAt](Card* inCard)
+    {
+        const glm::vec3 screen =
+            Board().BoardCamera->WorldToScreenPoint(inCard->GetGameObject().WorldPosition());
+        Input::InjectPointerDown({screen.x, screen.y});
+        Frame();
+        const double at = Time::UnscaledTimeSinceStart() - playDrawnAt;
+        Input::InjectPointerUp({screen.x, screen.y});
+        Frame();
+        return at;
+    };
+    RunFor(0.4f);
+    const double wrongFirst = press(first);
+    // A stall longer than the engine's clip of a frame is counted whole.
+    HeadlessDriver::Step(0.5f);
+    const double wrongSecond = press(other);
+    RunFor(1.2f);
+    const double rightFirst = press(partner);
+    RunFor(0.3f);
+    const double rightSecond = press(first);
+    RunFor(0.3f);
+    press(other);
+    press(PartnerOf(*other));
+
+    const std::vector<MatchingPacket> packets = PacketData::GetUnsentMatchingPacket(false);
+    ASSERT_EQ(packets.size(), 1u) << "the board is won";
+    const MatchingPacket& packet = packets.front();
+    ASSERT_EQ(packet.Turns.size(), 3u);
+    const struct
+    {
+        const Card* First;
+        double FirstAt;
+        double SecondAt;
+    } expected[] = {{first, wrongFirst, wrongSecond}, {partner, rightFirst, rightSecond}};
+    for (std::size_t i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        const MatchingTurn& turn = packet.Turns[i];
+        EXPECT_EQ(turn.FirstCard, expected[i].First->GetGridIndexInText());
+        EXPECT_NEAR(turn.FirstPressTime, expected[i].FirstAt, 0.001);
+        EXPECT_NEAR(turn.SecondPressTime, expected[i].SecondAt, 0.001);
+        EXPECT_FLOAT_EQ(turn.Timing, turn.SecondPressTime);
+    }
+    EXPECT_FLOAT_EQ(packet.TimeSpent, packet.Turns[2].SecondPressTime) << "to the press of the last pair";
+    EXPECT_EQ(packet.MemorizeSkipped, false);
+    EXPECT_NEAR(packet.MemorizeSeconds, 3.0f, 2.0f * FRAME) << "the 2x2 level's preparation time";
+    ASSERT_TRUE(packet.Layout.has_value());
+    ASSERT_EQ(packet.Layout->size(), 4u);
+    for (const auto& card : Cards())
+    {
+        const MatchingCell cell{card->GetGridIndexInText(), card->CardObject()};
+        EXPECT_NE(std::find(packet.Layout->begin(), packet.Layout->end(), cell), packet.Layout->end())
+            << cell.Cell;
+    }
+    EXPECT_NEAR(packet.FrameSeconds, FRAME, 1e-6);
+}
+
+TEST_F(MatchingTest, ABoardReplaysFromTheSeedOfItsRecord)
+{
+    Random::Seed(11);
+    StartRound(3, 2);
+    const std::vector<Card*> cards = [this]
+    {
+        std::vector<Card*> all;
+        for (const auto& card : Cards())
+        {
+            all.push_back(card.Get());
+        }
+        return all;
+    }();
+    for (Card* card : cards)
+    {
+        if (!card->IsMatched())
+        {
+            Press(*card);
+            Press(*PartnerOf(*card));
+        }
+    }
+    const MatchingPacket played = PacketData::GetUnsentMatchingPacket(false).at(0);
+    ASSERT_TRUE(played.Seed.has_value());
+    ASSERT_TRUE(played.Layout.has_value());
+
+    // Another start of the game, whose session would draw another board, told to replay the record's round.
+    Engine::SwitchScene(std::make_unique<Scene>("Replay"));
+    BuildRound();
+    Frame();
+    Random::Seed(12345);
+    Random::ReplayNextRound(*played.Seed);
+    StartRound(3, 2);
+    std::vector<MatchingCell> replayed;
+    for (const auto& card : Cards())
+    {
+        replayed.push_back({card->GetGridIndexInText(), card->CardObject()});
+    }
+    EXPECT_EQ(Manager().CurrentCardObjectPool()->Theme(), played.Theme);
+    EXPECT_EQ(replayed, *played.Layout);
+}
+
 TEST_F(MatchingTest, AWrongTurnSoundsItsToneAndNoFlipForItsSecondCard)
 {
     StartRound(3, 2);

@@ -1,6 +1,10 @@
 #include "MemoryListFixture.h"
 
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/UILayout.h"
 #include "game/common/Constants.h"
 #include "game/profile/GameData.h"
 
@@ -14,6 +18,13 @@ protected:
     // The shown words are the first ones drawn; the never-shown words are the rest of the list.
     std::vector<std::string> Shown() const { return Manager->CurrentWordPool()->CorrectWords(); }
     std::vector<std::string> NeverShown() const { return Manager->CurrentWordPool()->WrongWords(); }
+
+    // Where a finger finds the object now: without drawing, the layout is brought up to date here.
+    glm::vec2 FingerOn(GameObject& inObject)
+    {
+        UILayout::Apply(TheScene());
+        return CenterOf(&inObject);
+    }
 
     static std::vector<std::string> First(const std::vector<std::string>& inWords, std::size_t inCount)
     {
@@ -72,7 +83,8 @@ TEST_P(ResponseScoringAnswers, TheRecordTheStatisticsAndTheRewardAgreeWithWhatWa
     EXPECT_EQ(record.SelectedWords, InOptionOrder(picks));
     EXPECT_EQ(record.FalseMemoryWords, InOptionOrder(falseWords));
     EXPECT_EQ(record.Accuracy, c.Accuracy);
-    EXPECT_NEAR(record.ResponseTime, 1.25f, FRAME);
+    // The picks' frame and the wait, from the options' first drawn frame.
+    EXPECT_NEAR(record.ResponseTime, FRAME + 1.25f, 1e-4);
     EXPECT_FALSE(record.Cheats);
     EXPECT_EQ(GameData::CurrentData.MemoryListAccuracies, std::vector<float>{c.Accuracy});
     EXPECT_EQ(GameData::CurrentData.MemoryListResponseTimes, std::vector<float>{record.ResponseTime});
@@ -123,6 +135,134 @@ TEST_F(ResponseScoringTest, ResponseTimeIsTheGameTimeFromTheOptionsToThePressAnd
     RunFor(0.5f);
     ConfirmAndWaitForReward();
     EXPECT_NEAR(Records().at(0).ResponseTime, 2.5f, FRAME);
+}
+
+constexpr float SIXTIETH = 1.0f / 60.0f;
+
+// Each step of the participant: frames of one length, for a span of real time.
+struct FrameRun
+{
+    float FrameSeconds;
+    int Frames;
+};
+
+struct TimedAnswerCase
+{
+    const char* Name;
+    std::vector<FrameRun> Waits;
+    // How long the finger rests on "Done" before it lifts: no part of the answer.
+    int HoldFrames;
+};
+
+class ResponseTiming : public ResponseScoringTest, public ::testing::WithParamInterface<TimedAnswerCase>
+{
+};
+
+// Before, the time was the game-time stopwatch, started a frame before the options were drawn and stopped
+// on the release: two frames too long headless, a tap's whole press in a window, and a long frame clipped to
+// a third of a second.
+TEST_P(ResponseTiming, TheResponseTimeRunsFromTheOptionsFirstDrawnFrameToThePressOfDone)
+{
+    const TimedAnswerCase& c = GetParam();
+    // Apart from the options, where a finger can press it alone.
+    DoneButton->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {850.0f, 1750.0f},
+                                                                     {200.0f, 120.0f});
+    double drawnAt = 0.0;
+    const ListenerToken shown =
+        Manager->OnFinishedDisplayingWords.AddListener([&drawnAt] { drawnAt = Time::UnscaledTimeSinceStart(); });
+    PlayUntilOptions();
+    Manager->OnFinishedDisplayingWords.RemoveListener(shown);
+    for (const FrameRun& run : c.Waits)
+    {
+        for (int i = 0; i < run.Frames; ++i)
+        {
+            HeadlessDriver::Step(run.FrameSeconds);
+        }
+    }
+    const glm::vec2 done = FingerOn(DoneButton->GetGameObject());
+    Input::InjectPointerDown(done);
+    Frame();
+    const double pressedAt = Time::UnscaledTimeSinceStart();
+    Frame(c.HoldFrames);
+    EXPECT_TRUE(Records().empty()) << "the answer counts when the finger lifts, on the button";
+    Input::InjectPointerUp(done);
+    Frame();
+
+    const std::vector<MemoryListPacket> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NEAR(records[0].ResponseTime, pressedAt - drawnAt, 0.001);
+    EXPECT_EQ(GameData::CurrentData.MemoryListResponseTimes, std::vector<float>{records[0].ResponseTime});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, ResponseTiming,
+    ::testing::Values(TimedAnswerCase{"TwoSecondsAndATap", {{SIXTIETH, 120}}, 6},
+                      TimedAnswerCase{"AHalfSecondStallIsCountedWhole", {{SIXTIETH, 60}, {0.5f, 1}, {SIXTIETH, 30}}, 6},
+                      TimedAnswerCase{"ThirtyFramesASecond", {{1.0f / 30.0f, 45}}, 3},
+                      TimedAnswerCase{"AtOnce", {}, 1}),
+    [](const ::testing::TestParamInfo<TimedAnswerCase>& inInfo) { return std::string(inInfo.param.Name); });
+
+TEST_F(ResponseScoringTest, EveryPickAndUnpickIsRecordedInOrderWithTheTimeOfItsPress)
+{
+    double drawnAt = 0.0;
+    const ListenerToken shown =
+        Manager->OnFinishedDisplayingWords.AddListener([&drawnAt] { drawnAt = Time::UnscaledTimeSinceStart(); });
+    PlayUntilOptions();
+    Manager->OnFinishedDisplayingWords.RemoveListener(shown);
+    RunFor(1.0f);
+    Option* first = Spawner->ResponseOptions().at(0);
+    const auto press = [this](Option* inOption)
+    {
+        const glm::vec2 finger = FingerOn(inOption->GetGameObject());
+        Input::InjectPointerDown(finger);
+        Frame();
+        const double at = Time::UnscaledTimeSinceStart();
+        Frame(5);
+        Input::InjectPointerUp(finger);
+        Frame();
+        return at;
+    };
+    const double pickedAt = press(first);
+    RunFor(0.5f);
+    const double unpickedAt = press(first);
+    RunFor(0.25f);
+    const double pickedAgainAt = press(first);
+    ConfirmAndWaitForReward();
+
+    const MemoryListPacket record = Records().at(0);
+    ASSERT_TRUE(record.Picks.has_value());
+    ASSERT_EQ(record.Picks->size(), 3u);
+    const std::string word = first->OptionName();
+    const std::pair<bool, double> expected[] = {{true, pickedAt}, {false, unpickedAt}, {true, pickedAgainAt}};
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ((*record.Picks)[i].Word, word);
+        EXPECT_EQ((*record.Picks)[i].Picked, expected[i].first);
+        EXPECT_NEAR((*record.Picks)[i].Time, expected[i].second - drawnAt, 0.001);
+    }
+    EXPECT_EQ(record.SelectedWords, std::vector<std::string>{word});
+    EXPECT_NEAR(record.FrameSeconds, FRAME, 1e-6);
+}
+
+TEST_F(ResponseScoringTest, AListReplaysFromTheSeedOfItsRecord)
+{
+    Settings.ShuffleWords = true;
+    Settings.RandomizeFirstWordPool = true;
+    Random::Seed(5);
+    PlayUntilOptions();
+    ConfirmAndWaitForReward();
+    const MemoryListPacket played = Records().at(0);
+    ASSERT_TRUE(played.Seed.has_value());
+
+    // Another start of the game: a task without a list yet, in a session that would draw other words.
+    Random::Seed(987654);
+    Random::ReplayNextRound(*played.Seed);
+    BuildTask();
+    PlayUntilOptions();
+    EXPECT_EQ(Manager->CurrentWordPool()->Id(), played.PoolId);
+    EXPECT_EQ(Manager->CurrentWordPool()->CorrectWords(), played.WordsShown) << "the same words, in order";
+    EXPECT_EQ(Manager->CurrentWordPool()->AllWords(), played.WordPool) << "the same order of the options";
 }
 
 // Before, each press added the statistics and the record again.

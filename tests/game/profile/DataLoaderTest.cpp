@@ -47,7 +47,7 @@ TEST_F(DataLoaderTest, LoaderInTheSceneLoadsBeforeAnyComponentStartsAndOnlyOnceP
     SceneManager::LoadScene("Splash");
     HeadlessDriver::Step(0.016f);
     HeadlessDriver::Step(0.016f);
-    EXPECT_EQ(seen, "awake:Player start:Ana");
+    EXPECT_EQ(seen, "awake: start:Ana");
     EXPECT_TRUE(DataLoader::Loaded);
 
     TextFile::WriteAtomically(Constants::FILE_PATH() + Constants::FILE_NAME_PLAYERDATA,

@@ -112,6 +112,8 @@ TEST_F(DataManagerTest, AListCutShortInPlaceIsMovedAsideAndItsWholeRecordsAreCar
     }
     std::filesystem::resize_file(PathOf(LIST_FILE), cut);
 
+    // An append only looks at the list's end; the list's reader finds the damage.
+    DataManager::GetObjectsFromJSON<Entry>(LIST_FILE);
     DataManager::AddToJSON(MakeEntry(9), LIST_FILE);
 
     EXPECT_EQ(FilesStartingWith(LIST_FILE).size(), 1u);

@@ -1,5 +1,6 @@
 #include "RecordFilesFixture.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/SaveQueue.h"
 #include "game/profile/DataManager.h"
 #include "tests/engine/core/ChildProcess.h"
 
@@ -56,7 +57,7 @@ std::vector<std::string> TemporaryFiles(const std::string& inFolder)
 using FileSystemFaultsTest = RecordFilesFixture;
 
 // Paths in a record file's place that are no text file: a pipe would block the start for ever, a device
-// never ends, a huge file exhausts the memory. Each is set aside at once, and the game goes on.
+// never ends. Each is set aside at once, and the game goes on.
 TEST_F(FileSystemFaultsTest, ARecordFileThatIsNoRegularFileIsSetAside)
 {
     const struct
@@ -70,13 +71,6 @@ TEST_F(FileSystemFaultsTest, ARecordFileThatIsNoRegularFileIsSetAside)
         {"link to /dev/zero",
          [](const std::string& inPath) { std::filesystem::create_symlink("/dev/zero", inPath); },
          "it is a device, not a regular file"},
-        {"huge file",
-         [](const std::string& inPath)
-         {
-             std::ofstream(inPath).close();
-             std::filesystem::resize_file(inPath, TextFile::MAX_SIZE + 1);
-         },
-         "it is larger than 256 MB"},
     };
     for (const auto& kind : kinds)
     {
@@ -142,6 +136,7 @@ TEST_F(FileSystemFaultsTest, AFolderThatCannotBeWrittenStillLoadsKeepsWhatIsTher
             // The game goes on: nothing it does fails, nothing is written.
             PlayerData::SetName("Ben");
             GameData::AddMoney(5);
+            DataManager::GetObjectsFromJSON<Entry>(LIST_FILE);
             DataManager::AddToJSON(MakeEntry(2), LIST_FILE);
             DataManager::DeleteFile(PROFILE);
             if (!log.ContainsSubstring(PathOf(LIST_FILE) + " cannot be read as its record") ||
@@ -178,10 +173,13 @@ TEST_F(FileSystemFaultsTest, SavesKilledAtAnyMomentKeepEveryFinishedRecord)
         if (child == 0)
         {
             ::close(channel[0]);
+            // As in the game: the saves run on the save thread, and a record counts as saved once written.
+            SaveQueue::RunInBackground(true);
             for (int i = 0;; ++i)
             {
                 DataManager::AddToJSON(MakeEntry(round * 1000 + i), LIST_FILE);
                 GameData::AddMatchingTiming(static_cast<float>(i));
+                DataManager::WaitForSaves();
                 const char done = 1;
                 if (::write(channel[1], &done, 1) != 1)
                 {

@@ -231,9 +231,8 @@ TEST_F(GameDataTest, LoadingAppliesTheBoundsOfTheOperations)
 
     EXPECT_EQ(GameData::CurrentData.XP, 0);
     EXPECT_EQ(GameData::CurrentData.Money, 999999);
-    ASSERT_EQ(GameData::CurrentData.MemoryListAccuracies.size(), 2u);
-    EXPECT_EQ(GameData::CurrentData.MemoryListAccuracies[0], 1.0f);
-    EXPECT_TRUE(std::isnan(GameData::CurrentData.MemoryListAccuracies[1]));
+    // A null is no result: it is left out rather than turning every later average into NaN.
+    EXPECT_EQ(GameData::CurrentData.MemoryListAccuracies, std::vector<float>{1.0f});
     EXPECT_EQ(GameData::CurrentData.MatchingTimings, std::vector<float>{0.0f});
 }
 
@@ -281,17 +280,26 @@ TEST_F(GameDataTest, TheLoaderReadsTheProgressBeforeTheProfile)
     EXPECT_EQ(GameData::CurrentData.MemoryListAccuracies.size(), 3u);
 }
 
-TEST_F(GameDataTest, ALoadWhoseFinalWriteFailedCanBeRepeatedWithoutDoublingTheHistories)
+// A full disk during the load's write neither stops the start nor loses the write: it waits and goes
+// through once the disk takes it, without the histories added twice.
+TEST_F(GameDataTest, ALoadWhoseFinalWriteFailsStillLoadsAndWritesLater)
 {
-    DataManager::OverwriteJSON(StoredProgress(), Constants::FILE_NAME_GAMEDATA);
+    WriteText(Constants::FILE_NAME_GAMEDATA, R"({"Level": 3, "MemoryListAccuracies": [0.8, 0.5, 1.0],
+                                                 "MatchingTimings": [41.5, 38.0]})");
     TextFile::SetFaultInjector([](TextFile::eStep inStep) { return inStep == TextFile::eStep::Rename; });
-    EXPECT_THROW(DataLoader::LoadOnce(), std::runtime_error);
-    TextFile::SetFaultInjector(nullptr);
-    EXPECT_FALSE(DataLoader::Loaded);
-
     DataLoader::LoadOnce();
+    TextFile::SetFaultInjector(nullptr);
+    EXPECT_TRUE(DataLoader::Loaded);
+    EXPECT_TRUE(DataManager::HasWaitingSaves());
+
+    DataManager::WaitForSaves();
+
+    EXPECT_FALSE(DataManager::HasWaitingSaves());
     EXPECT_EQ(GameData::CurrentData.MemoryListAccuracies, (std::vector<float>{0.8f, 0.5f, 1.0f}));
     EXPECT_EQ(GameData::CurrentData.MatchingTimings, (std::vector<float>{41.5f, 38.0f}));
+    const auto stored = DataManager::GetObjectFromJSON<Data::Game>(Constants::FILE_NAME_GAMEDATA);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(Fingerprint(*stored), Fingerprint(GameData::CurrentData));
 }
 
 TEST_F(GameDataTest, AProgressLoadThatFailsStillLoadsTheProfile)
@@ -301,14 +309,12 @@ TEST_F(GameDataTest, AProgressLoadThatFailsStillLoadsTheProfile)
     player.FakeGUID = "0123456789abcdef0123456789abcdef";
     player.FirstStart = false;
     DataManager::OverwriteJSON(player, Constants::FILE_NAME_PLAYERDATA);
-    // Only the first replacement, the progress file's, fails.
-    int renames = 0;
-    TextFile::SetFaultInjector([&](TextFile::eStep inStep)
-                               { return inStep == TextFile::eStep::Rename && ++renames == 1; });
+    // The progress load fails: its file cannot be read.
+    WriteText(PROGRESS, "{\"Level\": ");
 
-    EXPECT_THROW(DataLoader::LoadOnce(), std::runtime_error);
+    DataLoader::LoadOnce();
 
-    EXPECT_FALSE(DataLoader::Loaded);
+    EXPECT_TRUE(DataLoader::Loaded);
     EXPECT_FALSE(PlayerData::CurrentData.FirstStart);
     EXPECT_EQ(PlayerData::CurrentData.FakeGUID, player.FakeGUID);
 }

@@ -2,6 +2,9 @@
 #include "engine/core/LogCapture.h"
 #include "game/profile/DataManager.h"
 
+#include <functional>
+#include <utility>
+
 // Record files as a hostile or unlucky user could leave them: each is set aside or bounded, with a short
 // message, and never crashes or hangs the game.
 namespace
@@ -116,6 +119,8 @@ TEST_F(HostileFilesTest, ADamagedListIsSetAsideAndItsWholeRecordsBeforeTheDamage
         WriteText(LIST_FILE, testCase.Text);
         LogCapture log;
 
+        // An append only looks at the list's end; the list's reader finds the damage.
+        DataManager::GetObjectsFromJSON<Round>(LIST_FILE);
         DataManager::AddToJSON(MakeRound(9), LIST_FILE);
 
         const auto aside = FilesStartingWith(LIST_FILE);
@@ -214,6 +219,105 @@ TEST_F(HostileFilesTest, AProfileFieldOutOfRangeIsBoundedToItsDefaultAndTheRestI
         EXPECT_TRUE(log.Contains(eLogLevel::Warning, PathOf(PROFILE) + ": " + testCase.Problem +
                                                          "; the field keeps its default"));
         ExpectShortLines(log);
+    }
+}
+
+// A hand-edited progress file: a value no play can reach costs only that field (its default) or that entry
+// of a history, with a warning naming the key; every other field is kept.
+TEST_F(HostileFilesTest, HandEditedProgressIsBoundedFieldByField)
+{
+    const struct
+    {
+        const char* Key;
+        const char* Value;
+        std::string Problem;
+        std::function<void(Data::Game&)> Bound;
+    } cases[] = {
+        {"Level", "-3", "Level: -3 is out of range; it is bounded to 1",
+         [](Data::Game& outGame) { outGame.Level = 1; }},
+        {"XP", "-5", "XP: -5 is out of range; it is bounded to 0",
+         [](Data::Game& outGame) { outGame.XP = 0; }},
+        {"Money", "5000000", "Money: 5000000 is out of range; it is bounded to 999999",
+         [](Data::Game& outGame) { outGame.Money = 999999; }},
+        {"MatchingTimings", "[41.5, null, 38.0]", "MatchingTimings[1]: null is no result; it is left out",
+         [](Data::Game& outGame) {
+             outGame.MatchingTimings = {41.5f, 38.0f};
+         }},
+        {"MemoryListAccuracies", "\"high\"",
+         "MemoryListAccuracies: expected an array, found string \"high\"; the field keeps its default",
+         [](Data::Game& outGame) { outGame.MemoryListAccuracies.clear(); }},
+    };
+    for (const auto& testCase : cases)
+    {
+        SetUp();
+        SCOPED_TRACE(testCase.Key);
+        const std::vector<std::pair<std::string, std::string>> stored = {{"Level", "4"},
+                                                                         {"XP", "120"},
+                                                                         {"Money", "70"},
+                                                                         {"Highscore", "9"},
+                                                                         {"MemoryListAccuracies", "[0.5]"},
+                                                                         {"MatchingTimings", "[41.5, 38.0]"}};
+        std::string text = "{";
+        for (const auto& [key, value] : stored)
+        {
+            text += (text.size() > 1 ? ", \"" : "\"") + key +
+                    "\": " + (key == testCase.Key ? testCase.Value : value);
+        }
+        WriteText(PROGRESS, text + "}");
+        LogCapture log;
+
+        DataLoader::LoadOnce();
+
+        Data::Game expected;
+        expected.Level = 4;
+        expected.XP = 120;
+        expected.Money = 70;
+        expected.Highscore = 9;
+        expected.MemoryListAccuracies = {0.5f};
+        expected.MatchingTimings = {41.5f, 38.0f};
+        testCase.Bound(expected);
+        EXPECT_EQ(Fingerprint(GameData::CurrentData), Fingerprint(expected));
+        EXPECT_TRUE(FilesStartingWith(PROGRESS).empty());
+        EXPECT_TRUE(log.Contains(eLogLevel::Warning, PathOf(PROGRESS) + ": " + testCase.Problem))
+            << (log.Lines().empty() ? "" : log.Lines()[0].Text);
+    }
+}
+
+// A lone surrogate, or bytes that are not UTF-8, in a hand-edited profile: the text is replaced by U+FFFD
+// and the profile kept, so the next start does not take the participant for a new installation.
+TEST_F(HostileFilesTest, TextThatIsNotUnicodeInTheProfileIsReplacedAndTheProfileKept)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct
+    {
+        const char* Name;
+        std::string Written;
+        std::string Read;
+    } cases[] = {
+        {"lone high surrogate", R"(A\ud800B)", "A" + replacement + "B"},
+        {"lone low surrogate at the end", R"(Ana\udc00)", "Ana" + replacement},
+        {"raw bytes that are not UTF-8", std::string("A\xED\xA0\x80") + "B",
+         "A" + replacement + replacement + replacement + "B"},
+    };
+    for (const auto& testCase : cases)
+    {
+        SetUp();
+        SCOPED_TRACE(testCase.Name);
+        WriteText(PROFILE, R"({"ParticipantID": "P-017", "FakeGUID": "0123456789abcdef0123456789abcdef", )"
+                           R"("Name": ")" +
+                               testCase.Written +
+                               R"(", "Country": "\ud83d\ude00 \\ud800", "FirstStart": false})");
+        LogCapture log;
+
+        DataLoader::LoadOnce();
+
+        EXPECT_EQ(PlayerData::CurrentData.Name, testCase.Read);
+        EXPECT_EQ(PlayerData::CurrentData.Country, "\xF0\x9F\x98\x80 \\ud800");
+        EXPECT_EQ(PlayerData::CurrentData.FakeGUID, "0123456789abcdef0123456789abcdef");
+        EXPECT_FALSE(PlayerData::CurrentData.FirstStart);
+        EXPECT_TRUE(FilesStartingWith(PROFILE).empty());
+        EXPECT_TRUE(log.ContainsSubstring(PathOf(PROFILE) + ": text that is not Unicode"));
+        EXPECT_EQ(DataManager::GetObjectFromJSON<Data::Player>(PROFILE)->Name, testCase.Read);
     }
 }
 

@@ -110,7 +110,7 @@ TEST(JSONUtilsWriting, MembersInDeclarationOrderWithEnumerationsAsIntegers)
                                                            "Country", "DisplayLanguage", "GameLanguage",
                                                            "Gender", "FirstStart", "TutorialShown"}));
     const auto json = nlohmann::json::parse(text);
-    EXPECT_TRUE(json["Age"].is_number_integer());
+    EXPECT_TRUE(json["Age"].is_null()) << "no age given";
     EXPECT_EQ(json["DisplayLanguage"], 3);
     EXPECT_EQ(json["Gender"], 1);
     EXPECT_TRUE(json["FirstStart"].is_boolean());
@@ -180,8 +180,24 @@ TEST(JSONUtilsReading, MissingMembersKeepDefaultsAndUnknownMembersAreIgnored)
     EXPECT_EQ(player.Name, "Ana");
     EXPECT_EQ(player.Age, 30);
     EXPECT_EQ(player.ParticipantID, "nil");
-    EXPECT_EQ(player.Country, "Unknown");
+    EXPECT_EQ(player.Country, "");
+    EXPECT_EQ(player.Gender, std::nullopt);
     EXPECT_TRUE(player.FirstStart);
+}
+
+TEST(JSONUtilsReading, AProfileFromAnEarlierBuildKeepsItsValuesAndNullIsNone)
+{
+    // Earlier builds wrote their defaults as values; a phone keeps them as they are.
+    const auto earlier = JSONUtils::RecordFromJSON<Data::Player>(
+        R"({"Name": "Player", "Age": 0, "Country": "Unknown", "Gender": 0})");
+    EXPECT_EQ(earlier.Name, "Player");
+    EXPECT_EQ(earlier.Age, 0);
+    EXPECT_EQ(earlier.Country, "Unknown");
+    EXPECT_EQ(earlier.Gender, eGender::Male);
+    const auto none = JSONUtils::RecordFromJSON<Data::Player>(R"({"Age": null, "Gender": null})");
+    EXPECT_EQ(none.Age, std::nullopt);
+    EXPECT_EQ(none.Gender, std::nullopt);
+    EXPECT_THROW(JSONUtils::RecordFromJSON<Data::Player>(R"({"Gender": 7})"), JSONShapeError);
 }
 
 TEST(JSONUtilsReading, EmptyTextIsNoneAndEmptyItemsIsAnEmptyList)

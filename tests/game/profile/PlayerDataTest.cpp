@@ -67,7 +67,8 @@ TEST_F(PlayerDataTest, FirstStartWithoutFilesKeepsTheDefaultsAndWritesNothing)
     EXPECT_FALSE(Exists(Constants::FILE_NAME_GAMEDATA));
 }
 
-TEST_F(PlayerDataTest, LoadingRaisesTheEventsInSetterOrderAndWritesTheFileOnce)
+// The file already holds what the load would write, so nothing is written.
+TEST_F(PlayerDataTest, LoadingRaisesTheEventsInSetterOrderAndWritesNothingUnchanged)
 {
     DataManager::OverwriteJSON(StoredProfile(), PROFILE);
     const std::string stored = ReadText(PROFILE);
@@ -80,7 +81,7 @@ TEST_F(PlayerDataTest, LoadingRaisesTheEventsInSetterOrderAndWritesTheFileOnce)
     EXPECT_EQ(events.Raised, (std::vector<std::string>{"Name", "Age", "Country", "DisplayLanguage",
                                                        "GameLanguage", "Gender", "ParticipantID"}));
     EXPECT_EQ(Fingerprint(PlayerData::CurrentData), Fingerprint(StoredProfile()));
-    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(writes, 0);
     EXPECT_EQ(ReadText(PROFILE), stored);
 }
 
@@ -93,7 +94,8 @@ TEST_F(PlayerDataTest, LoadingAProfileWithMissingMembersWritesTheWholeRecord)
     const auto json = nlohmann::json::parse(ReadText(PROFILE));
     EXPECT_EQ(json.size(), 10u);
     EXPECT_EQ(json["Name"], "Ben");
-    EXPECT_EQ(json["Country"], "Unknown");
+    EXPECT_EQ(json["Country"], "");
+    EXPECT_TRUE(json["Gender"].is_null());
 }
 
 TEST_F(PlayerDataTest, AnUnreadableProfileIsMovedAsideAndTheDefaultsStay)
@@ -124,7 +126,8 @@ TEST_F(PlayerDataTest, ASecondLoaderDoesNotReload)
     EXPECT_TRUE(events.Raised.empty());
 }
 
-TEST_F(PlayerDataTest, SettingTheSameValueStillRaisesAndSaves)
+// The setter saves, and the save finds the file holding that very text: no write.
+TEST_F(PlayerDataTest, SettingTheSameValueStillRaisesButWritesNothing)
 {
     PlayerData::SetName("Player");
     ProfileEvents events;
@@ -132,8 +135,9 @@ TEST_F(PlayerDataTest, SettingTheSameValueStillRaisesAndSaves)
     CountWrites(writes);
 
     PlayerData::SetName("Player");
+    PlayerData::SetName("Ana");
 
-    EXPECT_EQ(events.Raised, std::vector<std::string>{"Name"});
+    EXPECT_EQ(events.Raised, (std::vector<std::string>{"Name", "Name"}));
     EXPECT_EQ(writes, 1);
 }
 

@@ -112,6 +112,17 @@ template <class T> void AppendValue(std::ostringstream& outText, const T& inValu
     {
         outText << "{" << Fingerprint(inValue) << "}";
     }
+    else if constexpr (requires { inValue.has_value(); })
+    {
+        if (inValue)
+        {
+            AppendValue(outText, *inValue);
+        }
+        else
+        {
+            outText << "null";
+        }
+    }
     else if constexpr (std::is_same_v<T, float>)
     {
         outText << std::hex << std::bit_cast<std::uint32_t>(inValue) << std::dec;

@@ -35,16 +35,16 @@ TEST_F(StoreResetTest, AProfileResetHoldsAcrossTheNextSaveAndStartsTheNewInstall
     EXPECT_EQ(afterReset->FakeGUID, NEW_INSTALLATION);
     EXPECT_EQ(afterReset->ParticipantID, "nil");
     EXPECT_EQ(PlayerData::CurrentData.FakeGUID, NEW_INSTALLATION);
-    EXPECT_EQ(raised, (std::vector<std::string>{"Player", "language"}));
+    EXPECT_EQ(raised, (std::vector<std::string>{"", "language"}));
     // A later change writes a fresh profile, not the old one.
     PlayerData::SetCountry("Malaysia");
     const auto saved = DataManager::GetObjectFromJSON<Data::Player>(PROFILE);
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->Name, "Player");
-    EXPECT_EQ(saved->Age, 0);
+    EXPECT_EQ(saved->Name, "");
+    EXPECT_EQ(saved->Age, std::nullopt);
     EXPECT_EQ(saved->ParticipantID, "nil");
     EXPECT_EQ(saved->DisplayLanguage, eLanguage::English);
-    EXPECT_EQ(saved->Gender, eGender::Male);
+    EXPECT_EQ(saved->Gender, std::nullopt);
     EXPECT_EQ(saved->Country, "Malaysia");
     // The next start runs the first-start flow and asks for the participant ID.
     EXPECT_TRUE(saved->FirstStart);
@@ -93,7 +93,7 @@ TEST_F(StoreResetTest, AResetWithoutAFileStillResets)
     GameData::Reset();
     PlayerData::Reset(NEW_INSTALLATION);
     EXPECT_EQ(GameData::CurrentData.Money, 0);
-    EXPECT_EQ(PlayerData::CurrentData.Name, "Player");
+    EXPECT_EQ(PlayerData::CurrentData.Name, "");
     EXPECT_FALSE(Exists(PROGRESS));
     EXPECT_EQ(DataManager::GetObjectFromJSON<Data::Player>(PROFILE)->FakeGUID, NEW_INSTALLATION);
 }

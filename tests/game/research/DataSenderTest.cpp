@@ -141,13 +141,15 @@ TEST_F(DataSenderTest, StoresEveryValueVerbatimAndNaNAsNullOnce)
     const std::vector<DbRow> memoryRows = TableRows(server, WORDMEMORY);
     ASSERT_EQ(memoryRows.size(), 2u);
     EXPECT_EQ(memoryRows[1][4], "pear, river");
-    EXPECT_EQ(memoryRows[0],
+    // The first research columns; the records hold none of the fields of the columns added later.
+    const auto first = [](const DbRow& inRow, size_t inCount) { return DbRow(inRow.begin(), inRow.begin() + inCount); };
+    EXPECT_EQ(first(memoryRows[0], 13),
               (DbRow{"gU", "P-gU", "Chinese", "苹果, ஆப்பிள், it's; DROP TABLE WordMemoryData; --", "苹果",
                      "it's; DROP TABLE WordMemoryData; --", "", "0.5", "3.25", std::nullopt, std::nullopt,
                      "1.0", "1"}));
     const std::vector<DbRow> matchingRows = TableRows(server, CARDMATCHING);
     ASSERT_EQ(matchingRows.size(), 1u);
-    EXPECT_EQ(matchingRows[0], (DbRow{"gU", "", "Malay", "2x3", "12.5", "0.5", "2", "2", "பழங்கள் 水果",
+    EXPECT_EQ(first(matchingRows[0], 10), (DbRow{"gU", "", "Malay", "2x3", "12.5", "0.5", "2", "2", "பழங்கள் 水果",
                                       "[Selection: 1x1, 1x2, Match: False, Timing: 1.5], [Selection: 1x1, "
                                       "2x1, Match: True, Timing: 2.5]"}));
 }

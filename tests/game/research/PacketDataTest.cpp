@@ -1,12 +1,15 @@
 #include "game/research/PacketData.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "game/profile/DataManager.h"
 #include "game/research/DataPacketUtils.h"
 #include "game/taskassets/DisplaySettings.h"
 #include "game/taskassets/Study.h"
 #include "tests/game/profile/RecordFilesFixture.h"
 
+#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -21,7 +24,12 @@ protected:
     void CreateMemoryListPacket(float inAccuracy = 0.75f)
     {
         PacketData::CreatePacket({"cat", "dog", "sun", "sea"}, {"dog", "cat", "sun"}, {"cat", "sea"}, {"sea"},
-                                 inAccuracy, 4.5f, _settings, "sea");
+                                 inAccuracy, 4.5f, _settings, _round);
+    }
+
+    void CreateMatchingPacket(std::vector<MatchingTurn> inTurns, const char* inTheme)
+    {
+        PacketData::CreatePacket("3x4", 20.5f, 0.5f, 2, 2, std::move(inTurns), inTheme, MatchingRound{});
     }
 
     std::vector<MemoryListPacket> StoredMemoryListPackets()
@@ -31,6 +39,7 @@ protected:
     }
 
     DisplaySettings _settings;
+    MemoryListRound _round;
 };
 } // namespace
 
@@ -62,6 +71,7 @@ TEST_F(PacketDataTest, AMemoryListPacketJoinsTheProfileTheRoundAndTheSettings)
     GameData::AddMemoryListResponseTime(3.0f);
     _settings.WordDisplayRate = 1.5f;
     _settings.Cheats = false;
+    _round.CriticalWord = "sea";
 
     CreateMemoryListPacket();
 
@@ -122,8 +132,7 @@ TEST_F(PacketDataTest, MakingAPacketLogsItsTextForm)
 {
     LogCapture log;
     CreateMemoryListPacket();
-    PacketData::CreatePacket("3x4", 20.5f, 0.5f, 2, 2, {{"1x1, 1x2", true, 1.5f}, {"2x1, 2x2", false, 3.0f}},
-                             "Animals");
+    CreateMatchingPacket({{"1x1, 1x2", true, 1.5f}, {"2x1, 2x2", false, 3.0f}}, "Animals");
 
     EXPECT_TRUE(log.Contains(eLogLevel::Info, "MemoryListPacket created: " +
                                                   DataPacketUtils::ToString(StoredMemoryListPackets()[0])));
@@ -137,7 +146,8 @@ TEST_F(PacketDataTest, AMatchingPacketKeepsItsTurnsInOrder)
 {
     PlayerData::SetGender(eGender::Female);
     PacketData::CreatePacket("4x4", 61.25f, 0.4f, 5, 3,
-                             {{"1x1, 1x2, 1x3", false, 2.5f}, {"2x1, 4x4, 3x3", true, 7.0f}}, "Fruits");
+                             {{"1x1, 1x2, 1x3", false, 2.5f}, {"2x1, 4x4, 3x3", true, 7.0f}}, "Fruits",
+                             MatchingRound{});
 
     const auto stored = DataManager::GetObjectsFromJSON<MatchingPacket>(MATCHING_FILE);
     ASSERT_TRUE(stored.has_value());
@@ -184,6 +194,101 @@ TEST_F(PacketDataTest, UnsentPacketsLeaveOutSentOnesAndDoNotChangeTheFile)
     EXPECT_EQ(ReadText(MEMORY_LIST_FILE), before);
 }
 
+TEST_F(PacketDataTest, AValueTheParticipantNeverGaveIsNullNotADefault)
+{
+    CreateMemoryListPacket();
+    CreateMatchingPacket({}, "Animals");
+    for (const std::string& file : {MEMORY_LIST_FILE, MATCHING_FILE})
+    {
+        SCOPED_TRACE(file);
+        const auto record = nlohmann::json::parse(ReadText(file))["Items"][0];
+        EXPECT_TRUE(record["Age"].is_null());
+        EXPECT_TRUE(record["Gender"].is_null());
+        EXPECT_EQ(record["Nickname"], "");
+        EXPECT_EQ(record["Country"], "");
+    }
+    EXPECT_EQ(StoredMemoryListPackets().at(0).Age, std::nullopt);
+    EXPECT_EQ(StoredMemoryListPackets().at(0).Gender, std::nullopt);
+}
+
+TEST_F(PacketDataTest, EveryRecordIsDatedAndCarriesItsSessionVersionSeedAndSettings)
+{
+    PlayerData::SetGameLanguage(eLanguage::Tamil);
+    _settings.FirstWordDelay = 0.75f;
+    _settings.PercentageOfCorrectWords = 0.6f;
+    _settings.ShuffleWords = false;
+    _settings.WordCount = 12;
+    _settings.ScoreDelay = 1.5f;
+    _round.Seed = 123456;
+    _round.PoolId = "Pool_Tamil_2";
+    _round.GameLanguage = "Tamil";
+    _round.Picks = {{"cat", true, 1.25f}, {"sea", true, 2.0f}, {"dog", false, 2.5f}};
+    _round.FrameSeconds = 1.0f / 60.0f;
+    // The deciding press came 2.5 s before the record is made.
+    _round.DecidedAt = Time::Now() - 2.5;
+    const auto before = std::chrono::system_clock::now();
+    CreateMemoryListPacket();
+    MatchingRound matching;
+    matching.Seed = 99;
+    matching.Layout = {{"1x1", "🍎"}, {"1x2", ""}};
+    matching.MemorizeSkipped = true;
+    matching.MemorizeSeconds = 1.75f;
+    matching.FrameSeconds = 0.02f;
+    PacketData::CreatePacket("1x2", 3.0f, 1.0f, 1, 2, {}, "Fruits", matching);
+
+    const MemoryListPacket memory = StoredMemoryListPackets().at(0);
+    const MatchingPacket board = DataManager::GetObjectsFromJSON<MatchingPacket>(MATCHING_FILE)->at(0);
+    EXPECT_EQ(memory.Seed, 123456);
+    EXPECT_EQ(memory.PoolId, "Pool_Tamil_2");
+    EXPECT_EQ(memory.GameLanguage, "Tamil");
+    EXPECT_EQ(memory.FirstWordDelay, 0.75f);
+    EXPECT_EQ(memory.PercentageOfCorrectWords, 0.6f);
+    EXPECT_EQ(memory.ShuffleWords, false);
+    EXPECT_EQ(memory.WordCount, 12);
+    EXPECT_EQ(memory.ScoreDelay, 1.5f);
+    EXPECT_EQ(memory.Picks, _round.Picks);
+    EXPECT_EQ(memory.FrameSeconds, 1.0f / 60.0f);
+    EXPECT_EQ(board.Seed, 99);
+    EXPECT_EQ(board.Layout, matching.Layout);
+    EXPECT_EQ(board.MemorizeSkipped, true);
+    EXPECT_EQ(board.MemorizeSeconds, 1.75f);
+    EXPECT_EQ(board.FrameSeconds, 0.02f);
+
+    EXPECT_EQ(memory.SessionId.size(), 32u);
+    EXPECT_EQ(memory.SessionId, board.SessionId) << "one start of the program, one session";
+    EXPECT_FALSE(memory.AppVersion.empty());
+    // The date is the press's, UTC, with milliseconds.
+    const std::string& at = memory.RecordedAt;
+    ASSERT_EQ(at.size(), 24u) << at;
+    EXPECT_EQ(at[10], 'T');
+    EXPECT_EQ(at[19], '.');
+    EXPECT_EQ(at.back(), 'Z');
+    const auto expected = before - std::chrono::milliseconds(2500);
+    const long long expectedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(expected.time_since_epoch()).count();
+    // Within the time this test takes to make the record.
+    const std::string low = WallClock::IsoUtc(expectedMs - 1000);
+    const std::string high = WallClock::IsoUtc(expectedMs + 1000);
+    EXPECT_GE(at, low);
+    EXPECT_LE(at, high);
+}
+
+TEST(WallClockTest, DatesAreUtcIsoWithMilliseconds)
+{
+    const struct
+    {
+        long long Milliseconds;
+        const char* Text;
+    } cases[] = {{0, "1970-01-01T00:00:00.000Z"},
+                 {1773480413589, "2026-03-14T09:26:53.589Z"},
+                 {951782400000 - 1, "2000-02-28T23:59:59.999Z"},
+                 {951782400000, "2000-02-29T00:00:00.000Z"}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(WallClock::IsoUtc(c.Milliseconds), c.Text);
+    }
+}
+
 TEST_F(PacketDataTest, RecordsOfBothTasksNameTheStudyInForceAndNoneWithoutOne)
 {
     CreateMemoryListPacket();
@@ -191,7 +296,7 @@ TEST_F(PacketDataTest, RecordsOfBothTasksNameTheStudyInForceAndNoneWithoutOne)
     AssetStore::LoadText("study.json",
                          R"({"Study": [{"id": "Recall-B", "Version": 4, "SettingsLocked": true}]})");
     CreateMemoryListPacket();
-    PacketData::CreatePacket("2x2", 4.0f, 1.0f, 2, 2, {}, "Fruit");
+    CreateMatchingPacket({}, "Fruit");
     AssetStore::Clear();
 
     const auto memoryList = StoredMemoryListPackets();

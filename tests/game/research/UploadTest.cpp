@@ -173,7 +173,7 @@ TEST_F(UploadTest, RoundsThatCouldNotBeSavedAreNotCalledSent)
                 ::setenv(DeploymentSettings::ENV_PASSWORD, ResearchDbProcess::PASSWORD, 1);
                 ::setenv(DeploymentSettings::ENV_ENCRYPTION, "off", 1);
                 _upload->SetDeploymentSettingsFile(Folder() + "/no-settings.json");
-                PacketData::CreatePacket("2x2", 4.0f, 1.0f, 2, 2, {}, "Fruit");
+                PacketData::CreatePacket("2x2", 4.0f, 1.0f, 2, 2, {}, "Fruit", MatchingRound{});
                 if (PacketData::RoundsNotKept() != 1)
                 {
                     return "the round is not counted as not kept";

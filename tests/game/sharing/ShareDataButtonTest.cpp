@@ -150,6 +150,18 @@ protected:
 };
 } // namespace
 
+// Before, a participant without an ID was asked to confirm "Participant ID: nil".
+TEST_F(ShareDataButtonTest, WithoutAParticipantIDTheQuestionNamesNone)
+{
+    ASSERT_FALSE(PlayerData::CurrentData.HasParticipantID());
+    MakeButton(Folder() + "/no-settings.json");
+    Click(_button);
+    ASSERT_TRUE(PopupManager::IsActive());
+    const std::string description = TextAt(CARD + "/Description");
+    EXPECT_EQ(description.find("nil"), std::string::npos) << description;
+    EXPECT_EQ(description.find("Participant ID"), std::string::npos) << description;
+}
+
 TEST_F(ShareDataButtonTest, ConfirmedUploadSpinsIgnoresTapsWhileItRunsAndSaysItWasSent)
 {
     ResearchDbProcess slow({"--delay-ms", "300"});

@@ -16,7 +16,7 @@
 namespace
 {
 const char* const TABLES[] = {"memory_list_answers.csv", "memory_list_words.csv", "matching_boards.csv",
-                              "matching_turns.csv"};
+                              "matching_turns.csv",      "memory_list_picks.csv", "matching_layout.csv"};
 } // namespace
 
 class ExportCommandTest : public PilotFixture
@@ -89,15 +89,21 @@ TEST_F(ExportCommandTest, RecordFilesBecomeTidyTables)
     ASSERT_EQ(Run({"--data-dir", Pilot("phone-a"), "--data-dir", Pilot("phone-b"), "--out", out}), 0)
         << _errors.str();
 
+    // The pilot's records come from a build before picks and layouts were kept: those fields are empty.
     EXPECT_EQ(_output.str(), "memory_list_answers.csv: 3 rows\nmemory_list_words.csv: 20 rows\n"
-                             "matching_boards.csv: 2 rows\nmatching_turns.csv: 7 rows\n");
+                             "matching_boards.csv: 2 rows\nmatching_turns.csv: 7 rows\n"
+                             "memory_list_picks.csv: 0 rows\nmatching_layout.csv: 0 rows\n");
+    const std::string laterAnswerFields = ",,,,,,,,,,,,";
+    const std::string laterBoardFields = ",,,,,,,";
     const std::string a = "3f2a9c0d1e7b4c6a8d5e0f1a2b3c4d5e", b = "b7e41f0c9a2d4e8f8c3b6a5d0e1f2a3b";
     EXPECT_EQ(
         Table(out, "memory_list_answers.csv"),
         "guid,participant_id,language,answer,accuracy,response_time,word_display_rate,cheats,pool_words,"
-        "shown_words,picked_words,false_words\r\n" +
-            a + ",P-01,English,1,0.625,14.25,1,0,10,8,7,1\r\n" + a + ",P-01,English,2,1,9.5,1,0,5,4,4,0\r\n" +
-            b + ",P-02,Tamil,1,0.75,20.5,1,0,5,4,3,0\r\n");
+        "shown_words,picked_words,false_words,recorded_at,session_id,app_version,seed,game_language,pool_id,"
+        "first_word_delay,percentage_of_correct_words,shuffle_words,word_count,score_delay,frame_seconds\r\n" +
+            a + ",P-01,English,1,0.625,14.25,1,0,10,8,7,1" + laterAnswerFields + "\r\n" + a +
+            ",P-01,English,2,1,9.5,1,0,5,4,4,0" + laterAnswerFields + "\r\n" + b +
+            ",P-02,Tamil,1,0.75,20.5,1,0,5,4,3,0" + laterAnswerFields + "\r\n");
     const std::string words = Table(out, "memory_list_words.csv");
     EXPECT_TRUE(words.starts_with("guid,answer,word,shown,shown_position,picked,false_memory\r\n" + a +
                                   ",1,bed,1,2,1,0\r\n" + a + ",1,rest,1,1,1,0\r\n" + a +
@@ -107,14 +113,16 @@ TEST_F(ExportCommandTest, RecordFilesBecomeTidyTables)
     EXPECT_NE(words.find(b + ",1,ரொட்டி,0,,0,0\r\n"), std::string::npos) << words;
     EXPECT_EQ(
         Table(out, "matching_boards.csv"),
-        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme\r\n" +
-            a + ",P-01,English,1,2x2,6.5,0.6666667,3,2,Fruit\r\n" + b +
-            ",P-02,Tamil,1,3x3,18.25,1,5,2,விலங்குகள்\r\n");
+        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
+        "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds\r\n" +
+            a + ",P-01,English,1,2x2,6.5,0.6666667,3,2,Fruit" + laterBoardFields + "\r\n" + b +
+            ",P-02,Tamil,1,3x3,18.25,1,5,2,விலங்குகள்" + laterBoardFields + "\r\n");
     const std::string turns = Table(out, "matching_turns.csv");
     EXPECT_TRUE(turns.starts_with(
-        "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,time_since_previous\r\n" +
-        a + ",1,1,1,1,1,2,0,1.5,1.5\r\n" + a + ",1,2,1,1,2,1,1,2.75,1.25\r\n" + a +
-        ",1,3,1,2,2,2,1,4.25,1.5\r\n"))
+        "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,time_since_previous,"
+        "first_card_row,first_card_column,first_press_time,second_press_time\r\n" +
+        a + ",1,1,1,1,1,2,0,1.5,1.5,,,,\r\n" + a + ",1,2,1,1,2,1,1,2.75,1.25,,,,\r\n" + a +
+        ",1,3,1,2,2,2,1,4.25,1.5,,,,\r\n"))
         << turns;
 }
 
@@ -166,7 +174,8 @@ TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
         for (const char* guid : {"c0ffee00c0ffee00c0ffee00c0ffee00", "0123456789abcdef0123456789abcdef"})
         {
             ASSERT_TRUE(connection.Execute(
-                "INSERT INTO CardMatchingData VALUES (@GUID, 'P-9', 'Malay', '2x2', 3.5, 1, 2, 2, 'Laut', "
+                "INSERT INTO CardMatchingData (GUID, ParticipantID, Language, GridSize, TimeSpent, Accuracy, "
+                "NumOfTurns, NumOfCardsToMatch, Theme, Turns) VALUES (@GUID, 'P-9', 'Malay', '2x2', 3.5, 1, 2, 2, 'Laut', "
                 "'[Selection: 1x1, 1x2, Match: True, Timing: 1.25], [Selection: 2x1, 2x2, Match: True, "
                 "Timing: 3]')",
                 {SqlParameter::Text("@GUID", guid)}));
@@ -176,14 +185,15 @@ TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
     ASSERT_EQ(Run({"--db-config", SettingsFile(server), "--out", out}), 0) << _errors.str();
     EXPECT_EQ(
         Table(out, "matching_boards.csv"),
-        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme\r\n"
-        "c0ffee00c0ffee00c0ffee00c0ffee00,P-9,Malay,1,2x2,3.5,1,2,2,Laut\r\n"
-        "0123456789abcdef0123456789abcdef,P-9,Malay,1,2x2,3.5,1,2,2,Laut\r\n");
-    std::string turns =
-        "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,time_since_previous\r\n";
+        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
+        "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds\r\n"
+        "c0ffee00c0ffee00c0ffee00c0ffee00,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,\r\n"
+        "0123456789abcdef0123456789abcdef,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,\r\n");
+    std::string turns = "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,"
+                        "time_since_previous,first_card_row,first_card_column,first_press_time,second_press_time\r\n";
     for (const std::string guid : {"c0ffee00c0ffee00c0ffee00c0ffee00", "0123456789abcdef0123456789abcdef"})
     {
-        turns += guid + ",1,1,1,1,1,2,1,1.25,1.25\r\n" + guid + ",1,2,2,1,2,2,1,3,1.75\r\n";
+        turns += guid + ",1,1,1,1,1,2,1,1.25,1.25,,,,\r\n" + guid + ",1,2,2,1,2,2,1,3,1.75,,,,\r\n";
     }
     EXPECT_EQ(Table(out, "matching_turns.csv"), turns);
     EXPECT_NE(_output.str().find("2 repeated records left out"), std::string::npos) << _output.str();

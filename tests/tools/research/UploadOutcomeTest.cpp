@@ -149,7 +149,9 @@ protected:
 TEST_P(UploadOutcomeTest, LeavesTheUnionOfTheRowsAndTheRecords)
 {
     const OutcomeCase& item = GetParam();
-    ResearchDbProcess server;
+    // The tables of the first research database: the statement counts are reckoned for their row widths.
+    // The columns added later have tests of their own.
+    ResearchDbProcess server({"--first-columns-only"});
     std::string error;
     ASSERT_TRUE(DataSender::SendDataToDatabase(SettingsFor(server), MemoryRecords(item.EarlierMemoryList),
                                                MatchingRecords(item.EarlierMatching), error))
@@ -182,8 +184,8 @@ TEST_P(UploadOutcomeTest, LeavesTheUnionOfTheRowsAndTheRecords)
     const std::string log = server.LogText().substr(earlierLog);
     // Whatever fails is found before the login.
     EXPECT_EQ(Count(log, "accepted (TDS"), item.ExitCode == 0 ? 1u : 0u);
-    EXPECT_EQ(Count(log, "INSERT INTO WordMemoryData VALUES"), item.MemoryListInserts);
-    EXPECT_EQ(Count(log, "INSERT INTO CardMatchingData VALUES"), item.MatchingInserts);
+    EXPECT_EQ(Count(log, "INSERT INTO WordMemoryData ("), item.MemoryListInserts);
+    EXPECT_EQ(Count(log, "INSERT INTO CardMatchingData ("), item.MatchingInserts);
 }
 
 // A statement carries at most 2,098 parameters, since sp_executesql's own two count towards SQL Server's
