@@ -135,8 +135,7 @@ void MemoryListManager::DisplayNextMemoryList()
         ReportNoWordPools();
         return;
     }
-    // Every draw of the list, the first pool's too, comes from the round's own seed, so its record replays
-    // it.
+    // Every draw of the list, the first pool's too, comes from the round's own seed, so its record replays it.
     _roundSeed = Random::BeginRound();
     const bool randomize = _displaySettings != nullptr && _displaySettings->RandomizeFirstWordPool;
     _currentWordPool = ArrayUtils::GetNextElementLoop(*pools, _currentWordPool, randomize);
