@@ -17,6 +17,7 @@ float FrameLengths::Median() const
     {
         return upper;
     }
-    const float lower = *std::max_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(middle));
+    const float lower =
+        *std::max_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(middle));
     return (lower + upper) / 2.0f;
 }

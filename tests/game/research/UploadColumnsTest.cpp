@@ -95,9 +95,8 @@ TEST_F(UploadFixture, ATableWithTheAddedColumnsGetsEveryFieldAndNullWhereARecord
 {
     ResearchDbProcess server;
     std::string error;
-    ASSERT_TRUE(DataSender::SendDataToDatabase(SettingsFor(server),
-                                               {NewMemoryRecord(), MemoryRecord("g1", "pear")},
-                                               {NewMatchingRecord()}, error))
+    ASSERT_TRUE(DataSender::SendDataToDatabase(
+        SettingsFor(server), {NewMemoryRecord(), MemoryRecord("g1", "pear")}, {NewMatchingRecord()}, error))
         << error;
 
     const std::vector<DbRow> memory =
@@ -107,9 +106,11 @@ TEST_F(UploadFixture, ATableWithTheAddedColumnsGetsEveryFieldAndNullWhereARecord
     ASSERT_EQ(memory.size(), 2u);
     const DbRow& row = memory[0];
     const DbRow texts = {row[0], row[1], row[2], row[3], row[4], row[5], row[8], row[9], row[11]};
-    EXPECT_EQ(texts, (DbRow{"2026-03-14T09:26:53.589Z", "5e551011", "1.4.0", "220157214", "Tamil", "Pool_Tamil_2",
-                            "1", "12",
-                            R"([{"Word":"apple","Picked":true,"Time":1.25},{"Word":"stone","Picked":true,"Time":2.5}])"}));
+    EXPECT_EQ(
+        texts,
+        (DbRow{"2026-03-14T09:26:53.589Z", "5e551011", "1.4.0", "220157214", "Tamil", "Pool_Tamil_2", "1",
+               "12",
+               R"([{"Word":"apple","Picked":true,"Time":1.25},{"Word":"stone","Picked":true,"Time":2.5}])"}));
     const std::pair<size_t, double> numbers[] = {{6, 0.5}, {7, 0.8}, {10, 2.0}, {12, 0.0166}};
     for (const auto& [column, value] : numbers)
     {

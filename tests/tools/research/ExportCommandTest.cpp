@@ -100,7 +100,8 @@ TEST_F(ExportCommandTest, RecordFilesBecomeTidyTables)
         Table(out, "memory_list_answers.csv"),
         "guid,participant_id,language,answer,accuracy,response_time,word_display_rate,cheats,pool_words,"
         "shown_words,picked_words,false_words,recorded_at,session_id,app_version,seed,game_language,pool_id,"
-        "first_word_delay,percentage_of_correct_words,shuffle_words,word_count,score_delay,frame_seconds\r\n" +
+        "first_word_delay,percentage_of_correct_words,shuffle_words,word_count,score_delay,frame_"
+        "seconds\r\n" +
             a + ",P-01,English,1,0.625,14.25,1,0,10,8,7,1" + laterAnswerFields + "\r\n" + a +
             ",P-01,English,2,1,9.5,1,0,5,4,4,0" + laterAnswerFields + "\r\n" + b +
             ",P-02,Tamil,1,0.75,20.5,1,0,5,4,3,0" + laterAnswerFields + "\r\n");
@@ -111,12 +112,11 @@ TEST_F(ExportCommandTest, RecordFilesBecomeTidyTables)
         << words;
     EXPECT_NE(words.find(a + ",1,lion,0,,1,1\r\n"), std::string::npos) << words;
     EXPECT_NE(words.find(b + ",1,ரொட்டி,0,,0,0\r\n"), std::string::npos) << words;
-    EXPECT_EQ(
-        Table(out, "matching_boards.csv"),
-        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
-        "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds\r\n" +
-            a + ",P-01,English,1,2x2,6.5,0.6666667,3,2,Fruit" + laterBoardFields + "\r\n" + b +
-            ",P-02,Tamil,1,3x3,18.25,1,5,2,விலங்குகள்" + laterBoardFields + "\r\n");
+    EXPECT_EQ(Table(out, "matching_boards.csv"),
+              "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
+              "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds\r\n" +
+                  a + ",P-01,English,1,2x2,6.5,0.6666667,3,2,Fruit" + laterBoardFields + "\r\n" + b +
+                  ",P-02,Tamil,1,3x3,18.25,1,5,2,விலங்குகள்" + laterBoardFields + "\r\n");
     const std::string turns = Table(out, "matching_turns.csv");
     EXPECT_TRUE(turns.starts_with(
         "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,time_since_previous,"
@@ -175,7 +175,8 @@ TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
         {
             ASSERT_TRUE(connection.Execute(
                 "INSERT INTO CardMatchingData (GUID, ParticipantID, Language, GridSize, TimeSpent, Accuracy, "
-                "NumOfTurns, NumOfCardsToMatch, Theme, Turns) VALUES (@GUID, 'P-9', 'Malay', '2x2', 3.5, 1, 2, 2, 'Laut', "
+                "NumOfTurns, NumOfCardsToMatch, Theme, Turns) VALUES (@GUID, 'P-9', 'Malay', '2x2', 3.5, 1, "
+                "2, 2, 'Laut', "
                 "'[Selection: 1x1, 1x2, Match: True, Timing: 1.25], [Selection: 2x1, 2x2, Match: True, "
                 "Timing: 3]')",
                 {SqlParameter::Text("@GUID", guid)}));
@@ -183,14 +184,14 @@ TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
     }
     const std::string out = OutputFolder("database");
     ASSERT_EQ(Run({"--db-config", SettingsFile(server), "--out", out}), 0) << _errors.str();
-    EXPECT_EQ(
-        Table(out, "matching_boards.csv"),
-        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
-        "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds\r\n"
-        "c0ffee00c0ffee00c0ffee00c0ffee00,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,\r\n"
-        "0123456789abcdef0123456789abcdef,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,\r\n");
-    std::string turns = "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,"
-                        "time_since_previous,first_card_row,first_card_column,first_press_time,second_press_time\r\n";
+    EXPECT_EQ(Table(out, "matching_boards.csv"),
+              "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
+              "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds\r\n"
+              "c0ffee00c0ffee00c0ffee00c0ffee00,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,\r\n"
+              "0123456789abcdef0123456789abcdef,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,\r\n");
+    std::string turns =
+        "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,"
+        "time_since_previous,first_card_row,first_card_column,first_press_time,second_press_time\r\n";
     for (const std::string guid : {"c0ffee00c0ffee00c0ffee00c0ffee00", "0123456789abcdef0123456789abcdef"})
     {
         turns += guid + ",1,1,1,1,1,2,1,1.25,1.25,,,,\r\n" + guid + ",1,2,2,1,2,2,1,3,1.75,,,,\r\n";
@@ -216,10 +217,11 @@ TEST_F(ExportCommandTest, ARowThatIsNoRecordIsNamedAndLeftOutAndTheRestIsExporte
     };
     for (const auto& [guid, turns] : rows)
     {
-        ASSERT_TRUE(
-            connection.Execute("INSERT INTO CardMatchingData VALUES (@GUID, 'P-9', 'Malay', '2x2', 3.5, "
-                               "1, 1, 2, 'Laut', @Turns)",
-                               {SqlParameter::Text("@GUID", guid), SqlParameter::Text("@Turns", turns)}));
+        ASSERT_TRUE(connection.Execute(
+            "INSERT INTO CardMatchingData (GUID, ParticipantID, Language, GridSize, TimeSpent, Accuracy, "
+            "NumOfTurns, NumOfCardsToMatch, Theme, Turns) VALUES (@GUID, 'P-9', 'Malay', '2x2', 3.5, "
+            "1, 1, 2, 'Laut', @Turns)",
+            {SqlParameter::Text("@GUID", guid), SqlParameter::Text("@Turns", turns)}));
     }
     const std::string out = OutputFolder("database");
 
@@ -239,8 +241,9 @@ TEST_F(ExportCommandTest, ARowThatIsNoRecordIsNamedAndLeftOutAndTheRestIsExporte
     EXPECT_NE(boards.find("c0ffee00c0ffee00c0ffee00c0ffee00,P-9"), std::string::npos) << boards;
     EXPECT_NE(boards.find("0123456789abcdef0123456789abcdef,P-9"), std::string::npos) << boards;
     EXPECT_EQ(boards.find("bad"), std::string::npos) << boards;
-    EXPECT_NE(Table(out, "matching_turns.csv").find("0123456789abcdef0123456789abcdef,1,1,2,1,2,2,1,3,3\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        Table(out, "matching_turns.csv").find("0123456789abcdef0123456789abcdef,1,1,2,1,2,2,1,3,3,,,,\r\n"),
+        std::string::npos)
         << Table(out, "matching_turns.csv");
 }
 
