@@ -94,8 +94,7 @@ void BuildLanguages(GameObject& ioColumn)
           UIStyle::FONT_BODY, UIStyle::TEXT, true);
     Label(card, "DisplayLanguageHint", "Settings_DisplayLanguageHint", INSET, 174.0f, INNER_WIDTH, 90.0f,
           UIStyle::FONT_SMALL, UIStyle::TEXT_MUTED, false);
-    LanguageList(card, "DisplayLanguage", LanguageDropdown::eLanguageMode::Display, true, 270.0f,
-                 INNER_WIDTH);
+    LanguageList(card, "DisplayLanguage", LanguageDropdown::eLanguageMode::Display, true, 270.0f, INNER_WIDTH);
 
     Label(card, "GameLanguageTitle", "Settings_GameLanguage", INSET, 430.0f, INNER_WIDTH, 64.0f,
           UIStyle::FONT_BODY, UIStyle::TEXT, true);
@@ -105,12 +104,11 @@ void BuildLanguages(GameObject& ioColumn)
     // language.
     const float listWidth = INNER_WIDTH * 0.55f;
     LanguageList(card, "GameLanguage", LanguageDropdown::eLanguageMode::Game, false, 590.0f, listWidth);
-    Image* chip = UIBuilder::CreateImage(card, "GameLanguageName", UIStyle::SELECTED_ITEM,
-                                         UIStyle::FIELD_CORNER_RADIUS);
+    Image* chip = UIBuilder::CreateImage(card, "GameLanguageName", UIStyle::SELECTED_ITEM, UIStyle::FIELD_CORNER_RADIUS);
     PlaceAt(chip->GetGameObject(), INSET + listWidth + 24.0f, 590.0f, INNER_WIDTH - listWidth - 24.0f,
             UIStyle::FIELD_HEIGHT);
-    TextLabel* name = Label(chip->GetGameObject(), "Label", nullptr, 0.0f, 0.0f, 0.0f, 0.0f,
-                            UIStyle::FONT_BODY, UIStyle::PRIMARY, true);
+    TextLabel* name = Label(chip->GetGameObject(), "Label", nullptr, 0.0f, 0.0f, 0.0f, 0.0f, UIStyle::FONT_BODY,
+                            UIStyle::PRIMARY, true);
     name->Style.Align = eTextAlign::Center;
     name->Style.Wrap = false;
     name->GetGameObject().GetComponent<RectTransform>()->Stretch(16.0f, 0.0f, 16.0f, 0.0f);
@@ -123,11 +121,11 @@ void SettingField(GameObject& ioCard, const std::string& inName, const char* inT
                   SettingModifierDisplayInput::eDisplaySetting inSetting, float inMin, float inMax,
                   eContentType inContentType)
 {
-    Label(ioCard, inName + "Title", inTextId, INSET, inY, INNER_WIDTH - FIELD_WIDTH - 24.0f,
-          ROW_HEIGHT - 20.0f, UIStyle::FONT_BODY, UIStyle::TEXT, false);
+    Label(ioCard, inName + "Title", inTextId, INSET, inY, INNER_WIDTH - FIELD_WIDTH - 24.0f, ROW_HEIGHT - 20.0f,
+          UIStyle::FONT_BODY, UIStyle::TEXT, false);
     InputField* field = UIBuilder::CreateInputField(ioCard, inName, "", inContentType);
-    PlaceAt(field->GetGameObject(), CARD_WIDTH - INSET - FIELD_WIDTH,
-            inY + (ROW_HEIGHT - 20.0f - UIStyle::FIELD_HEIGHT) / 2.0f, FIELD_WIDTH, UIStyle::FIELD_HEIGHT);
+    PlaceAt(field->GetGameObject(), CARD_WIDTH - INSET - FIELD_WIDTH, inY + (ROW_HEIGHT - 20.0f - UIStyle::FIELD_HEIGHT) / 2.0f,
+            FIELD_WIDTH, UIStyle::FIELD_HEIGHT);
     if (TextLabel* text = field->TextComponent.Get())
     {
         text->Style.Align = eTextAlign::Center;
@@ -145,12 +143,11 @@ void SettingField(GameObject& ioCard, const std::string& inName, const char* inT
 void BuildMemoryList(GameObject& ioColumn)
 {
     using eSetting = SettingModifierDisplayInput::eDisplaySetting;
-    GameObject& card =
-        Card(ioColumn, "MemoryList", "Settings_MemoryList", 110.0f + 3.0f * ROW_HEIGHT + 10.0f);
+    GameObject& card = Card(ioColumn, "MemoryList", "Settings_MemoryList", 110.0f + 3.0f * ROW_HEIGHT + 10.0f);
     SettingField(card, "WordLimit", "Settings_WordLimit", 110.0f, eSetting::WordLimit, 5.0f, 20.0f,
                  eContentType::IntegerNumber);
-    SettingField(card, "WordDisplayRate", "Settings_WordDisplayRate", 110.0f + ROW_HEIGHT, eSetting::WordRate,
-                 0.5f, 5.0f, eContentType::DecimalNumber);
+    SettingField(card, "WordDisplayRate", "Settings_WordDisplayRate", 110.0f + ROW_HEIGHT, eSetting::WordRate, 0.5f,
+                 5.0f, eContentType::DecimalNumber);
     SettingField(card, "AnswerDuration", "Settings_AnswerDuration", 110.0f + 2.0f * ROW_HEIGHT,
                  eSetting::AnswerDuration, 0.5f, 5.0f, eContentType::DecimalNumber);
 }
@@ -164,8 +161,8 @@ void BuildResearchTeam(GameObject& ioColumn)
           UIStyle::TEXT_MUTED, false);
 
     Image* track = UIBuilder::CreateImage(card, "Cheats", UIStyle::SURFACE, SWITCH_HEIGHT / 2.0f);
-    PlaceAt(track->GetGameObject(), CARD_WIDTH - INSET - SWITCH_WIDTH,
-            110.0f + (90.0f - SWITCH_HEIGHT) / 2.0f, SWITCH_WIDTH, SWITCH_HEIGHT);
+    PlaceAt(track->GetGameObject(), CARD_WIDTH - INSET - SWITCH_WIDTH, 110.0f + (90.0f - SWITCH_HEIGHT) / 2.0f,
+            SWITCH_WIDTH, SWITCH_HEIGHT);
     GameObject& switchObject = track->GetGameObject();
     auto* trackAnimator = switchObject.AddComponent<Animator>();
     trackAnimator->SetController(StandardAnimations::ToggleTrack(UIStyle::FIELD_OUTLINE, UIStyle::PRIMARY));
