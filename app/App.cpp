@@ -114,6 +114,7 @@ void StartGame(const AppOptions& inOptions)
     static const bool galleryAdded = (GameStartup::AddRegistration(&GalleryScene::Register), true);
     (void)galleryAdded;
 #endif
+    GameStartup::SetStudyFile(inOptions.StudyFile);
     try
     {
         GameStartup::Start(AssetFolder(inOptions));

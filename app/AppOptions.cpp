@@ -52,6 +52,7 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& inArguments)
     const std::map<std::string, std::function<void(const std::string&)>> withValue{
         {"--data-dir", [&](const std::string& inValue) { options.DataDir = inValue; }},
         {"--assets", [&](const std::string& inValue) { options.AssetDir = inValue; }},
+        {"--study", [&](const std::string& inValue) { options.StudyFile = inValue; }},
         {"--seed", [&](const std::string& inValue) { options.Seed = ParseSeed(inValue); }},
         {"--scene", [&](const std::string& inValue) { options.Scene = inValue; }},
         {"--size", [&](const std::string& inValue) { ParseSize(inValue, options.Width, options.Height); }},

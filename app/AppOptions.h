@@ -6,8 +6,8 @@
 #include <vector>
 
 // The command line of a game run:
-//   solvenne [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--scene NAME] [--size WxH]
-//            [--script FILE] [--screenshot FILE]
+//   solvenne [--headless] [--data-dir DIR] [--assets DIR] [--study FILE] [--seed N] [--scene NAME]
+//            [--size WxH] [--script FILE] [--screenshot FILE]
 struct AppOptions
 {
     static constexpr int DEFAULT_WIDTH = 540;
@@ -15,8 +15,8 @@ struct AppOptions
     // Beyond this a frame is hundreds of megabytes and a simulated second takes a minute to draw.
     static constexpr int MAX_SIDE = 4096;
     static constexpr const char* USAGE =
-        "usage: solvenne [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--scene NAME]\n"
-        "                [--size WIDTHxHEIGHT] [--script FILE] [--screenshot FILE]\n"
+        "usage: solvenne [--headless] [--data-dir DIR] [--assets DIR] [--study FILE] [--seed N]\n"
+        "                [--scene NAME] [--size WIDTHxHEIGHT] [--script FILE] [--screenshot FILE]\n"
         "       solvenne upload --data-dir DIR --db-config FILE\n";
 
     bool Headless = false;
@@ -24,6 +24,8 @@ struct AppOptions
     std::string DataDir;
     // Empty: the assets next to the program, else those of the source tree it was built from.
     std::string AssetDir;
+    // Empty: the study of the asset folder.
+    std::string StudyFile;
     // None: seeded from the system's entropy.
     std::optional<std::uint32_t> Seed;
     // Empty: the first scene of the game.

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/TextFile.h"
 #include "game/common/PlatformIcon.h"
 #include "game/common/UIGradientColor.h"
 #include "game/common/UIGradientColorContainer.h"
@@ -17,8 +18,10 @@
 #include "game/matching/MatchingLevelContainer.h"
 #include "game/screens/NotificationMessage.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/Study.h"
 #include "game/taskassets/WordPool.h"
 
+#include <optional>
 #include <vector>
 
 namespace
@@ -30,6 +33,7 @@ void RegisterGameAssetTypes()
     AssetStore::RegisterType<UIGradientColorContainer>();
     AssetStore::RegisterType<WordPool>();
     AssetStore::RegisterType<DisplaySettings>();
+    AssetStore::RegisterType<Study>();
     AssetStore::RegisterType<SimpleLocalizedText>();
     AssetStore::RegisterType<Language>();
     AssetStore::RegisterType<LanguagePack>();
@@ -48,6 +52,7 @@ struct StartupState
     std::size_t StepsRun = 0;
     std::string FirstScene = SplashScene::NAME;
     std::string AssetFolder;
+    std::string StudyFile;
 };
 
 StartupState& State()
@@ -55,7 +60,27 @@ StartupState& State()
     static StartupState state;
     return state;
 }
+
+void LoadStudyFile(const std::string& inPath)
+{
+    const std::optional<std::string> text = TextFile::Read(inPath);
+    if (!text)
+    {
+        throw AssetError(inPath + ": the study file cannot be read");
+    }
+    const std::size_t before = AssetStore::All<Study>().size();
+    AssetStore::LoadText(inPath, *text);
+    if (AssetStore::All<Study>().size() != before + 1)
+    {
+        throw AssetError(inPath + ": Study: a study file defines exactly one study");
+    }
+}
 } // namespace
+
+void GameStartup::SetStudyFile(const std::string& inPath)
+{
+    State().StudyFile = inPath;
+}
 
 void GameStartup::AddRegistration(Registration inStep)
 {
@@ -83,6 +108,14 @@ void GameStartup::Start(const std::string& inAssetFolder)
     }
     AssetStore::Clear();
     AssetStore::LoadFolder(inAssetFolder);
+    if (AssetStore::All<Study>().size() > 1)
+    {
+        throw AssetError(inAssetFolder + ": Study: the asset folder defines more than one study");
+    }
+    if (!state.StudyFile.empty())
+    {
+        LoadStudyFile(state.StudyFile);
+    }
     state.AssetFolder = inAssetFolder;
 }
 

@@ -17,8 +17,12 @@ public:
     static void SetFirstScene(const std::string& inName);
     static const std::string& FirstScene();
 
+    // A study file to load after the asset folder, in place of the folder's study; empty for none.
+    static void SetStudyFile(const std::string& inPath);
+
     // Runs the registrations not run yet, then loads every asset file of the folder (dropping what an earlier
-    // start loaded). Throws AssetError naming the file, the asset and the field.
+    // start loaded) and the study file, if one is set. Throws AssetError naming the file, the asset and the
+    // field; a study file that cannot be read or defines no single study is an error too.
     static void Start(const std::string& inAssetFolder);
 
     // The folder the assets were loaded from, for the sounds and sprites that sit beside the data.

@@ -2,6 +2,8 @@
 
 #include "JSONReader.h"
 
+#include <algorithm>
+
 AssetFields::AssetFields(std::string inFile, std::string inType, std::string inId,
                          const nlohmann::json& inObject, std::vector<DeferredLink>& inLinks)
     : _file(std::move(inFile)), _type(std::move(inType)), _id(std::move(inId)), _object(inObject),
@@ -30,6 +32,18 @@ std::vector<AssetFields> AssetFields::GetObjects(const std::string& inField) con
         result.emplace_back(_file, _type, place, array[i], _links);
     }
     return result;
+}
+
+void AssetFields::RefuseOtherFields(std::initializer_list<const char*> inKnown) const
+{
+    for (const auto& [field, value] : _object.items())
+    {
+        if (std::none_of(inKnown.begin(), inKnown.end(),
+                         [&field](const char* inName) { return field == inName; }))
+        {
+            Fail(field, "unknown field");
+        }
+    }
 }
 
 std::string AssetFields::Where() const

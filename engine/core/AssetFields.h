@@ -3,6 +3,7 @@
 #include "AssetError.h"
 
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -59,6 +60,9 @@ public:
                       [&outTargets, i](Asset* inAsset) { outTargets[i] = static_cast<T*>(inAsset); });
         }
     }
+
+    // Fails naming the first field of the object that is not among the given ones.
+    void RefuseOtherFields(std::initializer_list<const char*> inKnown) const;
 
     [[noreturn]] void Fail(const std::string& inField, const std::string& inProblem) const;
     std::string Where() const;

@@ -99,6 +99,7 @@ MemoryListRound MemoryListManager::FinishRound() const
     round.PoolId = _currentWordPool != nullptr ? _currentWordPool->Id() : std::string();
     round.GameLanguage = EnumName(PlayerData::CurrentData.GameLanguage);
     round.Picks = _picks;
+    round.CriticalWord = _currentWordPool != nullptr ? _currentWordPool->CriticalWord() : std::string();
     round.FrameSeconds = _frameLengths.Median();
     round.DecidedAt = _optionsClock.DecidingMoment(Input::LastPressTime());
     return round;

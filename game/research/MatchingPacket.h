@@ -47,6 +47,9 @@ struct MatchingPacket
     float MemorizeSeconds = std::numeric_limits<float>::quiet_NaN();
     // The median real length of the round's frames, in seconds: the grain of its times.
     float FrameSeconds = std::numeric_limits<float>::quiet_NaN();
+    // The study and its version (empty and 0 in records written before).
+    std::string StudyId;
+    int StudyVersion = 0;
 
     void MarkAsSent() { Sent = true; }
 
@@ -78,5 +81,7 @@ struct MatchingPacket
         inVisit("MemorizeSkipped", inSelf.MemorizeSkipped);
         inVisit("MemorizeSeconds", inSelf.MemorizeSeconds);
         inVisit("FrameSeconds", inSelf.FrameSeconds);
+        inVisit("StudyId", inSelf.StudyId);
+        inVisit("StudyVersion", inSelf.StudyVersion);
     }
 };

@@ -55,6 +55,12 @@ struct MemoryListPacket
     std::optional<std::vector<MemoryListPick>> Picks;
     // The median real length of the round's frames, in seconds: the grain of its times.
     float FrameSeconds = std::numeric_limits<float>::quiet_NaN();
+    // The list's critical word, never shown and always offered; empty when the list has none.
+    std::string CriticalWord;
+    bool CriticalWordPicked = false;
+    // The study and its version (empty and 0 in records written before).
+    std::string StudyId;
+    int StudyVersion = 0;
 
     void MarkAsSent() { Sent = true; }
 
@@ -91,5 +97,9 @@ struct MemoryListPacket
         inVisit("ScoreDelay", inSelf.ScoreDelay);
         inVisit("Picks", inSelf.Picks);
         inVisit("FrameSeconds", inSelf.FrameSeconds);
+        inVisit("CriticalWord", inSelf.CriticalWord);
+        inVisit("CriticalWordPicked", inSelf.CriticalWordPicked);
+        inVisit("StudyId", inSelf.StudyId);
+        inVisit("StudyVersion", inSelf.StudyVersion);
     }
 };

@@ -14,6 +14,8 @@ struct MemoryListRound
     // Enumerator name of the words' language.
     std::string GameLanguage;
     std::vector<MemoryListPick> Picks;
+    // The list's critical word; empty when it has none.
+    std::string CriticalWord;
     float FrameSeconds = 0.0f;
     // Time::Now of the press that confirmed the answer.
     double DecidedAt = 0.0;

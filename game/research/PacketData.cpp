@@ -11,6 +11,9 @@
 #include "game/profile/GameData.h"
 #include "game/profile/PlayerData.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/Study.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -28,6 +31,15 @@ template <class Packet> void FillFromProfile(Packet& outPacket)
     outPacket.Language = EnumName(profile.DisplayLanguage);
     outPacket.SessionId = PacketData::SessionId();
     outPacket.AppVersion = Application::Version();
+}
+
+template <class Packet> void FillFromStudy(Packet& outPacket)
+{
+    if (const Study* study = Study::Current())
+    {
+        outPacket.StudyId = study->Id();
+        outPacket.StudyVersion = study->Version;
+    }
 }
 
 template <class Packet> std::vector<Packet> Unsent(const char* inFileName)
@@ -56,6 +68,7 @@ void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<s
 {
     MemoryListPacket packet;
     FillFromProfile(packet);
+    FillFromStudy(packet);
     packet.WordPool = std::move(inWordPool);
     packet.WordsShown = std::move(inWordsShown);
     packet.SelectedWords = std::move(inSelectedWords);
@@ -78,6 +91,10 @@ void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<s
     packet.ScoreDelay = inDisplaySettings.ScoreDelay;
     packet.Picks = inRound.Picks;
     packet.FrameSeconds = inRound.FrameSeconds;
+    packet.CriticalWord = inRound.CriticalWord;
+    packet.CriticalWordPicked =
+        !packet.CriticalWord.empty() && std::find(packet.SelectedWords.begin(), packet.SelectedWords.end(),
+                                                  packet.CriticalWord) != packet.SelectedWords.end();
     Keep(packet, Constants::FILE_NAME_MEMORYLISTPACKET);
     Log::Info("MemoryListPacket created: " + DataPacketUtils::ToString(packet));
     OnPacketCreated.Invoke();
@@ -89,6 +106,7 @@ void PacketData::CreatePacket(std::string inGridSize, float inTimeSpent, float i
 {
     MatchingPacket packet;
     FillFromProfile(packet);
+    FillFromStudy(packet);
     packet.GridSize = std::move(inGridSize);
     packet.TimeSpent = inTimeSpent;
     packet.Accuracy = inAccuracy;

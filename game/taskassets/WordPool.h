@@ -6,7 +6,9 @@
 #include <vector>
 
 // One list of words for the memory list task, written as a single comma-separated line. Initialize prepares a
-// list: it cuts the words to the limit and chooses which are shown; the rest are never shown.
+// list: it cuts the words to the limit and chooses which are shown; the rest are never shown. A pool may name
+// its critical word (the theme word its other words are associates of): it is never shown and always kept in
+// the list, so that picking it is a false memory in every round.
 class WordPool : public Asset
 {
 public:
@@ -14,6 +16,8 @@ public:
 
     // The raw pool text.
     const std::string& Pool() const { return _pool; }
+    // Empty when the pool names none.
+    const std::string& CriticalWord() const { return _criticalWord; }
     // Every word of the current list, in list order; empty until the first Initialize.
     const std::vector<std::string>& AllWords() const { return _allWords; }
     // The words to show, in showing order.
@@ -28,18 +32,22 @@ public:
     // less takes the whole pool.
     void Initialize(float inCorrectPercentage, bool inShuffle, int inWordLimit);
 
-    // Reads "Pool". Empty entries (two commas in a row, a comma at either end, only spaces) are left out with
-    // one warning naming the pool.
+    // Reads "Pool" and the optional "CriticalWord", which must be one of the pool's words and not its only
+    // one. Empty entries (two commas in a row, a comma at either end, only spaces) are left out with one
+    // warning naming the pool.
     void Load(const AssetFields& inFields) override;
 
 private:
     static std::vector<std::string> SplitWordsFromString(const std::string& inArrayToSplit);
+    bool IsCritical(const std::string& inWord) const;
     std::vector<std::string> GetAllWords(bool inShuffle) const;
     std::vector<std::string> GetAllWords(bool inShuffle, int inWordLimit) const;
+    std::vector<std::string> GetAllWordsKeepingCritical(bool inShuffle, int inWordLimit) const;
     std::vector<std::string> GetCorrectWords(float inCorrectPercentage, bool inShuffle);
     std::vector<std::string> GetWrongWords(const std::vector<std::string>& inCorrectWords) const;
 
     std::string _pool;
+    std::string _criticalWord;
     // The tidied words of the pool, in pool order.
     std::vector<std::string> _words;
     std::vector<std::string> _allWords;

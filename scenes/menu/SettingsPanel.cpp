@@ -28,6 +28,7 @@
 #include "game/settings/SettingModifierDisplayInput.h"
 #include "game/settings/SoundToggle.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/Study.h"
 
 namespace
 {
@@ -143,6 +144,9 @@ void SettingField(GameObject& ioCard, const std::string& inName, const char* inT
     modifier->SetInputField(field);
     modifier->SetSetting(inSetting);
     modifier->SetBounds(inMin, inMax);
+    // A locked study fixes the research settings: the participant sees the values and cannot change them.
+    const Study* study = Study::Current();
+    field->SetInteractable(study == nullptr || !study->SettingsLocked);
 }
 
 void BuildMemoryList(GameObject& ioColumn)
@@ -217,6 +221,11 @@ UIPanel* SettingsPanel::Build(MenuContext& ioContext)
     BuildLanguages(column);
     BuildMemoryList(column);
     BuildSound(column);
-    BuildResearchTeam(column);
+    // The cheats switch is the research team's; a locked study leaves it out.
+    const Study* study = Study::Current();
+    if (study == nullptr || !study->SettingsLocked)
+    {
+        BuildResearchTeam(column);
+    }
     return frame.Panel;
 }

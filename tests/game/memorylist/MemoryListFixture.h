@@ -32,6 +32,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,9 @@ protected:
     }
 
     // English has the pools A, B and C and Malay the pool M. Each load makes a new pack, under ids of its
-    // own, that the manager takes from then on.
-    void LoadPools(const std::vector<std::pair<std::string, std::vector<std::string>>>& inPools)
+    // own, that the manager takes from then on. inCriticalWords names the critical word of some pools by id.
+    void LoadPools(const std::vector<std::pair<std::string, std::vector<std::string>>>& inPools,
+                   const std::map<std::string, std::string>& inCriticalWords = {})
     {
         const std::string suffix = "#" + std::to_string(++_loads);
         nlohmann::json pools = nlohmann::json::array();
@@ -92,6 +94,10 @@ protected:
                 text += (text.empty() ? "" : ", ") + word;
             }
             pools.push_back({{"id", id + suffix}, {"Pool", text}});
+            if (const auto critical = inCriticalWords.find(id); critical != inCriticalWords.end())
+            {
+                pools.back()["CriticalWord"] = critical->second;
+            }
         }
         const nlohmann::json file = {
             {"WordPool", pools},

@@ -104,11 +104,13 @@ TEST_P(MemoryListLookTest, EveryStageFitsTheScreen)
     RunFor(20.0f);
     const std::vector<Option*> options = Options();
     ASSERT_GE(options.size(), 15u);
-    int picks = 0;
+    // Three shown words and two never-shown ones, wherever they are in the list.
+    int shownPicks = 0;
+    int neverShownPicks = 0;
     for (Option* option : options)
     {
-        // Three shown words and two never-shown ones.
-        if ((option->IsCorrect() && picks < 3) || (!option->IsCorrect() && picks >= 3 && picks < 5))
+        int& picks = option->IsCorrect() ? shownPicks : neverShownPicks;
+        if (picks < (option->IsCorrect() ? 3 : 2))
         {
             option->GetGameObject().GetComponent<Button>()->OnClick.Invoke();
             ++picks;

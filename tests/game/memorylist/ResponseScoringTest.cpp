@@ -455,3 +455,42 @@ TEST_F(ResponseScoringTest, OptionsFadeInOneAfterAnotherATenthOfASecondApart)
     EXPECT_EQ(fadingIn(), 10);
 }
 } // namespace
+
+TEST_F(ResponseScoringTest, TheCriticalWordIsOfferedNeverShownAndTheRecordSaysWhetherItWasPicked)
+{
+    LoadPools({{"A", Words("a", 10)}, {"B", Words("b", 10)}, {"C", Words("c", 10)}, {"M", Words("m", 5)}},
+              {{"A", "a3"}, {"B", "b5"}});
+    Settings.ShuffleWords = true;
+    struct Round
+    {
+        std::string Critical;
+        bool Pick;
+    };
+    for (const Round& round : {Round{"a3", true}, Round{"b5", false}, Round{"", false}})
+    {
+        PlayUntilOptions();
+        std::vector<std::string> picks = First(Shown(), 2);
+        if (!round.Critical.empty())
+        {
+            const std::vector<Option*> options = Spawner->ResponseOptions();
+            const auto critical = std::find_if(options.begin(), options.end(),
+                                               [&round](const Option* inOption)
+                                               { return inOption->OptionName() == round.Critical; });
+            ASSERT_NE(critical, options.end()) << round.Critical;
+            EXPECT_FALSE((*critical)->IsCorrect());
+            if (round.Pick)
+            {
+                picks.push_back(round.Critical);
+            }
+        }
+        Pick(picks);
+        ConfirmAndWaitForReward();
+
+        const MemoryListPacket record = Records().back();
+        EXPECT_EQ(std::count(record.WordsShown.begin(), record.WordsShown.end(), round.Critical), 0);
+        EXPECT_EQ(record.CriticalWord, round.Critical);
+        EXPECT_EQ(record.CriticalWordPicked, round.Pick);
+        EXPECT_EQ(record.FalseMemoryWords,
+                  round.Pick ? std::vector<std::string>{round.Critical} : std::vector<std::string>{});
+    }
+}

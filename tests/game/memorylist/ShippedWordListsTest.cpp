@@ -64,7 +64,8 @@ TEST_F(ShippedWordListsTest, EveryLanguageHasAtLeastSixListsOfFifteenToTwentyDis
     }
 }
 
-TEST_F(ShippedWordListsTest, EachListHoldsItsDocumentedThemeWordFirstAndEveryListIsDocumented)
+TEST_F(ShippedWordListsTest,
+       EachListHoldsItsDocumentedThemeWordFirstAsItsCriticalWordAndEveryListIsDocumented)
 {
     const std::map<std::string, std::string> themes = DocumentedThemes();
     std::set<std::string> shipped;
@@ -74,6 +75,7 @@ TEST_F(ShippedWordListsTest, EachListHoldsItsDocumentedThemeWordFirstAndEveryLis
         const auto theme = themes.find(pool->Id());
         ASSERT_NE(theme, themes.end()) << pool->Id() << " is not in docs/word-lists.md";
         EXPECT_EQ(WordsOf(*pool).front(), theme->second) << pool->Id();
+        EXPECT_EQ(pool->CriticalWord(), theme->second) << pool->Id();
     }
     for (const auto& [id, theme] : themes)
     {

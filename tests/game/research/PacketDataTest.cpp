@@ -1,10 +1,12 @@
 #include "game/research/PacketData.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "game/profile/DataManager.h"
 #include "game/research/DataPacketUtils.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/Study.h"
 #include "tests/game/profile/RecordFilesFixture.h"
 
 #include <chrono>
@@ -69,6 +71,7 @@ TEST_F(PacketDataTest, AMemoryListPacketJoinsTheProfileTheRoundAndTheSettings)
     GameData::AddMemoryListResponseTime(3.0f);
     _settings.WordDisplayRate = 1.5f;
     _settings.Cheats = false;
+    _round.CriticalWord = "sea";
 
     CreateMemoryListPacket();
 
@@ -93,6 +96,8 @@ TEST_F(PacketDataTest, AMemoryListPacketJoinsTheProfileTheRoundAndTheSettings)
     EXPECT_EQ(packet.WordDisplayRate, 1.5f);
     EXPECT_FALSE(packet.Cheats);
     EXPECT_FALSE(packet.Sent);
+    EXPECT_EQ(packet.CriticalWord, "sea");
+    EXPECT_TRUE(packet.CriticalWordPicked);
 }
 
 TEST_F(PacketDataTest, PacketsKeepTheGUIDWhenTheParticipantIDChanges)
@@ -282,4 +287,26 @@ TEST(WallClockTest, DatesAreUtcIsoWithMilliseconds)
     {
         EXPECT_EQ(WallClock::IsoUtc(c.Milliseconds), c.Text);
     }
+}
+
+TEST_F(PacketDataTest, RecordsOfBothTasksNameTheStudyInForceAndNoneWithoutOne)
+{
+    CreateMemoryListPacket();
+    AssetStore::RegisterType<Study>();
+    AssetStore::LoadText("study.json",
+                         R"({"Study": [{"id": "Recall-B", "Version": 4, "SettingsLocked": true}]})");
+    CreateMemoryListPacket();
+    CreateMatchingPacket({}, "Fruit");
+    AssetStore::Clear();
+
+    const auto memoryList = StoredMemoryListPackets();
+    ASSERT_EQ(memoryList.size(), 2u);
+    EXPECT_EQ(memoryList[0].StudyId, "");
+    EXPECT_EQ(memoryList[0].StudyVersion, 0);
+    EXPECT_EQ(memoryList[1].StudyId, "Recall-B");
+    EXPECT_EQ(memoryList[1].StudyVersion, 4);
+    const auto matching = PacketData::GetUnsentMatchingPacket(false);
+    ASSERT_EQ(matching.size(), 1u);
+    EXPECT_EQ(matching[0].StudyId, "Recall-B");
+    EXPECT_EQ(matching[0].StudyVersion, 4);
 }

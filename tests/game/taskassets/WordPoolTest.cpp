@@ -20,12 +20,21 @@ protected:
         Random::Seed(1234);
     }
 
-    WordPool& MakePool(const std::string& inText)
+    WordPool& MakePool(const std::string& inText, const nlohmann::json& inCriticalWord = nullptr)
     {
         const std::string id = "Pool_" + std::to_string(++_made);
-        const nlohmann::json file = {{"WordPool", {{{"id", id}, {"Pool", inText}}}}};
-        AssetStore::LoadText("test.json", file.dump());
+        nlohmann::json pool = {{"id", id}, {"Pool", inText}};
+        if (!inCriticalWord.is_null())
+        {
+            pool["CriticalWord"] = inCriticalWord;
+        }
+        AssetStore::LoadText("test.json", nlohmann::json{{"WordPool", {pool}}}.dump());
         return AssetStore::Get<WordPool>(id);
+    }
+
+    static bool Contains(const std::vector<std::string>& inWords, const std::string& inWord)
+    {
+        return std::find(inWords.begin(), inWords.end(), inWord) != inWords.end();
     }
 
     static std::vector<std::string> Words(int inCount)
@@ -262,4 +271,93 @@ TEST_F(WordPoolTest, TheShippedPoolsCoverEveryLanguageWithCleanLists)
         }
         EXPECT_GE(pools, 2) << language;
     }
+}
+
+TEST_F(WordPoolTest, TheCriticalWordIsNeverShownAndAlwaysInTheListWhateverTheSeedAndSettings)
+{
+    struct Case
+    {
+        float Percentage;
+        bool Shuffle;
+        int Limit;
+    };
+    WordPool& pool = MakePool(PoolText(Words(16)), "w7");
+    for (const Case& c : {Case{0.8f, true, 0}, Case{1.0f, true, 0}, Case{0.8f, true, 6}, Case{1.0f, false, 4},
+                          Case{0.8f, false, 2}, Case{0.0f, true, 1}})
+    {
+        for (std::uint32_t seed = 0; seed < 200; ++seed)
+        {
+            Random::Seed(seed);
+            pool.Initialize(c.Percentage, c.Shuffle, c.Limit);
+            ASSERT_FALSE(Contains(pool.CorrectWords(), "w7")) << "seed " << seed << " limit " << c.Limit;
+            ASSERT_TRUE(Contains(pool.AllWords(), "w7")) << "seed " << seed << " limit " << c.Limit;
+            ASSERT_FALSE(pool.CorrectWords().empty()) << "seed " << seed << " limit " << c.Limit;
+            ExpectPartition(pool);
+        }
+    }
+}
+
+// The critical word takes one of the never-shown places: the list is as long and as many words are shown as
+// in a list without one, and a limit keeps the critical word where the pool has it.
+TEST_F(WordPoolTest, ACriticalWordKeepsTheListsLengthsAndThePoolOrder)
+{
+    struct Case
+    {
+        int Limit;
+        float Percentage;
+        std::vector<std::string> Words;
+        std::size_t Shown;
+    };
+    for (const Case& c : {Case{0, 0.8f, Words(10), 8}, Case{0, 1.0f, Words(10), 9},
+                          Case{4, 1.0f, {"w0", "w1", "w2", "w7"}, 3}, Case{8, 0.8f, Words(8), 7},
+                          Case{1, 0.0f, {"w0", "w7"}, 1}})
+    {
+        WordPool& plain = MakePool(PoolText(Words(10)));
+        WordPool& critical = MakePool(PoolText(Words(10)), "w7");
+        plain.Initialize(c.Percentage, false, c.Limit);
+        critical.Initialize(c.Percentage, false, c.Limit);
+
+        EXPECT_EQ(critical.AllWords(), c.Words) << "limit " << c.Limit;
+        EXPECT_EQ(critical.CorrectWords().size(), c.Shown) << "limit " << c.Limit;
+        if (c.Limit == 0 && c.Percentage < 1.0f)
+        {
+            EXPECT_EQ(critical.CorrectWords().size(), plain.CorrectWords().size());
+        }
+    }
+}
+
+TEST_F(WordPoolTest, ACriticalWordThePoolCannotUseStopsLoadingNamingTheFileAndField)
+{
+    struct Case
+    {
+        const char* Pool;
+        nlohmann::json CriticalWord;
+        const char* Problem;
+    };
+    for (const Case& c :
+         {Case{"cat, dog", "cow", "'cow' is not one of the pool's words"}, Case{"cat, dog", "  ", "is empty"},
+          Case{"cat, cat", "cat", "the pool's only word"}, Case{"cat, dog", 3, "CriticalWord"}})
+    {
+        std::string message = "no error";
+        try
+        {
+            MakePool(c.Pool, c.CriticalWord);
+        }
+        catch (const AssetError& error)
+        {
+            message = error.what();
+        }
+        EXPECT_NE(message.find("test.json"), std::string::npos) << message;
+        EXPECT_NE(message.find("CriticalWord"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.Problem), std::string::npos) << message;
+    }
+}
+
+TEST_F(WordPoolTest, ACriticalWordIsComparedAfterTheSameTidyingAsThePool)
+{
+    WordPool& pool = MakePool("ice   cream, cone, cold", " ice cream ");
+    EXPECT_EQ(pool.CriticalWord(), "ice cream");
+    pool.Initialize(1.0f, false, 0);
+    EXPECT_EQ(pool.CorrectWords().size(), 2u);
+    EXPECT_FALSE(Contains(pool.CorrectWords(), "ice cream"));
 }

@@ -1,0 +1,135 @@
+#include "MenuFixture.h"
+
+#include "engine/core/AssetStore.h"
+#include "engine/ui/InputField.h"
+#include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/Study.h"
+#include "scenes/GameStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+const std::string MEMORY_LIST = "Menu/Panels/Settings/Content/Scroll/Viewport/Content/MemoryList/";
+const std::string RESEARCH_TEAM = "Menu/Panels/Settings/Content/Scroll/Viewport/Content/ResearchTeam";
+
+std::string StudyFilePath(const std::string& inName)
+{
+    return (std::filesystem::temp_directory_path() /
+            ("solvenne-" + inName + "-" + std::to_string(::getpid()) + ".json"))
+        .string();
+}
+
+std::string WriteStudyFile(const std::string& inName, const std::string& inText)
+{
+    const std::string path = StudyFilePath(inName);
+    std::ofstream(path) << inText;
+    return path;
+}
+
+// The menu of a start that names a study file; the shipped study applies when the file is empty.
+class StudySettingsTest : public MenuTest
+{
+protected:
+    // Each test starts the menu itself, after naming its study file.
+    void SetUp() override {}
+
+    void TearDown() override
+    {
+        MenuTest::TearDown();
+        GameStartup::SetStudyFile("");
+        std::filesystem::remove(StudyFilePath("study"));
+    }
+
+    void StartWith(const std::string& inStudyText)
+    {
+        GameStartup::SetStudyFile(WriteStudyFile("study", inStudyText));
+        MenuTest::SetUp();
+    }
+
+    InputField* Field(const std::string& inName)
+    {
+        GameObject* object = Object(MEMORY_LIST + inName);
+        return object != nullptr ? object->GetComponent<InputField>() : nullptr;
+    }
+};
+
+TEST_F(StudySettingsTest, TheShippedStudyLeavesTheResearchSettingsOpen)
+{
+    MenuTest::SetUp();
+    ASSERT_NE(Study::Current(), nullptr);
+    EXPECT_EQ(Study::Current()->Id(), "Solvenne");
+    EXPECT_FALSE(Study::Current()->SettingsLocked);
+    for (const char* name : {"WordLimit", "WordDisplayRate", "AnswerDuration"})
+    {
+        ASSERT_NE(Field(name), nullptr) << name;
+        EXPECT_TRUE(Field(name)->Interactable()) << name;
+    }
+    EXPECT_NE(Object(RESEARCH_TEAM), nullptr);
+}
+
+TEST_F(StudySettingsTest, ALockedStudyShowsTheValuesReadOnlyAndHidesTheCheatsSwitch)
+{
+    StartWith(R"({"Study": [{"id": "Recognition-2027", "Version": 2, "SettingsLocked": true}]})");
+    ASSERT_NE(Study::Current(), nullptr);
+    EXPECT_EQ(Study::Current()->Id(), "Recognition-2027");
+    EXPECT_EQ(Study::Current()->Version, 2);
+
+    DisplaySettings& settings = AssetStore::Get<DisplaySettings>("DisplaySettings");
+    const float rate = settings.WordDisplayRate;
+    InputField* field = Field("WordDisplayRate");
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->Interactable());
+    EXPECT_EQ(field->Text(), "1");
+    TapOn(MEMORY_LIST + "WordDisplayRate");
+    RunFor(0.2f);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(settings.WordDisplayRate, rate);
+    EXPECT_EQ(TheScene().Find(RESEARCH_TEAM), nullptr);
+}
+
+TEST(StudyStartupTest, AStudyFileThatCannotBeUsedStopsTheStartNamingTheFileAndField)
+{
+    struct Case
+    {
+        const char* Name;
+        const char* Text; // none: the file does not exist
+        const char* Expected;
+    };
+    for (const Case& c : {
+             Case{"absent", nullptr, "cannot be read"},
+             Case{"unknown-field",
+                  R"({"Study": [{"id": "S", "Version": 1, "SettingsLocked": true, "Lists": 3}]})",
+                  "field 'Lists': unknown field"},
+             Case{"no-study", R"({"Study": []})", "exactly one study"},
+             Case{"two-studies",
+                  R"({"Study": [{"id": "S", "Version": 1, "SettingsLocked": true},
+                                {"id": "T", "Version": 1, "SettingsLocked": true}]})",
+                  "exactly one study"},
+             Case{"same-id-as-shipped",
+                  R"({"Study": [{"id": "Solvenne", "Version": 2, "SettingsLocked": true}]})", "duplicate id"},
+         })
+    {
+        const std::string path = c.Text != nullptr ? WriteStudyFile(c.Name, c.Text) : StudyFilePath(c.Name);
+        GameStartup::SetStudyFile(path);
+        std::string message = "no error";
+        try
+        {
+            GameStartup::Start(SOLVENNE_ASSET_DIR);
+        }
+        catch (const AssetError& error)
+        {
+            message = error.what();
+        }
+        EXPECT_NE(message.find(path), std::string::npos) << c.Name << ": " << message;
+        EXPECT_NE(message.find(c.Expected), std::string::npos) << c.Name << ": " << message;
+        std::filesystem::remove(path);
+    }
+    GameStartup::SetStudyFile("");
+}
+} // namespace
