@@ -36,8 +36,10 @@ std::vector<AssetFields> AssetFields::GetObjects(const std::string& inField) con
 
 void AssetFields::RefuseOtherFields(std::initializer_list<const char*> inKnown) const
 {
-    for (const auto& [field, value] : _object.items())
+    for (const auto& item : _object.items())
     {
+        // A named variable, not a structured binding: clang 14 (the browser build's) cannot capture one.
+        const std::string& field = item.key();
         if (std::none_of(inKnown.begin(), inKnown.end(),
                          [&field](const char* inName) { return field == inName; }))
         {
