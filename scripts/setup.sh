@@ -12,7 +12,7 @@ packages=(
   python3 # the tests read exported tables and the pilot report with its csv and html modules
   chromium # the look test lays out the pilot report as a browser does
   fonts-noto-core fonts-wqy-microhei fonts-noto-color-emoji
-  emscripten python3-fonttools chromium # the browser build (scripts/build-web.sh) and its tests
+  emscripten python3-fonttools # the browser build (scripts/build-web.sh) and its tests (chromium above)
 )
 # Node.js and npm run the second database client of the tests; a machine may already have them from elsewhere.
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
