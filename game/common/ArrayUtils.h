@@ -74,4 +74,17 @@ public:
     static float GetAverage(const std::vector<float>& inArray);
     // Integer sum divided with truncation toward zero; an empty array gives 0.
     static int GetAverage(const std::vector<int>& inArray);
+
+    // Puts inItem in the place of the first element that inIsSame accepts, or after the last one.
+    template <class T, class Same>
+    static void ReplaceOrAppend(std::vector<T>& ioArray, T inItem, Same inIsSame)
+    {
+        const auto same = std::find_if(ioArray.begin(), ioArray.end(), inIsSame);
+        if (same != ioArray.end())
+        {
+            *same = std::move(inItem);
+            return;
+        }
+        ioArray.push_back(std::move(inItem));
+    }
 };

@@ -3,9 +3,8 @@
 #include "DataSender.h"
 #include "MatchingPacket.h"
 #include "MemoryListPacket.h"
+#include "game/common/ArrayUtils.h"
 #include "game/common/Constants.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -40,13 +39,7 @@ const std::vector<RecordType>& RecordTypes::All()
 
 void RecordTypes::Register(RecordType inType)
 {
-    std::vector<RecordType>& types = Registered();
-    const auto same = std::find_if(types.begin(), types.end(),
-                                   [&](const RecordType& inOther) { return inOther.Table == inType.Table; });
-    if (same != types.end())
-    {
-        *same = std::move(inType);
-        return;
-    }
-    types.push_back(std::move(inType));
+    const std::string table = inType.Table;
+    ArrayUtils::ReplaceOrAppend(Registered(), std::move(inType),
+                                [&](const RecordType& inOther) { return inOther.Table == table; });
 }

@@ -5,9 +5,8 @@
 #include "MenuContext.h"
 #include "MenuNavigation.h"
 
+#include "game/common/ArrayUtils.h"
 #include "game/research/RecordTypes.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -47,13 +46,7 @@ void TaskModules::Register(TaskModule inTask)
     {
         RecordTypes::Register(*inTask.Record);
     }
-    std::vector<TaskModule>& tasks = Registered();
-    const auto same = std::find_if(tasks.begin(), tasks.end(),
-                                   [&](const TaskModule& inOther) { return inOther.Name == inTask.Name; });
-    if (same != tasks.end())
-    {
-        *same = std::move(inTask);
-        return;
-    }
-    tasks.push_back(std::move(inTask));
+    const std::string name = inTask.Name;
+    ArrayUtils::ReplaceOrAppend(Registered(), std::move(inTask),
+                                [&](const TaskModule& inOther) { return inOther.Name == name; });
 }
