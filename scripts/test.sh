@@ -34,7 +34,10 @@ brief() {
 
 step "setup"; "$root/scripts/setup.sh" || fail "setup"
 build="$root/build/test"
-step "configure"; cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSOLVENNE_SANITIZE=ON -DSOLVENNE_WERROR=ON >/dev/null || fail "configure"
+# -g1 keeps the line tables that sanitizer reports need and drops the rest of the debug information, which made
+# the forty test programs (each linking the game) take 7.6 GB of a CI machine's disk.
+step "configure"; cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+  -DSOLVENNE_SANITIZE=ON -DSOLVENNE_WERROR=ON >/dev/null || fail "configure"
 step "build"; cmake --build "$build" -j "$(nproc)" || fail "build"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
