@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/AssetError.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
@@ -31,7 +32,11 @@
 #include "engine/ui/UIStyle.h"
 #include "engine/world/WorldPressRouter.h"
 #include "game/profile/DataManager.h"
+#include "game/research/DeploymentSettings.h"
+#include "game/research/DeploymentStudy.h"
+#include "game/settings/SavedDisplaySettings.h"
 #include "game/settings/SoundToggle.h"
+#include "game/taskassets/DisplaySettings.h"
 
 #include <SDL.h>
 
@@ -114,14 +119,23 @@ void StartGame(const AppOptions& inOptions)
     static const bool galleryAdded = (GameStartup::AddRegistration(&GalleryScene::Register), true);
     (void)galleryAdded;
 #endif
-    GameStartup::SetStudyFile(inOptions.StudyFile);
     try
     {
+        // --study wins over the study the deployment names.
+        GameStartup::SetStudyFile(
+            !inOptions.StudyFile.empty()
+                ? inOptions.StudyFile
+                : DeploymentStudy::StudyFile(DataFolder::Path() + DeploymentSettings::FILE_NAME));
         GameStartup::Start(AssetFolder(inOptions));
     }
     catch (const AssetError& error)
     {
         throw RunError(std::string("the game's data cannot be loaded: ") + error.what());
+    }
+    // What the participant chose in an open study's Settings panel holds from the last run.
+    if (DisplaySettings* settings = AssetStore::Find<DisplaySettings>("DisplaySettings"))
+    {
+        SavedDisplaySettings::Apply(*settings);
     }
     // The player's sound switch holds from the last run.
     SettingsStore::Open(DataFolder::Path());

@@ -16,6 +16,7 @@
 #include "game/matching/CardObjectPool.h"
 #include "game/matching/MatchingLevel.h"
 #include "game/matching/MatchingLevelContainer.h"
+#include "game/memorylist/StudyPoolCheck.h"
 #include "game/screens/NotificationMessage.h"
 #include "game/taskassets/DisplaySettings.h"
 #include "game/taskassets/Study.h"
@@ -75,6 +76,21 @@ void LoadStudyFile(const std::string& inPath)
         throw AssetError(inPath + ": Study: a study file defines exactly one study");
     }
 }
+// Checked before anything of the study applies, so that a study that cannot run changes nothing.
+void ApplyStudy(const Study& inStudy, const std::string& inStudyFile)
+{
+    if (const LanguagePack* languages = AssetStore::Find<LanguagePack>("Languages"))
+    {
+        StudyPoolCheck::Check(inStudy, *languages, inStudyFile);
+    }
+    if (inStudy.WordDuration)
+    {
+        if (DisplaySettings* settings = AssetStore::Find<DisplaySettings>("DisplaySettings"))
+        {
+            settings->SetWordDisplayRate(*inStudy.WordDuration);
+        }
+    }
+}
 } // namespace
 
 void GameStartup::SetStudyFile(const std::string& inPath)
@@ -115,6 +131,10 @@ void GameStartup::Start(const std::string& inAssetFolder)
     if (!state.StudyFile.empty())
     {
         LoadStudyFile(state.StudyFile);
+    }
+    if (const Study* study = Study::Current())
+    {
+        ApplyStudy(*study, state.StudyFile.empty() ? inAssetFolder + "/study.json" : state.StudyFile);
     }
     state.AssetFolder = inAssetFolder;
 }

@@ -40,6 +40,18 @@ void ObjectAnimator::FadeIn()
     }
 }
 
+void ObjectAnimator::ShowAtOnce()
+{
+    if (!_animator)
+    {
+        _animator = GetGameObject().GetComponent<Animator>();
+    }
+    if (_animator)
+    {
+        _animator->Play(Constants::ANIMATOR_FADEIN, 1.0f);
+    }
+}
+
 void ObjectAnimator::FadeOut()
 {
     if (GetGameObject().ActiveInHierarchy())

@@ -17,6 +17,8 @@ public:
     // "FadeIn" or "FadeOut", only while the object is active in the hierarchy; otherwise the fade is missed.
     void FadeIn();
     void FadeOut();
+    // Shown at once, at the end of "FadeIn", for what must not move while it is looked at.
+    void ShowAtOnce();
 
     bool CrossFadeAnimation() const { return _crossFadeAnimation; }
     void SetCrossFadeAnimation(bool inCrossFade) { _crossFadeAnimation = inCrossFade; }

@@ -1,7 +1,9 @@
 #include "MemoryListManager.h"
 
 #include "OptionSpawner.h"
+#include "TestWordList.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/Study.h"
 #include "game/taskassets/WordPool.h"
 
 #include "game/common/ArrayUtils.h"
@@ -20,6 +22,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+
+#include <algorithm>
 
 void MemoryListManager::SetOptionSpawner(OptionSpawner* inOptionSpawner)
 {
@@ -57,6 +61,13 @@ void MemoryListManager::Start()
 
 void MemoryListManager::StartMemoryList()
 {
+    if (_session.IsComplete())
+    {
+        // The next request from Home begins a new session.
+        _session.End();
+        OnSessionCompleted.Invoke();
+        return;
+    }
     OnMemoryListStarted.Invoke();
     NotificationManager* notifications = NotificationManager::Instance();
     if (_tutorialMessage == nullptr || notifications == nullptr)
@@ -102,11 +113,56 @@ MemoryListRound MemoryListManager::FinishRound() const
     round.CriticalWord = _currentWordPool != nullptr ? _currentWordPool->CriticalWord() : std::string();
     round.FrameSeconds = _frameLengths.Median();
     round.DecidedAt = _optionsClock.DecidingMoment(Input::LastPressTime());
+    const Study* study = Study::Current();
+    round.TestMode = Study::TestModeName(study != nullptr ? study->TestMode : Study::eTestMode::Select);
+    round.ListIndex = ListIndex();
+    round.ListCount = ListCount();
+    round.Items = Items();
     return round;
+}
+
+void MemoryListManager::RecordTestAnswer(std::size_t inIndex, const MemoryListItem& inItem)
+{
+    if (inIndex < _testAnswers.size())
+    {
+        _testAnswers[inIndex] = inItem;
+    }
+}
+
+std::vector<MemoryListItem> MemoryListManager::Items() const
+{
+    const std::vector<Option*> options =
+        _optionSpawner ? _optionSpawner->ResponseOptions() : std::vector<Option*>();
+    std::vector<MemoryListItem> items;
+    for (std::size_t i = 0; i < _testWords.size(); ++i)
+    {
+        if (i < _testAnswers.size() && _testAnswers[i])
+        {
+            items.push_back(*_testAnswers[i]);
+            continue;
+        }
+        MemoryListItem item;
+        item.Word = _testWords[i].Word;
+        item.Kind = TestWord::KindName(_testWords[i].Kind);
+        item.Seen = i < options.size() && options[i]->IsSelected();
+        // The last tap on the word decided its answer.
+        for (auto pick = _picks.rbegin(); pick != _picks.rend(); ++pick)
+        {
+            if (pick->Word == item.Word)
+            {
+                item.Time = pick->Time;
+                break;
+            }
+        }
+        items.push_back(item);
+    }
+    return items;
 }
 
 void MemoryListManager::ResetRound()
 {
+    // A session left midway starts again from its first list.
+    _session.End();
     _roundRunning = false;
     StopRoutine(_wordSequence);
     _wordSequence = {};
@@ -137,9 +193,39 @@ void MemoryListManager::DisplayNextMemoryList()
     }
     // Every draw of the list, the first pool's too, comes from the round's own seed, so its record replays it.
     _roundSeed = Random::BeginRound();
-    const bool randomize = _displaySettings != nullptr && _displaySettings->RandomizeFirstWordPool;
-    _currentWordPool = ArrayUtils::GetNextElementLoop(*pools, _currentWordPool, randomize);
+    const Study* study = Study::Current();
+    if (study != nullptr && study->HasSession())
+    {
+        if (!_session.IsRunning())
+        {
+            _session.Begin(*study, *pools, PlayerData::CurrentData.ParticipantID);
+        }
+        _currentWordPool = _session.NextList();
+    }
+    else
+    {
+        const bool randomize = _displaySettings != nullptr && _displaySettings->RandomizeFirstWordPool;
+        _currentWordPool = ArrayUtils::GetNextElementLoop(*pools, _currentWordPool, randomize);
+    }
     Display(_currentWordPool);
+}
+
+std::vector<const WordPool*> MemoryListManager::UnstudiedPools(const std::vector<WordPool*>& inPools,
+                                                               const WordPool* inList) const
+{
+    std::vector<const WordPool*> unstudied;
+    for (const WordPool* pool : inPools)
+    {
+        const std::vector<WordPool*>& studied = _session.Pools();
+        const bool isStudied = _session.IsRunning()
+                                   ? std::find(studied.begin(), studied.end(), pool) != studied.end()
+                                   : pool == inList;
+        if (!isStudied)
+        {
+            unstudied.push_back(pool);
+        }
+    }
+    return unstudied;
 }
 
 void MemoryListManager::ReportNoWordPools()
@@ -169,6 +255,14 @@ void MemoryListManager::Display(WordPool* inWordPool)
         Log::Error("Word pool '" + inWordPool->Id() + "' has no words; no memory list can start");
         return;
     }
+    const Study* study = Study::Current();
+    const int distractors = study != nullptr ? study->Distractors : 0;
+    const std::vector<WordPool*>* pools =
+        _languagePack != nullptr && distractors > 0 ? _languagePack->GetCurrentLanguageWordPools() : nullptr;
+    _testWords = TestWordList::Build(
+        *inWordPool, pools != nullptr ? UnstudiedPools(*pools, inWordPool) : std::vector<const WordPool*>(),
+        distractors, _displaySettings->ShuffleWords);
+    _testAnswers.assign(_testWords.size(), std::nullopt);
     GameData::ResetMoneyToAdd();
     _picks.clear();
     _frameLengths.Clear();
@@ -185,6 +279,8 @@ Routine MemoryListManager::DisplayCorrectWordsOneByOne(WordPool* inWordPool)
     const std::vector<std::string> words = inWordPool->CorrectWords();
     float progress = 0.0f;
     const float share = 1.0f / static_cast<float>(words.size());
+    const Study* study = Study::Current();
+    const float blank = study != nullptr ? study->BlankInterval : 0.0f;
     co_await WaitForSeconds{_displaySettings->FirstWordDelay};
     for (const std::string& word : words)
     {
@@ -199,11 +295,16 @@ Routine MemoryListManager::DisplayCorrectWordsOneByOne(WordPool* inWordPool)
         }
         OnWordDisplayed.Invoke(word);
         co_await WaitForSeconds{_displaySettings->WordDisplayRate};
+        if (blank > 0.0f)
+        {
+            OnWordHidden.Invoke();
+            co_await WaitForSeconds{blank};
+        }
     }
-    HandleEndOfMemoryList(inWordPool);
+    HandleEndOfMemoryList();
 }
 
-void MemoryListManager::HandleEndOfMemoryList(WordPool* inWordPool)
+void MemoryListManager::HandleEndOfMemoryList()
 {
     if (_stopwatch)
     {
@@ -215,7 +316,7 @@ void MemoryListManager::HandleEndOfMemoryList(WordPool* inWordPool)
     }
     if (_optionSpawner)
     {
-        _optionSpawner->SpawnOptions(inWordPool->AllWords());
+        _optionSpawner->SpawnOptions(TestWordList::Words(_testWords));
     }
     // The answer begins when the options are first on screen.
     _optionsClock.StartAtNextDrawnFrame();

@@ -11,6 +11,11 @@ void MemoryListWordDisplay::Awake()
 void MemoryListWordDisplay::SetDisplayedText(const std::string& inNewText)
 {
     TextDisplay::SetDisplayedText(inNewText);
+    if (_cleanCut && _uiAnimator)
+    {
+        _uiAnimator->ShowAtOnce();
+        return;
+    }
     AnimateFadeIn();
 }
 

@@ -5,11 +5,12 @@
 
 #include "engine/core/Handle.h"
 
-// One shown word of a list: setting its text fades it in.
+// One shown word of a list: setting its text fades it in, or shows it at once for a clean cut.
 class MemoryListWordDisplay : public TextDisplay
 {
 public:
     void SetDisplayedText(const std::string& inNewText) override;
+    void SetCleanCut(bool inCleanCut) { _cleanCut = inCleanCut; }
     void AnimateFadeIn();
     void AnimateFadeOut();
 
@@ -18,4 +19,5 @@ protected:
 
 private:
     Handle<ObjectAnimator> _uiAnimator;
+    bool _cleanCut = false;
 };

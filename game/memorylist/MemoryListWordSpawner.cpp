@@ -3,6 +3,7 @@
 #include "MemoryListManager.h"
 #include "MemoryListWordDisplay.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/Study.h"
 
 #include "game/common/DebugUtils.h"
 #include "game/common/ObjectAnimator.h"
@@ -28,6 +29,8 @@ void MemoryListWordSpawner::Start()
     {
         _memoryListDisplay->OnWordDisplayed.AddListener(this, &MemoryListWordSpawner::SpawnWord);
         _memoryListDisplay->OnRoundStarted.AddListener(this, &MemoryListWordSpawner::ClearAllWords);
+        _memoryListDisplay->OnWordHidden.AddListener(this,
+                                                     &MemoryListWordSpawner::FadePreviousTextDisplayOut);
     }
 }
 
@@ -37,6 +40,8 @@ void MemoryListWordSpawner::OnDestroy()
     {
         _memoryListDisplay->OnWordDisplayed.RemoveListener(this, &MemoryListWordSpawner::SpawnWord);
         _memoryListDisplay->OnRoundStarted.RemoveListener(this, &MemoryListWordSpawner::ClearAllWords);
+        _memoryListDisplay->OnWordHidden.RemoveListener(this,
+                                                        &MemoryListWordSpawner::FadePreviousTextDisplayOut);
     }
 }
 
@@ -52,6 +57,10 @@ void MemoryListWordSpawner::SpawnWord(std::string inWord)
     if (display == nullptr)
     {
         return;
+    }
+    if (auto* wordDisplay = dynamic_cast<MemoryListWordDisplay*>(display))
+    {
+        wordDisplay->SetCleanCut(IsCleanCut());
     }
     display->SetDisplayedText(inWord);
     _textDisplays.emplace_back(display);
@@ -71,12 +80,25 @@ void MemoryListWordSpawner::FadePreviousTextDisplayOut()
     {
         return;
     }
+    if (IsCleanCut())
+    {
+        // Gone in the frame the next word (or the blank) begins: never two words on screen.
+        GetScene().Destroy(&previous->GetGameObject());
+        previous->GetGameObject().SetActive(false);
+        return;
+    }
     if (ObjectAnimator* animator = previous->GetGameObject().GetComponent<ObjectAnimator>())
     {
         animator->FadeOut();
         const float delay = _displaySettings != nullptr ? _displaySettings->WordDisplayRate : 0.0f;
         GetScene().Destroy(&previous->GetGameObject(), delay);
     }
+}
+
+bool MemoryListWordSpawner::IsCleanCut()
+{
+    const Study* study = Study::Current();
+    return study != nullptr && study->CleanCut;
 }
 
 void MemoryListWordSpawner::ClearAllWords()

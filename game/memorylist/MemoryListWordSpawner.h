@@ -41,6 +41,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The study's words appear and go at once.
+    static bool IsCleanCut();
     const DisplaySettings* _displaySettings = nullptr;
     Handle<MemoryListManager> _memoryListDisplay;
     Template _wordTemplate;

@@ -5,6 +5,8 @@
 #include "game/common/AnimationUtils.h"
 #include "game/common/Constants.h"
 #include "game/common/DebugUtils.h"
+#include "game/common/ObjectAnimator.h"
+#include "game/taskassets/Study.h"
 
 #include "engine/core/Scene.h"
 
@@ -41,6 +43,19 @@ void OptionSpawner::SpawnOptions(const std::vector<std::string>& inStringArray)
     SpawnEmptyOptions(inStringArray);
     AssignOptionsText(inStringArray);
     CheckIfOptionsAreCorrect();
+    const Study* study = Study::Current();
+    if (study != nullptr && (study->AllOptionsAtOnce || study->TestMode == Study::eTestMode::OldNew))
+    {
+        // Nothing moves inside the timed answer: the options are whole from their first drawn frame.
+        for (const Handle<GameObject>& option : _spawnedOptions)
+        {
+            if (ObjectAnimator* animator = option ? option->GetComponent<ObjectAnimator>() : nullptr)
+            {
+                animator->ShowAtOnce();
+            }
+        }
+        return;
+    }
     _fadeRoutine = StartRoutine(AnimationUtils::FadeObjectsOneByOne(
         _spawnedOptions, true, Constants::SEQUENTIAL_FADE_DELAY, nullptr));
 }

@@ -73,7 +73,7 @@ void ResponseConfirmButton::SetConfirmAllowed(bool inAllowed)
     }
 }
 
-void ResponseConfirmButton::OnClick()
+void ResponseConfirmButton::Confirm()
 {
     // One answer gives one record and one set of statistics, however often the button is pressed.
     if (!_canConfirm || !_memoryListDisplay || !_optionSpawner || _displaySettings == nullptr ||

@@ -20,6 +20,8 @@ class ResponseConfirmButton : public Component
 {
 public:
     bool CanConfirm() const { return _canConfirm; }
+    // What a press does; the old-new test confirms with it after its last answer.
+    void Confirm();
 
     // Set up before the object is created (template code), as the editor would.
     void SetDisplaySettings(const DisplaySettings* inDisplaySettings)
@@ -35,7 +37,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnClick();
+    void OnClick() { Confirm(); }
     void CreatePacket(float inResponseTime, const std::vector<Option*>& inOptions, const MemoryListRound& inRound);
     void RewardPlayer(float inResponseTime, bool inCheatsEnabled);
     void AllowConfirm();

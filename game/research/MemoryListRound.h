@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemoryListItem.h"
 #include "MemoryListPick.h"
 
 #include <cstdint>
@@ -19,4 +20,9 @@ struct MemoryListRound
     float FrameSeconds = 0.0f;
     // Time::Now of the press that confirmed the answer.
     double DecidedAt = 0.0;
+    // "select" or "old-new".
+    std::string TestMode = "select";
+    int ListIndex = 1;
+    int ListCount = 1;
+    std::vector<MemoryListItem> Items;
 };

@@ -95,6 +95,10 @@ void PacketData::CreatePacket(std::vector<std::string> inWordPool, std::vector<s
     packet.CriticalWordPicked =
         !packet.CriticalWord.empty() && std::find(packet.SelectedWords.begin(), packet.SelectedWords.end(),
                                                   packet.CriticalWord) != packet.SelectedWords.end();
+    packet.TestMode = inRound.TestMode;
+    packet.ListIndex = inRound.ListIndex;
+    packet.ListCount = inRound.ListCount;
+    packet.Items = inRound.Items;
     Keep(packet, Constants::FILE_NAME_MEMORYLISTPACKET);
     Log::Info("MemoryListPacket created: " + DataPacketUtils::ToString(packet));
     OnPacketCreated.Invoke();

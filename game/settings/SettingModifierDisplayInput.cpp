@@ -1,5 +1,7 @@
 #include "SettingModifierDisplayInput.h"
 
+#include "SavedDisplaySettings.h"
+
 #include "game/common/DebugUtils.h"
 #include "engine/core/FloatText.h"
 
@@ -117,6 +119,7 @@ void SettingModifierDisplayInput::ModifyData()
             _displaySettings->ScoreDelay = *value;
             break;
         }
+        SavedDisplaySettings::Save(*_displaySettings);
     }
     UpdateInputDisplay();
 }

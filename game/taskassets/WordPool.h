@@ -27,6 +27,8 @@ public:
     int GetAllWordSize() const { return static_cast<int>(_allWords.size()); }
     // The words of the pool as loaded, before any limit.
     int PoolWordCount() const { return static_cast<int>(_words.size()); }
+    // The tidied words of the pool, in pool order.
+    const std::vector<std::string>& Words() const { return _words; }
 
     // Replaces the three lists. A percentage is clamped to 0..1; at least one word is shown. A limit of 0 or
     // less takes the whole pool.
