@@ -69,6 +69,15 @@ RoundResultDisplay::eHeadline RoundResultDisplay::ShowMemoryList(int inFound, in
     return headline;
 }
 
+void RoundResultDisplay::ShowMemoryListNeutral(int inShown, float inSeconds, int inListIndex, int inListCount)
+{
+    char seconds[32];
+    std::snprintf(seconds, sizeof(seconds), "%.1f s", static_cast<double>(inSeconds));
+    Show(eHeadline::RoundComplete,
+         {std::to_string(inShown), seconds, std::to_string(inListIndex) + " / " + std::to_string(inListCount)},
+         {"Score_WordsShown", "Score_AnswerTime", "Score_List"});
+}
+
 void RoundResultDisplay::ShowMatching(float inSeconds, int inTurns, int inPairs)
 {
     // Every turn finding a pair is a perfect board; each wrong turn costs.

@@ -33,6 +33,9 @@ public:
     // inFound of inShown shown words picked, inFalse never-shown words picked, inSeconds to answer. The
     // score is the task's accuracy: (found - false) / shown, within 0..1. Gives the headline shown.
     eHeadline ShowMemoryList(int inFound, int inShown, int inFalse, float inSeconds, bool inScored);
+    // A list of a study that gives neutral feedback: nothing about the answer, only what was asked and where
+    // the session stands.
+    void ShowMemoryListNeutral(int inShown, float inSeconds, int inListIndex, int inListCount);
     // A board cleared in inSeconds with inTurns turns of which inPairs found a pair.
     void ShowMatching(float inSeconds, int inTurns, int inPairs);
 

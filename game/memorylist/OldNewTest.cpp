@@ -97,6 +97,12 @@ void OldNewTest::ShowWord()
     // The word appears whole, in one frame, and the time runs from that frame.
     _wordClock.StartAtNextDrawnFrame();
     Ask(eQuestion::SeenOrNot);
+    OnWordShown.Invoke();
+}
+
+std::size_t OldNewTest::WordCount() const
+{
+    return _optionSpawner ? _optionSpawner->ResponseOptions().size() : 0;
 }
 
 void OldNewTest::Ask(eQuestion inQuestion)

@@ -29,12 +29,14 @@ public:
         RememberKnow,
     };
 
-    // Raised when the first word is put up, and when the last answer is given.
+    // Raised when the first word is put up, at every word, and when the last answer is given.
     Action OnTestStarted;
+    Action OnWordShown;
     Action OnTestFinished;
 
     bool IsRunning() const { return _running; }
     std::size_t WordIndex() const { return _index; }
+    std::size_t WordCount() const;
     eQuestion Question() const { return _question; }
 
     // The presses of the test's buttons; each is ignored when its question is not the one asked.

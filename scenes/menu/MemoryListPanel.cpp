@@ -4,6 +4,9 @@
 #include "MenuLayout.h"
 #include "MenuNavigation.h"
 #include "MenuPanelFrame.h"
+#include "OldNewTestStage.h"
+#include "SessionCompleteStage.h"
+#include "TaskStage.h"
 #include "TaskTopBar.h"
 
 #include "scenes/templates/TemplateText.h"
@@ -40,7 +43,9 @@
 #include "game/screens/GameReturnButton.h"
 #include "game/screens/NotificationMessage.h"
 #include "game/screens/UIPanel.h"
+#include "game/localization/SimpleLocalizedTextDisplay.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/Study.h"
 
 #include <array>
 #include <string>
@@ -85,48 +90,35 @@ const SimpleLocalizedText* Text(const char* inId)
     return &AssetStore::Get<SimpleLocalizedText>(inId);
 }
 
-void PlaceTop(GameObject& ioObject, float inX, float inY, float inWidth, float inHeight)
-{
-    ioObject.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {inX, inY}, {inWidth, inHeight});
-}
-
-// A part of the panel that fades in and out as a whole and takes taps only while shown.
-UIPanel* Stage(GameObject& ioParent, const char* inName, bool inShown)
-{
-    GameObject* stage = UIBuilder::CreateElement(ioParent, inName);
-    stage->GetComponent<RectTransform>()->Stretch();
-    auto* group = stage->AddComponent<CanvasGroup>();
-    group->Interactable = inShown;
-    group->BlocksRaycasts = inShown;
-    auto* animator = stage->AddComponent<Animator>();
-    animator->SetController(StandardAnimations::Fade(inShown));
-    animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
-    auto* panel = stage->AddComponent<UIPanel>();
-    panel->SetUIAnimator(stage->AddComponent<ObjectAnimator>());
-    return panel;
-}
-
 struct WordStage
 {
     UIPanel* Panel;
     GameObject* Words;
     Timer* WordTimer;
+    // "List 2 of 5" in a study's session; empty otherwise.
+    SimpleLocalizedTextDisplay* ListProgress;
 };
 
 WordStage BuildWordStage(GameObject& ioRoot)
 {
-    UIPanel* panel = Stage(ioRoot, "Word Stage", true);
+    UIPanel* panel = TaskStage::Create(ioRoot, "Word Stage", true);
     GameObject& stage = panel->GetGameObject();
     Image* card = UIBuilder::CreateImage(stage, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    PlaceTop(card->GetGameObject(), MenuLayout::MARGIN, 420.0f, MenuLayout::CARD_WIDTH, 560.0f);
+    TaskStage::PlaceTop(card->GetGameObject(), MenuLayout::MARGIN, 420.0f, MenuLayout::CARD_WIDTH, 560.0f);
     GameObject* words = UIBuilder::CreateElement(card->GetGameObject(), "Words");
     words->GetComponent<RectTransform>()->Stretch(MenuLayout::INSET, 60.0f, MenuLayout::INSET, 140.0f);
 
     ProgressBar* timerBar = DisplayBuilder::CreateProgressBar(card->GetGameObject(), "Word Timer");
     timerBar->GetGameObject().Parent()->GetComponent<RectTransform>()->Place(
         {0.5f, 1.0f}, {0.0f, -70.0f}, {DisplayBuilder::BAR_WIDTH, DisplayBuilder::BAR_HEIGHT});
-    return {panel, words, DisplayBuilder::AttachTimer(*timerBar)};
+    TextLabel* listProgress = UIBuilder::CreateLabel(stage, "List Progress", "", UIStyle::FONT_BODY,
+                                                     eTextAlign::Center, UIStyle::TEXT_MUTED);
+    listProgress->Style.Bold = true;
+    listProgress->ShrinkToFit = true;
+    listProgress->MinimumSize = UIStyle::FONT_BODY * UIStyle::SMALLEST_TEXT_SHARE;
+    TaskStage::PlaceTop(listProgress->GetGameObject(), MenuLayout::MARGIN, 1010.0f, MenuLayout::CARD_WIDTH, 100.0f);
+    return {panel, words, DisplayBuilder::AttachTimer(*timerBar), TemplateText::AddDisplay(*listProgress, "MemoryList_ListProgress")};
 }
 
 struct AnswerStage
@@ -145,19 +137,19 @@ struct AnswerStage
 GameObject* Legend(GameObject& ioStage)
 {
     GameObject* legend = UIBuilder::CreateElement(ioStage, "Legend");
-    PlaceTop(*legend, MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, INSTRUCTION_HEIGHT);
+    TaskStage::PlaceTop(*legend, MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, INSTRUCTION_HEIGHT);
     const float width = MenuLayout::CARD_WIDTH / 2.0f;
     const float height = INSTRUCTION_HEIGHT / 2.0f;
     for (int i = 0; i < OptionHighlighter::ANSWER_COUNT; ++i)
     {
         const AnswerKind& kind = ANSWER_KINDS[i];
         GameObject* item = UIBuilder::CreateElement(*legend, std::string("Item") + std::to_string(i + 1));
-        PlaceTop(*item, (i % 2) * width, (i / 2) * height, width, height);
+        TaskStage::PlaceTop(*item, (i % 2) * width, (i / 2) * height, width, height);
         TextLabel* symbol = UIBuilder::CreateLabel(*item, "Symbol", kind.Symbol, UIStyle::FONT_BODY,
                                                    eTextAlign::Center, kind.BorderColor);
         symbol->Style.Bold = true;
         symbol->Style.VerticalAlign = eTextVerticalAlign::Middle;
-        PlaceTop(symbol->GetGameObject(), 0.0f, 0.0f, 60.0f, height);
+        TaskStage::PlaceTop(symbol->GetGameObject(), 0.0f, 0.0f, 60.0f, height);
         TextLabel* text = UIBuilder::CreateLabel(*item, "Text", "", UIStyle::FONT_SMALL, eTextAlign::Left,
                                                  UIStyle::TEXT);
         text->Style.Wrap = true;
@@ -165,7 +157,7 @@ GameObject* Legend(GameObject& ioStage)
         text->Style.LineSpacing = 0.95f;
         text->ShrinkToFit = true;
         text->MinimumSize = UIStyle::FONT_SMALL * UIStyle::SMALLEST_TEXT_SHARE;
-        PlaceTop(text->GetGameObject(), 64.0f, 0.0f, width - 72.0f, height);
+        TaskStage::PlaceTop(text->GetGameObject(), 64.0f, 0.0f, width - 72.0f, height);
         TemplateText::AddDisplay(*text, kind.LegendTextId);
     }
     legend->SetActive(false);
@@ -174,7 +166,7 @@ GameObject* Legend(GameObject& ioStage)
 
 AnswerStage BuildAnswerStage(GameObject& ioRoot)
 {
-    UIPanel* panel = Stage(ioRoot, "Answer Stage", false);
+    UIPanel* panel = TaskStage::Create(ioRoot, "Answer Stage", false);
     GameObject& stage = panel->GetGameObject();
     TextLabel* instruction =
         UIBuilder::CreateLabel(stage, "Instruction", "", UIStyle::FONT_BODY, eTextAlign::Center);
@@ -182,7 +174,7 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
     instruction->Style.VerticalAlign = eTextVerticalAlign::Middle;
     instruction->ShrinkToFit = true;
     instruction->MinimumSize = UIStyle::FONT_SMALL * 0.75f;
-    PlaceTop(instruction->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
+    TaskStage::PlaceTop(instruction->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
              INSTRUCTION_HEIGHT);
     TemplateText::AddDisplay(*instruction, "MemoryList_Instruction");
     GameObject* legend = Legend(stage);
@@ -190,7 +182,7 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
     ScrollView* scroll = UIBuilder::CreateScrollView(stage, "Options", UIStyle::SURFACE);
     Image* background = scroll->GetGameObject().GetComponent<Image>();
     background->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    PlaceTop(scroll->GetGameObject(), MenuLayout::MARGIN, OPTIONS_TOP, MenuLayout::CARD_WIDTH,
+    TaskStage::PlaceTop(scroll->GetGameObject(), MenuLayout::MARGIN, OPTIONS_TOP, MenuLayout::CARD_WIDTH,
              OPTIONS_HEIGHT);
     GameObject* list = UIBuilder::CreateElement(scroll->Content->GetGameObject(), "List");
     auto* grid = list->AddComponent<OptionGrid>();
@@ -200,10 +192,10 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
 
     Stopwatch* stopwatch =
         DisplayBuilder::CreateStopwatch(stage, "Answer Time", Text("MemoryList_Seconds"), false);
-    PlaceTop(stopwatch->GetGameObject(), MenuLayout::MARGIN, BOTTOM_ROW_Y + 15.0f, 400.0f, 110.0f);
+    TaskStage::PlaceTop(stopwatch->GetGameObject(), MenuLayout::MARGIN, BOTTOM_ROW_Y + 15.0f, 400.0f, 110.0f);
     Button* done = TemplateText::CreateButton(stage, "Done", "MemoryList_Done", UIStyle::PRIMARY,
                                               UIStyle::TEXT_ON_PRIMARY);
-    PlaceTop(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f, BOTTOM_ROW_Y,
+    TaskStage::PlaceTop(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f, BOTTOM_ROW_Y,
              560.0f, UIStyle::BUTTON_HEIGHT);
     return {panel, scroll, list, stopwatch, done, &instruction->GetGameObject(), legend};
 }
@@ -289,7 +281,7 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     frame.Title->Style.Align = eTextAlign::Center;
     frame.Title->Style.Wrap = true;
     frame.Title->Style.VerticalAlign = eTextVerticalAlign::Middle;
-    PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
+    TaskStage::PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
              INSTRUCTION_HEIGHT);
     auto* titleAnimator = frame.Title->GetGameObject().AddComponent<Animator>();
     titleAnimator->SetController(StandardAnimations::Fade(true));
@@ -299,6 +291,12 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
 
     const WordStage words = BuildWordStage(root);
     const AnswerStage answer = BuildAnswerStage(root);
+    // The old-new test and the end of a session cover the stages, under the task's top row.
+    GameObject* overlays = UIBuilder::CreateElement(root, "Overlays");
+    overlays->GetComponent<RectTransform>()->Stretch();
+    const Study* study = Study::Current();
+    const bool oldNew = study != nullptr && study->TestMode == Study::eTestMode::OldNew;
+    const bool neutral = study != nullptr && study->Feedback == Study::eFeedback::Neutral;
 
     GameReturnButton* returnButton =
         TaskTopBar::Create(ioContext, root, "MemoryList_Back", "MemoryList_Pause").Return;
@@ -319,7 +317,8 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     manager->SetStopwatch(answer.AnswerStopwatch);
     manager->SetProgressBar(listBar);
     manager->SetLanguagePack(&AssetStore::Get<LanguagePack>("Languages"));
-    manager->SetTutorialMessage(&AssetStore::Get<NotificationMessage>("MemoryListTutorial"));
+    manager->SetTutorialMessage(
+        &AssetStore::Get<NotificationMessage>(oldNew ? "MemoryListOldNewTutorial" : "MemoryListTutorial"));
     manager->SetNoWordPoolsMessage(&AssetStore::Get<NotificationMessage>("NoWordPools"));
     spawner->SetOptionTemplate(OptionTemplate(settings));
     spawner->SetMemoryListDisplay(manager);
@@ -338,7 +337,10 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     hooks->OnRoundStartedHook().AddPersistentListener(answer.Panel, &UIPanel::OnClosed);
     hooks->OnRoundStartedHook().AddPersistentListener(words.Panel, &UIPanel::OnOpened);
     hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(words.Panel, &UIPanel::OnClosed);
-    hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(answer.Panel, &UIPanel::OnOpened);
+    if (!oldNew)
+    {
+        hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(answer.Panel, &UIPanel::OnOpened);
+    }
     hooks->OnRoundStartedHook().AddPersistentListener(titleFade, &ObjectAnimator::FadeIn);
     const auto showLegend = [instruction = Handle<GameObject>(answer.Instruction),
                              legend = Handle<GameObject>(answer.Legend)](bool inShown)
@@ -349,9 +351,30 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
             legend->SetActive(inShown);
         }
     };
-    answer.Done->OnClick.AddPersistentListener([showLegend] { showLegend(true); });
+    if (neutral)
+    {
+        // A neutral study tells nothing of the answer: the marks of the options are not shown.
+        answer.Done->OnClick.AddPersistentListener(answer.Panel, &UIPanel::OnClosed);
+    }
+    else
+    {
+        answer.Done->OnClick.AddPersistentListener([showLegend] { showLegend(true); });
+    }
     hooks->OnRoundStartedHook().AddPersistentListener([showLegend] { showLegend(false); });
     hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(titleFade, &ObjectAnimator::FadeOut);
+
+    OldNewTestStage::Build(*overlays, *manager, *spawner, *confirm);
+    hooks->OnRoundStartedHook().AddPersistentListener(
+        [manager = Handle<MemoryListManager>(manager), progress = Handle<SimpleLocalizedTextDisplay>(words.ListProgress)]
+        {
+            if (manager && progress)
+            {
+                progress->GetGameObject().SetActive(manager->InSession());
+                progress->SetArguments({std::to_string(manager->ListIndex()), std::to_string(manager->ListCount())});
+            }
+        });
+    const SessionCompleteStage::Parts sessionEnd = SessionCompleteStage::Build(*overlays);
+    manager->OnSessionCompleted.AddListener(sessionEnd.Panel, &UIPanel::OnOpened);
 
     ioContext.Navigation.OnMemoryListPlay().AddListener(manager, &MemoryListManager::StartMemoryList);
     MenuNavigation* navigation = &ioContext.Navigation;
@@ -359,8 +382,13 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
         [manager = Handle<MemoryListManager>(manager), spawner = Handle<OptionSpawner>(spawner),
          wordSpawner = Handle<MemoryListWordSpawner>(wordSpawner),
          answerPanel = Handle<UIPanel>(answer.Panel), wordPanel = Handle<UIPanel>(words.Panel),
-         titleFade = Handle<ObjectAnimator>(titleFade), navigation]
+         titleFade = Handle<ObjectAnimator>(titleFade), sessionEndPanel = Handle<UIPanel>(sessionEnd.Panel),
+         navigation]
         {
+            if (sessionEndPanel && sessionEndPanel->Opened())
+            {
+                sessionEndPanel->OnClosed();
+            }
             if (manager && spawner && wordSpawner)
             {
                 manager->ResetRound();
@@ -376,6 +404,14 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
             // A task left while paused leaves game time running.
             navigation->Resume();
             navigation->ReturnHome();
+        });
+    sessionEnd.Home->OnClick.AddPersistentListener(
+        [returnButton = Handle<GameReturnButton>(returnButton)]
+        {
+            if (returnButton)
+            {
+                returnButton->Return();
+            }
         });
     return frame.Panel;
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
+#include "game/taskassets/Study.h"
 #include "game/common/ObjectAnimator.h"
 #include "game/displays/DisplayBuilder.h"
 #include "game/displays/PlayerHighscore.h"
@@ -232,8 +233,12 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
             GameObject* wrongObject = UIBuilder::CreateElement(*root, "Wrong Sound");
             auto* wrong = wrongObject->AddComponent<AudioSource>();
             wrong->Clip = GameSounds::Wrong();
+            auto* manager = hooks->GetGameObject().GetComponent<MemoryListManager>();
+            const Study* study = Study::Current();
+            const bool neutral = study != nullptr && study->Feedback == Study::eFeedback::Neutral;
             hooks->OnAnsweredHook().AddPersistentListener(
-                [panel = Handle<UIPanelScore>(panel), result = Handle<RoundResultDisplay>(result),
+                [panel = Handle<UIPanelScore>(panel), result = Handle<RoundResultDisplay>(result), neutral,
+                 manager = Handle<MemoryListManager>(manager),
                  spawner = Handle<OptionSpawner>(spawner),
                  stopwatch = Handle<Stopwatch>(task->GetComponentInChildren<Stopwatch>()), settings,
                  right = Handle<AudioSource>(right), wrong = Handle<AudioSource>(wrong)]
@@ -248,6 +253,18 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
                             shown += option->IsCorrect() ? 1 : 0;
                             found += option->IsCorrect() && option->IsSelected() ? 1 : 0;
                             falseWords += !option->IsCorrect() && option->IsSelected() ? 1 : 0;
+                        }
+                        if (neutral && manager)
+                        {
+                            // No chime either: a sound would tell how well the list went.
+                            result->ShowMemoryListNeutral(shown, stopwatch ? stopwatch->TimeTicked() : 0.0f,
+                                                          manager->ListIndex(), manager->ListCount());
+                            if (panel)
+                            {
+                                panel->SetCloseMode(false);
+                                panel->OnOpenedScore(false);
+                            }
+                            return;
                         }
                         using eHeadline = RoundResultDisplay::eHeadline;
                         const eHeadline headline = result->ShowMemoryList(
@@ -266,7 +283,6 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
                         panel->OnOpenedScore(true);
                     }
                 });
-            auto* manager = hooks->GetGameObject().GetComponent<MemoryListManager>();
             panel->OnMemoryListClosed().AddPersistentListener(manager, &MemoryListManager::StartMemoryList);
         }
     }
