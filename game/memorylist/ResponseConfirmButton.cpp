@@ -3,6 +3,7 @@
 #include "MemoryListManager.h"
 #include "OptionSpawner.h"
 #include "ResponseChecker.h"
+#include "TestWordList.h"
 #include "game/taskassets/DisplaySettings.h"
 #include "game/taskassets/WordPool.h"
 
@@ -118,7 +119,8 @@ void ResponseConfirmButton::CreatePacket(float inResponseTime, const std::vector
                                          const MemoryListRound& inRound)
 {
     const WordPool& pool = *_memoryListDisplay->CurrentWordPool();
-    PacketData::CreatePacket(pool.AllWords(), pool.CorrectWords(),
+    // Every word offered: the list's and the study's distractors, in test order.
+    PacketData::CreatePacket(TestWordList::Words(_memoryListDisplay->TestWords()), pool.CorrectWords(),
                              OptionSpawner::GetSelectedResponseOptions(inOptions),
                              ResponseChecker::GetFalseWords(inOptions),
                              ResponseChecker::GetInputAccuracy(inOptions), inResponseTime, *_displaySettings,

@@ -79,15 +79,21 @@ protected:
         return words;
     }
 
-    // English has the pools A, B and C and Malay the pool M. Each load makes a new pack, under ids of its
-    // own, that the manager takes from then on. inCriticalWords names the critical word of some pools by id.
+    // Malay has the pool M and English every other pool, in their order (A, B and C as a rule). Each load
+    // makes a new pack, under ids of its own, that the manager takes from then on. inCriticalWords names the
+    // critical word of some pools by id.
     void LoadPools(const std::vector<std::pair<std::string, std::vector<std::string>>>& inPools,
                    const std::map<std::string, std::string>& inCriticalWords = {})
     {
         const std::string suffix = "#" + std::to_string(++_loads);
         nlohmann::json pools = nlohmann::json::array();
+        nlohmann::json english = nlohmann::json::array();
         for (const auto& [id, words] : inPools)
         {
+            if (id != "M")
+            {
+                english.push_back(id + suffix);
+            }
             std::string text;
             for (const std::string& word : words)
             {
@@ -106,7 +112,7 @@ protected:
                {"Language", "English"},
                {"LanguageName", "English"},
                {"LocalizedLanguageName", "Language_English"},
-               {"WordPools", {"A" + suffix, "B" + suffix, "C" + suffix}}},
+               {"WordPools", english}},
               {{"id", "TestMalay" + suffix},
                {"Language", "Malay"},
                {"LanguageName", "Melayu"},
@@ -231,12 +237,15 @@ protected:
                 Confirm->SetDisplaySettings(&Settings);
                 Confirm->SetMemoryListDisplay(Manager);
                 Confirm->SetOptionSpawner(Spawner);
+                OnBuildingTask();
                 return 0;
             });
         OnTaskBuilt();
         Frame();
     }
 
+    // Tests add to the task here, before its scene runs, as a panel builder does.
+    virtual void OnBuildingTask() {}
     // Tests listen to the new task's events here.
     virtual void OnTaskBuilt() {}
 
