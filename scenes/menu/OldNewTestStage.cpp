@@ -47,7 +47,7 @@ TextLabel* Caption(GameObject& ioParent, const char* inName, const char* inTextI
     label->Style.Wrap = true;
     label->Style.VerticalAlign = eTextVerticalAlign::Middle;
     label->ShrinkToFit = true;
-    label->MinimumSize = inSize * 0.7f;
+    label->MinimumSize = inSize * UIStyle::SMALLEST_TEXT_SHARE;
     TemplateText::AddDisplay(*label, inTextId);
     return label;
 }

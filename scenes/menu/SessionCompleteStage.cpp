@@ -18,7 +18,7 @@ namespace
 {
 // Places on the task panel, in reference units from its top-left corner.
 constexpr float CARD_TOP = 300.0f;
-constexpr float CARD_HEIGHT = 1000.0f;
+constexpr float CARD_HEIGHT = 1100.0f;
 constexpr float PADDING = 60.0f;
 constexpr float EMOJI_SIZE = 180.0f;
 constexpr float HOME_WIDTH = 560.0f;
@@ -42,16 +42,16 @@ SessionCompleteStage::Parts SessionCompleteStage::Build(GameObject& ioRoot)
     title->Style.Bold = true;
     title->Style.Wrap = true;
     title->ShrinkToFit = true;
-    title->MinimumSize = UIStyle::FONT_TITLE * 0.7f;
+    title->MinimumSize = UIStyle::FONT_TITLE * UIStyle::SMALLEST_TEXT_SHARE;
     title->Style.VerticalAlign = eTextVerticalAlign::Middle;
-    TaskStage::PlaceTop(title->GetGameObject(), PADDING, 320.0f, inner, 180.0f);
+    TaskStage::PlaceTop(title->GetGameObject(), PADDING, 310.0f, inner, 250.0f);
     TemplateText::AddDisplay(*title, "MemoryList_SessionCompleteTitle");
     TextLabel* text = UIBuilder::CreateLabel(content, "Text", "", UIStyle::FONT_BODY);
     text->Style.Wrap = true;
     text->ShrinkToFit = true;
-    text->MinimumSize = UIStyle::FONT_BODY * 0.7f;
+    text->MinimumSize = UIStyle::FONT_BODY * UIStyle::SMALLEST_TEXT_SHARE;
     text->Style.VerticalAlign = eTextVerticalAlign::Middle;
-    TaskStage::PlaceTop(text->GetGameObject(), PADDING, 520.0f, inner, 220.0f);
+    TaskStage::PlaceTop(text->GetGameObject(), PADDING, 580.0f, inner, 280.0f);
     TemplateText::AddDisplay(*text, "MemoryList_SessionCompleteText");
 
     Button* home = TemplateText::CreateButton(content, "Home", "Menu_Home", UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);

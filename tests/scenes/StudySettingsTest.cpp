@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/ui/InputField.h"
+#include "game/settings/SavedDisplaySettings.h"
 #include "game/taskassets/DisplaySettings.h"
 #include "game/taskassets/Study.h"
 #include "scenes/GameStartup.h"
@@ -91,6 +92,32 @@ TEST_F(StudySettingsTest, ALockedStudyShowsTheValuesReadOnlyAndHidesTheCheatsSwi
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(settings.WordDisplayRate, rate);
     EXPECT_EQ(TheScene().Find(RESEARCH_TEAM), nullptr);
+}
+
+TEST_F(StudySettingsTest, AnOpenStudysChangesHoldAtTheNextStartAndALockedStudyIgnoresThem)
+{
+    std::filesystem::remove(SavedDisplaySettings::FilePath());
+    const char* open = R"({"Study": [{"id": "Open-2027", "Version": 1, "SettingsLocked": false}]})";
+    StartWith(open);
+    InputField* field = Field("WordDisplayRate");
+    ASSERT_NE(field, nullptr);
+    // The end of an edit, as Enter gives it.
+    field->SetText("2.5");
+    field->OnEndEdit.Invoke(field->Text());
+    RunFor(0.2f);
+    ASSERT_EQ(AssetStore::Get<DisplaySettings>("DisplaySettings").WordDisplayRate, 2.5f);
+
+    // The next start reads the assets anew, then what the participant chose.
+    MenuTest::TearDown();
+    StartWith(open);
+    SavedDisplaySettings::Apply(AssetStore::Get<DisplaySettings>("DisplaySettings"));
+    EXPECT_EQ(AssetStore::Get<DisplaySettings>("DisplaySettings").WordDisplayRate, 2.5f);
+
+    MenuTest::TearDown();
+    StartWith(R"({"Study": [{"id": "Locked-2027", "Version": 1, "SettingsLocked": true}]})");
+    SavedDisplaySettings::Apply(AssetStore::Get<DisplaySettings>("DisplaySettings"));
+    EXPECT_EQ(AssetStore::Get<DisplaySettings>("DisplaySettings").WordDisplayRate, 1.0f);
+    std::filesystem::remove(SavedDisplaySettings::FilePath());
 }
 
 TEST(StudyStartupTest, AStudyFileThatCannotBeUsedStopsTheStartNamingTheFileAndField)

@@ -29,14 +29,21 @@ protected:
 
     void TearDown() override { fs::remove_all(_folder); }
 
-    // Plays the script with the seed in a new data folder and gives the records of that run.
-    nlohmann::json Play(const std::string& inScript, int inSeed, const std::string& inRun)
+    // Plays the script with the seed in a new data folder and gives the records of that run. inOptions go to
+    // the program too; inPlayerData, when given, is the profile the run starts with.
+    nlohmann::json Play(const std::string& inScript, int inSeed, const std::string& inRun,
+                        const std::string& inOptions = "", const std::string& inPlayerData = "")
     {
         const fs::path data = _folder / inRun;
         fs::create_directories(data);
+        if (!inPlayerData.empty())
+        {
+            std::ofstream(data / "PlayerData.json") << inPlayerData;
+        }
         const std::string command =
             "SDL_AUDIODRIVER=dummy '" SOLVENNE_PROGRAM "' --headless --scene Menu --data-dir '" +
-            data.string() + "' --seed " + std::to_string(inSeed) + " --script '" + inScript + "' 2>&1";
+            data.string() + "' --seed " + std::to_string(inSeed) + " --script '" + inScript + "' " + inOptions +
+            " 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr)
@@ -170,4 +177,182 @@ TEST_F(MemoryListPlayTest, TheSameSeedShowsTheSameWordsInTheSameOrderAndAnotherS
     ASSERT_EQ(other.size(), 1u);
     EXPECT_NE(other[0][1], first[0][1]);
 }
+
+// Both study files played to their end by script in each language, the labels tapped as that language shows
+// them.
+class StudyPlayTest : public MemoryListPlayTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    // The label of a text id in the run's language.
+    static std::string Label(const std::string& inId)
+    {
+        for (const fs::directory_entry& file : fs::directory_iterator(SOLVENNE_SOURCE_DIR "/assets/texts"))
+        {
+            std::ifstream stream(file.path());
+            const nlohmann::json texts = nlohmann::json::parse(stream);
+            for (const nlohmann::json& text : texts["SimpleLocalizedText"])
+            {
+                if (text["id"] != inId)
+                {
+                    continue;
+                }
+                for (const nlohmann::json& localization : text["Localizations"])
+                {
+                    if (localization["Language"] == GetParam())
+                    {
+                        return localization["Text"];
+                    }
+                }
+            }
+        }
+        ADD_FAILURE() << "no text " << inId;
+        return "";
+    }
+
+    static int LanguageNumber()
+    {
+        const std::string language = GetParam();
+        return language == "English" ? 0 : language == "Chinese" ? 1 : language == "Malay" ? 2 : 3;
+    }
+
+    static std::string Profile()
+    {
+        const std::string language = std::to_string(LanguageNumber());
+        return R"({"FirstStart": false, "ParticipantID": "P-7", "DisplayLanguage": )" + language +
+               R"(, "GameLanguage": )" + language + "}";
+    }
+
+    // The word pools of the game language, in their order, with the number of words of each.
+    static std::vector<std::pair<std::string, int>> Pools()
+    {
+        std::ifstream languagesFile(SOLVENNE_SOURCE_DIR "/assets/languages.json");
+        std::ifstream poolsFile(SOLVENNE_SOURCE_DIR "/assets/wordpools.json");
+        const nlohmann::json languages = nlohmann::json::parse(languagesFile);
+        const nlohmann::json pools = nlohmann::json::parse(poolsFile);
+        std::vector<std::pair<std::string, int>> found;
+        for (const nlohmann::json& language : languages["Language"])
+        {
+            if (language["Language"] != GetParam())
+            {
+                continue;
+            }
+            for (const nlohmann::json& id : language["WordPools"])
+            {
+                for (const nlohmann::json& pool : pools["WordPool"])
+                {
+                    if (pool["id"] == id)
+                    {
+                        const std::string text = pool["Pool"];
+                        found.emplace_back(id, static_cast<int>(std::count(text.begin(), text.end(), ',')) + 1);
+                    }
+                }
+            }
+        }
+        return found;
+    }
+
+    static std::string Tap(const std::string& inLabel) { return "tap-text \"" + inLabel + "\"\n"; }
+};
+
+TEST_P(StudyPlayTest, TheShippedStudyPlaysAListAndRecordsItsItems)
+{
+    const std::string script = WriteScript(
+        "select.txt", "wait 1\n" + Tap(Label("Home_MemoryList")) + "wait 0.5\n" + Tap(Label("Home_Play")) +
+                          "wait 1\n" + Tap(Label("Message_GotIt")) + "wait 22\n" + Tap(Label("MemoryList_Done")) +
+                          "wait 3.5\n" + Tap(Label("Score_Continue")) + "wait 1\n");
+    const nlohmann::json file = Play(script, 5, "select", "", Profile());
+    const nlohmann::json& records = RecordList(file);
+    ASSERT_GE(records.size(), 1u) << file.dump(2);
+    const nlohmann::json& record = records[0];
+    EXPECT_EQ(record["StudyId"], "Solvenne");
+    EXPECT_EQ(record["TestMode"], "select");
+    EXPECT_EQ(record["ListIndex"], 1);
+    EXPECT_EQ(record["ListCount"], 1);
+    ASSERT_EQ(record["Items"].size(), record["WordPool"].size());
+    int critical = 0;
+    for (std::size_t i = 0; i < record["Items"].size(); ++i)
+    {
+        const nlohmann::json& item = record["Items"][i];
+        EXPECT_EQ(item["Word"], record["WordPool"][i]);
+        EXPECT_FALSE(item["Seen"].get<bool>());
+        EXPECT_TRUE(item["Time"].is_null()) << "never tapped";
+        EXPECT_TRUE(item["Confidence"].is_null());
+        critical += item["Kind"] == "Critical" ? 1 : 0;
+    }
+    EXPECT_EQ(critical, 1);
+}
+
+TEST_P(StudyPlayTest, TheRecognitionStudyPlaysASessionOfThreeListsToItsEnd)
+{
+    const std::vector<std::pair<std::string, int>> pools = Pools();
+    ASSERT_GE(pools.size(), 3u);
+    const int start = static_cast<int>(
+        [&]
+        {
+            // The balanced order: FNV-1a of the participant ID picks the first list.
+            std::uint32_t hash = 2166136261u;
+            for (const char character : std::string("P-7"))
+            {
+                hash ^= static_cast<unsigned char>(character);
+                hash *= 16777619u;
+            }
+            return hash % static_cast<std::uint32_t>(pools.size());
+        }());
+    std::string script = "wait 1\n" + Tap(Label("Home_MemoryList")) + "wait 0.5\n" + Tap(Label("Home_Play"));
+    std::vector<int> testSizes;
+    for (int list = 0; list < 3; ++list)
+    {
+        const int words = pools[static_cast<std::size_t>((start + list) % static_cast<int>(pools.size()))].second;
+        testSizes.push_back(words + 6);
+        script += "wait 1\n" + Tap(Label("Message_GotIt")) + "wait " + std::to_string(1 + 2 * words) + "\n";
+        // Every other word "Seen", rated 3 and remembered; the others "Not seen", rated 2.
+        for (int i = 0; i < words + 6; ++i)
+        {
+            script += i % 2 == 0 ? Tap(Label("MemoryList_Seen")) + "wait 0.2\n" + Tap("3") + "wait 0.2\n" +
+                                       Tap(Label("MemoryList_Remember")) + "wait 0.2\n"
+                                 : Tap(Label("MemoryList_NotSeen")) + "wait 0.2\n" + Tap("2") + "wait 0.2\n";
+        }
+        script += "wait 3.5\n" + Tap(Label("Score_Continue"));
+    }
+    script += "wait 1\n" + Tap(Label("Menu_Home")) + "wait 1\n" + Tap(Label("Home_MemoryList"));
+    const nlohmann::json file = Play(WriteScript("recognition.txt", script), 5, "recognition",
+                                     "--study '" SOLVENNE_SOURCE_DIR "/docs/studies/recognition.json'", Profile());
+    const nlohmann::json& records = RecordList(file);
+    ASSERT_EQ(records.size(), 3u) << file.dump(2);
+    for (int list = 0; list < 3; ++list)
+    {
+        SCOPED_TRACE(list);
+        const nlohmann::json& record = records[static_cast<std::size_t>(list)];
+        EXPECT_EQ(record["StudyId"], "Recognition-Pilot");
+        EXPECT_EQ(record["TestMode"], "old-new");
+        EXPECT_EQ(record["ListIndex"], list + 1);
+        EXPECT_EQ(record["ListCount"], 3);
+        EXPECT_EQ(record["WordDisplayRate"].get<float>(), 1.5f);
+        const nlohmann::json& items = record["Items"];
+        ASSERT_EQ(items.size(), static_cast<std::size_t>(testSizes[static_cast<std::size_t>(list)]));
+        std::vector<std::string> seen;
+        int unrelated = 0;
+        for (std::size_t i = 0; i < items.size(); ++i)
+        {
+            const nlohmann::json& item = items[i];
+            const bool answeredSeen = i % 2 == 0;
+            EXPECT_EQ(item["Seen"].get<bool>(), answeredSeen);
+            EXPECT_EQ(item["Confidence"], answeredSeen ? 3 : 2);
+            EXPECT_EQ(item["RememberKnow"], answeredSeen ? nlohmann::json("Remember") : nlohmann::json());
+            EXPECT_GT(item["Time"].get<float>(), 0.0f);
+            EXPECT_GT(item["ConfidenceTime"].get<float>(), item["Time"].get<float>());
+            if (answeredSeen)
+            {
+                seen.push_back(item["Word"]);
+                EXPECT_GT(item["RememberKnowTime"].get<float>(), item["ConfidenceTime"].get<float>());
+            }
+            unrelated += item["Kind"] == "Unrelated" || item["Kind"] == "UnrelatedCritical" ? 1 : 0;
+        }
+        EXPECT_EQ(unrelated, 6);
+        EXPECT_EQ(Strings(record["SelectedWords"]), seen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StudyPlayTest, ::testing::Values("English", "Chinese", "Malay", "Tamil"),
+                         [](const ::testing::TestParamInfo<const char*>& inInfo) { return std::string(inInfo.param); });
 } // namespace

@@ -231,7 +231,7 @@ TEST_F(NotificationTest, ATemplateWithoutADisplayIsActivatedInTurnAndDoesNotHold
 TEST_F(NotificationTest, TheShippedMessagesHaveAPictureADurationAndTextInEveryLanguage)
 {
     const std::vector<NotificationMessage*> messages = AssetStore::All<NotificationMessage>();
-    EXPECT_EQ(messages.size(), 14u);
+    EXPECT_EQ(messages.size(), 15u);
     for (const NotificationMessage* message : messages)
     {
         EXPECT_FALSE(message->Sprite.empty()) << message->Id();
