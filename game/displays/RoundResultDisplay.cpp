@@ -73,9 +73,10 @@ void RoundResultDisplay::ShowMemoryListNeutral(int inShown, float inSeconds, int
 {
     char seconds[32];
     std::snprintf(seconds, sizeof(seconds), "%.1f s", static_cast<double>(inSeconds));
-    Show(eHeadline::RoundComplete,
-         {std::to_string(inShown), seconds, std::to_string(inListIndex) + " / " + std::to_string(inListCount)},
-         {"Score_WordsShown", "Score_AnswerTime", "Score_List"});
+    Show(
+        eHeadline::RoundComplete,
+        {std::to_string(inShown), seconds, std::to_string(inListIndex) + " / " + std::to_string(inListCount)},
+        {"Score_WordsShown", "Score_AnswerTime", "Score_List"});
 }
 
 void RoundResultDisplay::ShowMatching(float inSeconds, int inTurns, int inPairs)

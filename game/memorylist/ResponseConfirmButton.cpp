@@ -120,11 +120,10 @@ void ResponseConfirmButton::CreatePacket(float inResponseTime, const std::vector
 {
     const WordPool& pool = *_memoryListDisplay->CurrentWordPool();
     // Every word offered: the list's and the study's distractors, in test order.
-    PacketData::CreatePacket(TestWordList::Words(_memoryListDisplay->TestWords()), pool.CorrectWords(),
-                             OptionSpawner::GetSelectedResponseOptions(inOptions),
-                             ResponseChecker::GetFalseWords(inOptions),
-                             ResponseChecker::GetInputAccuracy(inOptions), inResponseTime, *_displaySettings,
-                             inRound);
+    PacketData::CreatePacket(
+        TestWordList::Words(_memoryListDisplay->TestWords()), pool.CorrectWords(),
+        OptionSpawner::GetSelectedResponseOptions(inOptions), ResponseChecker::GetFalseWords(inOptions),
+        ResponseChecker::GetInputAccuracy(inOptions), inResponseTime, *_displaySettings, inRound);
 }
 
 void ResponseConfirmButton::RewardPlayer(float /*inResponseTime*/, bool inCheatsEnabled)

@@ -31,6 +31,7 @@
 #include "game/displays/Timer.h"
 #include "game/localization/LanguagePack.h"
 #include "game/localization/SimpleLocalizedText.h"
+#include "game/localization/SimpleLocalizedTextDisplay.h"
 #include "game/memorylist/MemoryListManager.h"
 #include "game/memorylist/MemoryListManagerEventHooks.h"
 #include "game/memorylist/MemoryListWordDisplay.h"
@@ -43,7 +44,6 @@
 #include "game/screens/GameReturnButton.h"
 #include "game/screens/NotificationMessage.h"
 #include "game/screens/UIPanel.h"
-#include "game/localization/SimpleLocalizedTextDisplay.h"
 #include "game/taskassets/DisplaySettings.h"
 #include "game/taskassets/Study.h"
 
@@ -117,8 +117,10 @@ WordStage BuildWordStage(GameObject& ioRoot)
     listProgress->Style.Bold = true;
     listProgress->ShrinkToFit = true;
     listProgress->MinimumSize = UIStyle::FONT_BODY * UIStyle::SMALLEST_TEXT_SHARE;
-    TaskStage::PlaceTop(listProgress->GetGameObject(), MenuLayout::MARGIN, 1010.0f, MenuLayout::CARD_WIDTH, 100.0f);
-    return {panel, words, DisplayBuilder::AttachTimer(*timerBar), TemplateText::AddDisplay(*listProgress, "MemoryList_ListProgress")};
+    TaskStage::PlaceTop(listProgress->GetGameObject(), MenuLayout::MARGIN, 1010.0f, MenuLayout::CARD_WIDTH,
+                        100.0f);
+    return {panel, words, DisplayBuilder::AttachTimer(*timerBar),
+            TemplateText::AddDisplay(*listProgress, "MemoryList_ListProgress")};
 }
 
 struct AnswerStage
@@ -175,7 +177,7 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
     instruction->ShrinkToFit = true;
     instruction->MinimumSize = UIStyle::FONT_SMALL * 0.75f;
     TaskStage::PlaceTop(instruction->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
-             INSTRUCTION_HEIGHT);
+                        INSTRUCTION_HEIGHT);
     TemplateText::AddDisplay(*instruction, "MemoryList_Instruction");
     GameObject* legend = Legend(stage);
 
@@ -183,7 +185,7 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
     Image* background = scroll->GetGameObject().GetComponent<Image>();
     background->ShadowOffset = UIStyle::SHADOW_OFFSET;
     TaskStage::PlaceTop(scroll->GetGameObject(), MenuLayout::MARGIN, OPTIONS_TOP, MenuLayout::CARD_WIDTH,
-             OPTIONS_HEIGHT);
+                        OPTIONS_HEIGHT);
     GameObject* list = UIBuilder::CreateElement(scroll->Content->GetGameObject(), "List");
     auto* grid = list->AddComponent<OptionGrid>();
     grid->ChipHeight = MemoryListPanel::OPTION_HEIGHT;
@@ -195,8 +197,8 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
     TaskStage::PlaceTop(stopwatch->GetGameObject(), MenuLayout::MARGIN, BOTTOM_ROW_Y + 15.0f, 400.0f, 110.0f);
     Button* done = TemplateText::CreateButton(stage, "Done", "MemoryList_Done", UIStyle::PRIMARY,
                                               UIStyle::TEXT_ON_PRIMARY);
-    TaskStage::PlaceTop(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f, BOTTOM_ROW_Y,
-             560.0f, UIStyle::BUTTON_HEIGHT);
+    TaskStage::PlaceTop(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f,
+                        BOTTOM_ROW_Y, 560.0f, UIStyle::BUTTON_HEIGHT);
     return {panel, scroll, list, stopwatch, done, &instruction->GetGameObject(), legend};
 }
 
@@ -282,7 +284,7 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     frame.Title->Style.Wrap = true;
     frame.Title->Style.VerticalAlign = eTextVerticalAlign::Middle;
     TaskStage::PlaceTop(frame.Title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
-             INSTRUCTION_HEIGHT);
+                        INSTRUCTION_HEIGHT);
     auto* titleAnimator = frame.Title->GetGameObject().AddComponent<Animator>();
     titleAnimator->SetController(StandardAnimations::Fade(true));
     titleAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
@@ -365,12 +367,14 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
 
     OldNewTestStage::Build(*overlays, *manager, *spawner, *confirm);
     hooks->OnRoundStartedHook().AddPersistentListener(
-        [manager = Handle<MemoryListManager>(manager), progress = Handle<SimpleLocalizedTextDisplay>(words.ListProgress)]
+        [manager = Handle<MemoryListManager>(manager),
+         progress = Handle<SimpleLocalizedTextDisplay>(words.ListProgress)]
         {
             if (manager && progress)
             {
                 progress->GetGameObject().SetActive(manager->InSession());
-                progress->SetArguments({std::to_string(manager->ListIndex()), std::to_string(manager->ListCount())});
+                progress->SetArguments(
+                    {std::to_string(manager->ListIndex()), std::to_string(manager->ListCount())});
             }
         });
     const SessionCompleteStage::Parts sessionEnd = SessionCompleteStage::Build(*overlays);

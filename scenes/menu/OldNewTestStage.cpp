@@ -40,8 +40,8 @@ constexpr float GAP = 30.0f;
 constexpr float CAPTION_TOP_GAP = 16.0f;
 constexpr float CAPTION_HEIGHT = 150.0f;
 
-TextLabel* Caption(GameObject& ioParent, const char* inName, const char* inTextId, float inSize, eTextAlign inAlign,
-                   const Color& inColor)
+TextLabel* Caption(GameObject& ioParent, const char* inName, const char* inTextId, float inSize,
+                   eTextAlign inAlign, const Color& inColor)
 {
     TextLabel* label = UIBuilder::CreateLabel(ioParent, inName, "", inSize, inAlign, inColor);
     label->Style.Wrap = true;
@@ -58,7 +58,8 @@ GameObject& Row(GameObject& ioStage, const char* inName, const char* inPromptId)
     GameObject* row = UIBuilder::CreateElement(ioStage, inName);
     TaskStage::PlaceTop(*row, MenuLayout::MARGIN, QUESTION_TOP, MenuLayout::CARD_WIDTH,
                         MenuLayout::TASK_HEIGHT - QUESTION_TOP);
-    TextLabel* prompt = Caption(*row, "Question", inPromptId, UIStyle::FONT_BODY, eTextAlign::Center, UIStyle::TEXT);
+    TextLabel* prompt =
+        Caption(*row, "Question", inPromptId, UIStyle::FONT_BODY, eTextAlign::Center, UIStyle::TEXT);
     prompt->Style.Bold = true;
     TaskStage::PlaceTop(prompt->GetGameObject(), 0.0f, 0.0f, MenuLayout::CARD_WIDTH, QUESTION_HEIGHT);
     row->SetActive(false);
@@ -69,11 +70,12 @@ Button* BigButton(GameObject& ioRow, const char* inName, const char* inTextId, i
                   float inHeight, bool inPrimary)
 {
     const float width = (MenuLayout::CARD_WIDTH - GAP * static_cast<float>(inColumns - 1)) / inColumns;
-    Button* button = inTextId != nullptr
-                         ? TemplateText::CreateButton(ioRow, inName, inTextId,
-                                                      inPrimary ? UIStyle::PRIMARY : UIStyle::SELECTED_ITEM,
-                                                      inPrimary ? UIStyle::TEXT_ON_PRIMARY : UIStyle::PRIMARY)
-                         : UIBuilder::CreateButton(ioRow, inName, inName, UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
+    Button* button =
+        inTextId != nullptr
+            ? TemplateText::CreateButton(ioRow, inName, inTextId,
+                                         inPrimary ? UIStyle::PRIMARY : UIStyle::SELECTED_ITEM,
+                                         inPrimary ? UIStyle::TEXT_ON_PRIMARY : UIStyle::PRIMARY)
+            : UIBuilder::CreateButton(ioRow, inName, inName, UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
     TaskStage::PlaceTop(button->GetGameObject(), inColumn * (width + GAP), BUTTONS_TOP - QUESTION_TOP, width,
                         inHeight);
     TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
@@ -88,8 +90,18 @@ GameObject& SeenRow(GameObject& ioStage, OldNewTest& ioTest)
     GameObject& row = Row(ioStage, "SeenOrNot", "MemoryList_SeenQuestion");
     Button* seen = BigButton(row, "Seen", "MemoryList_Seen", 0, 2, BIG_BUTTON_HEIGHT, true);
     Button* notSeen = BigButton(row, "Not seen", "MemoryList_NotSeen", 1, 2, BIG_BUTTON_HEIGHT, true);
-    seen->OnClick.AddPersistentListener([test = Handle<OldNewTest>(&ioTest)] { if (test) test->AnswerSeen(true); });
-    notSeen->OnClick.AddPersistentListener([test = Handle<OldNewTest>(&ioTest)] { if (test) test->AnswerSeen(false); });
+    seen->OnClick.AddPersistentListener(
+        [test = Handle<OldNewTest>(&ioTest)]
+        {
+            if (test)
+                test->AnswerSeen(true);
+        });
+    notSeen->OnClick.AddPersistentListener(
+        [test = Handle<OldNewTest>(&ioTest)]
+        {
+            if (test)
+                test->AnswerSeen(false);
+        });
     return row;
 }
 
@@ -98,17 +110,24 @@ GameObject& ConfidenceRow(GameObject& ioStage, OldNewTest& ioTest)
     GameObject& row = Row(ioStage, "Confidence", "MemoryList_ConfidenceQuestion");
     for (int rating = 1; rating <= 4; ++rating)
     {
-        Button* button = BigButton(row, std::to_string(rating).c_str(), nullptr, rating - 1, 4, RATING_BUTTON_HEIGHT, true);
-        button->OnClick.AddPersistentListener([test = Handle<OldNewTest>(&ioTest), rating]
-                                              { if (test) test->AnswerConfidence(rating); });
+        Button* button = BigButton(row, std::to_string(rating).c_str(), nullptr, rating - 1, 4,
+                                   RATING_BUTTON_HEIGHT, true);
+        button->OnClick.AddPersistentListener(
+            [test = Handle<OldNewTest>(&ioTest), rating]
+            {
+                if (test)
+                    test->AnswerConfidence(rating);
+            });
     }
     const float captionTop = BUTTONS_TOP - QUESTION_TOP + RATING_BUTTON_HEIGHT + CAPTION_TOP_GAP;
     const float half = (MenuLayout::CARD_WIDTH - GAP) / 2.0f;
     TaskStage::PlaceTop(Caption(row, "Low", "MemoryList_ConfidenceLow", UIStyle::FONT_SMALL, eTextAlign::Left,
-                                UIStyle::TEXT_MUTED)->GetGameObject(),
+                                UIStyle::TEXT_MUTED)
+                            ->GetGameObject(),
                         0.0f, captionTop, half, CAPTION_HEIGHT);
-    TaskStage::PlaceTop(Caption(row, "High", "MemoryList_ConfidenceHigh", UIStyle::FONT_SMALL, eTextAlign::Right,
-                                UIStyle::TEXT_MUTED)->GetGameObject(),
+    TaskStage::PlaceTop(Caption(row, "High", "MemoryList_ConfidenceHigh", UIStyle::FONT_SMALL,
+                                eTextAlign::Right, UIStyle::TEXT_MUTED)
+                            ->GetGameObject(),
                         half + GAP, captionTop, half, CAPTION_HEIGHT);
     return row;
 }
@@ -118,17 +137,27 @@ GameObject& RememberKnowRow(GameObject& ioStage, OldNewTest& ioTest)
     GameObject& row = Row(ioStage, "RememberKnow", "MemoryList_RememberKnowQuestion");
     Button* remember = BigButton(row, "Remember", "MemoryList_Remember", 0, 2, RATING_BUTTON_HEIGHT, true);
     Button* know = BigButton(row, "Know", "MemoryList_Know", 1, 2, RATING_BUTTON_HEIGHT, true);
-    remember->OnClick.AddPersistentListener([test = Handle<OldNewTest>(&ioTest)]
-                                            { if (test) test->AnswerRememberKnow(true); });
-    know->OnClick.AddPersistentListener([test = Handle<OldNewTest>(&ioTest)]
-                                        { if (test) test->AnswerRememberKnow(false); });
+    remember->OnClick.AddPersistentListener(
+        [test = Handle<OldNewTest>(&ioTest)]
+        {
+            if (test)
+                test->AnswerRememberKnow(true);
+        });
+    know->OnClick.AddPersistentListener(
+        [test = Handle<OldNewTest>(&ioTest)]
+        {
+            if (test)
+                test->AnswerRememberKnow(false);
+        });
     const float captionTop = BUTTONS_TOP - QUESTION_TOP + RATING_BUTTON_HEIGHT + CAPTION_TOP_GAP;
     const float half = (MenuLayout::CARD_WIDTH - GAP) / 2.0f;
     TaskStage::PlaceTop(Caption(row, "RememberHint", "MemoryList_RememberHint", UIStyle::FONT_SMALL,
-                                eTextAlign::Center, UIStyle::TEXT_MUTED)->GetGameObject(),
+                                eTextAlign::Center, UIStyle::TEXT_MUTED)
+                            ->GetGameObject(),
                         0.0f, captionTop, half, CAPTION_HEIGHT);
-    TaskStage::PlaceTop(Caption(row, "KnowHint", "MemoryList_KnowHint", UIStyle::FONT_SMALL, eTextAlign::Center,
-                                UIStyle::TEXT_MUTED)->GetGameObject(),
+    TaskStage::PlaceTop(Caption(row, "KnowHint", "MemoryList_KnowHint", UIStyle::FONT_SMALL,
+                                eTextAlign::Center, UIStyle::TEXT_MUTED)
+                            ->GetGameObject(),
                         half + GAP, captionTop, half, CAPTION_HEIGHT);
     return row;
 }
@@ -140,7 +169,10 @@ OldNewTestStage::Parts OldNewTestStage::Build(GameObject& ioRoot, MemoryListMana
     UIPanel* panel = TaskStage::Create(ioRoot, "Test Stage", false);
     GameObject& stage = panel->GetGameObject();
     // Opaque, so that the list's last word and the title behind it are gone in the frame the test appears.
-    UIBuilder::CreateImage(stage, "Backdrop", UIStyle::BACKGROUND)->GetGameObject().GetComponent<RectTransform>()->Stretch();
+    UIBuilder::CreateImage(stage, "Backdrop", UIStyle::BACKGROUND)
+        ->GetGameObject()
+        .GetComponent<RectTransform>()
+        ->Stretch();
 
     TextLabel* progress = Caption(stage, "Word Progress", "MemoryList_TestProgress", UIStyle::FONT_BODY,
                                   eTextAlign::Center, UIStyle::TEXT_MUTED);
@@ -150,14 +182,17 @@ OldNewTestStage::Parts OldNewTestStage::Build(GameObject& ioRoot, MemoryListMana
 
     Image* card = UIBuilder::CreateImage(stage, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    TaskStage::PlaceTop(card->GetGameObject(), MenuLayout::MARGIN, WORD_TOP, MenuLayout::CARD_WIDTH, WORD_HEIGHT);
-    TextLabel* word = UIBuilder::CreateLabel(card->GetGameObject(), "Word", "", WORD_FONT, eTextAlign::Center);
+    TaskStage::PlaceTop(card->GetGameObject(), MenuLayout::MARGIN, WORD_TOP, MenuLayout::CARD_WIDTH,
+                        WORD_HEIGHT);
+    TextLabel* word =
+        UIBuilder::CreateLabel(card->GetGameObject(), "Word", "", WORD_FONT, eTextAlign::Center);
     word->Style.Bold = true;
     word->Style.Wrap = false;
     word->Style.VerticalAlign = eTextVerticalAlign::Middle;
     word->ShrinkToFit = true;
     word->MinimumSize = WORD_FONT * 0.4f;
-    word->GetGameObject().GetComponent<RectTransform>()->Stretch(MenuLayout::INSET, 0.0f, MenuLayout::INSET, 0.0f);
+    word->GetGameObject().GetComponent<RectTransform>()->Stretch(MenuLayout::INSET, 0.0f, MenuLayout::INSET,
+                                                                 0.0f);
 
     GameObject* testObject = UIBuilder::CreateElement(stage, "Test");
     auto* test = testObject->AddComponent<OldNewTest>();
@@ -165,7 +200,8 @@ OldNewTestStage::Parts OldNewTestStage::Build(GameObject& ioRoot, MemoryListMana
     test->SetOptionSpawner(&ioSpawner);
     test->SetConfirmButton(&ioConfirm);
     test->SetWordLabel(word);
-    test->SetQuestionRows(&SeenRow(stage, *test), &ConfidenceRow(stage, *test), &RememberKnowRow(stage, *test));
+    test->SetQuestionRows(&SeenRow(stage, *test), &ConfidenceRow(stage, *test),
+                          &RememberKnowRow(stage, *test));
 
     test->OnTestStarted.AddListener(
         [panel = Handle<UIPanel>(panel), fade = Handle<ObjectAnimator>(stage.GetComponent<ObjectAnimator>())]

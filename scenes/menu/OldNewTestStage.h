@@ -7,9 +7,9 @@ class OptionSpawner;
 class ResponseConfirmButton;
 class UIPanel;
 
-// The screen of the word-by-word recognition test: the word alone in the middle, and under it one question at a
-// time with big buttons ("Seen" / "Not seen", "1" to "4", "Remember" / "Know"). Nothing on it moves: the word
-// and each row appear whole, so that no animation runs inside a timed decision.
+// The screen of the word-by-word recognition test: the word alone in the middle, and under it one question at
+// a time with big buttons ("Seen" / "Not seen", "1" to "4", "Remember" / "Know"). Nothing on it moves: the
+// word and each row appear whole, so that no animation runs inside a timed decision.
 class OldNewTestStage
 {
 public:

@@ -17,7 +17,6 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
-#include "game/taskassets/Study.h"
 #include "game/common/ObjectAnimator.h"
 #include "game/displays/DisplayBuilder.h"
 #include "game/displays/PlayerHighscore.h"
@@ -36,6 +35,7 @@
 #include "game/memorylist/UIPanelScore.h"
 #include "game/screens/GameReturnButton.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "game/taskassets/Study.h"
 #include "scenes/templates/TaskAnimations.h"
 
 #include <array>
@@ -238,8 +238,7 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
             const bool neutral = study != nullptr && study->Feedback == Study::eFeedback::Neutral;
             hooks->OnAnsweredHook().AddPersistentListener(
                 [panel = Handle<UIPanelScore>(panel), result = Handle<RoundResultDisplay>(result), neutral,
-                 manager = Handle<MemoryListManager>(manager),
-                 spawner = Handle<OptionSpawner>(spawner),
+                 manager = Handle<MemoryListManager>(manager), spawner = Handle<OptionSpawner>(spawner),
                  stopwatch = Handle<Stopwatch>(task->GetComponentInChildren<Stopwatch>()), settings,
                  right = Handle<AudioSource>(right), wrong = Handle<AudioSource>(wrong)]
                 {

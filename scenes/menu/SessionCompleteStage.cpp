@@ -28,10 +28,14 @@ SessionCompleteStage::Parts SessionCompleteStage::Build(GameObject& ioRoot)
 {
     UIPanel* panel = TaskStage::Create(ioRoot, "Session Complete", false);
     GameObject& stage = panel->GetGameObject();
-    UIBuilder::CreateImage(stage, "Backdrop", UIStyle::BACKGROUND)->GetGameObject().GetComponent<RectTransform>()->Stretch();
+    UIBuilder::CreateImage(stage, "Backdrop", UIStyle::BACKGROUND)
+        ->GetGameObject()
+        .GetComponent<RectTransform>()
+        ->Stretch();
     Image* card = UIBuilder::CreateImage(stage, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    TaskStage::PlaceTop(card->GetGameObject(), MenuLayout::MARGIN, CARD_TOP, MenuLayout::CARD_WIDTH, CARD_HEIGHT);
+    TaskStage::PlaceTop(card->GetGameObject(), MenuLayout::MARGIN, CARD_TOP, MenuLayout::CARD_WIDTH,
+                        CARD_HEIGHT);
     GameObject& content = card->GetGameObject();
     const float inner = MenuLayout::CARD_WIDTH - 2.0f * PADDING;
 
@@ -54,7 +58,8 @@ SessionCompleteStage::Parts SessionCompleteStage::Build(GameObject& ioRoot)
     TaskStage::PlaceTop(text->GetGameObject(), PADDING, 580.0f, inner, 280.0f);
     TemplateText::AddDisplay(*text, "MemoryList_SessionCompleteText");
 
-    Button* home = TemplateText::CreateButton(content, "Home", "Menu_Home", UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
+    Button* home =
+        TemplateText::CreateButton(content, "Home", "Menu_Home", UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
     TaskStage::PlaceTop(home->GetGameObject(), (MenuLayout::CARD_WIDTH - HOME_WIDTH) / 2.0f,
                         CARD_HEIGHT - PADDING - UIStyle::BUTTON_HEIGHT, HOME_WIDTH, UIStyle::BUTTON_HEIGHT);
     return {panel, home};

@@ -4,7 +4,8 @@ class Button;
 class GameObject;
 class UIPanel;
 
-// The end of a study session, over the task: a short message that the session is complete and a "Home" button.
+// The end of a study session, over the task: a short message that the session is complete and a "Home"
+// button.
 class SessionCompleteStage
 {
 public:

@@ -40,10 +40,10 @@ protected:
         {
             std::ofstream(data / "PlayerData.json") << inPlayerData;
         }
-        const std::string command =
-            "SDL_AUDIODRIVER=dummy '" SOLVENNE_PROGRAM "' --headless --scene Menu --data-dir '" +
-            data.string() + "' --seed " + std::to_string(inSeed) + " --script '" + inScript + "' " + inOptions +
-            " 2>&1";
+        const std::string command = "SDL_AUDIODRIVER=dummy '" SOLVENNE_PROGRAM
+                                    "' --headless --scene Menu --data-dir '" +
+                                    data.string() + "' --seed " + std::to_string(inSeed) + " --script '" +
+                                    inScript + "' " + inOptions + " 2>&1";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr)
@@ -243,7 +243,8 @@ protected:
                     if (pool["id"] == id)
                     {
                         const std::string text = pool["Pool"];
-                        found.emplace_back(id, static_cast<int>(std::count(text.begin(), text.end(), ',')) + 1);
+                        found.emplace_back(id,
+                                           static_cast<int>(std::count(text.begin(), text.end(), ',')) + 1);
                     }
                 }
             }
@@ -256,10 +257,11 @@ protected:
 
 TEST_P(StudyPlayTest, TheShippedStudyPlaysAListAndRecordsItsItems)
 {
-    const std::string script = WriteScript(
-        "select.txt", "wait 1\n" + Tap(Label("Home_MemoryList")) + "wait 0.5\n" + Tap(Label("Home_Play")) +
-                          "wait 1\n" + Tap(Label("Message_GotIt")) + "wait 22\n" + Tap(Label("MemoryList_Done")) +
-                          "wait 3.5\n" + Tap(Label("Score_Continue")) + "wait 1\n");
+    const std::string script =
+        WriteScript("select.txt", "wait 1\n" + Tap(Label("Home_MemoryList")) + "wait 0.5\n" +
+                                      Tap(Label("Home_Play")) + "wait 1\n" + Tap(Label("Message_GotIt")) +
+                                      "wait 22\n" + Tap(Label("MemoryList_Done")) + "wait 3.5\n" +
+                                      Tap(Label("Score_Continue")) + "wait 1\n");
     const nlohmann::json file = Play(script, 5, "select", "", Profile());
     const nlohmann::json& records = RecordList(file);
     ASSERT_GE(records.size(), 1u) << file.dump(2);
@@ -302,7 +304,8 @@ TEST_P(StudyPlayTest, TheRecognitionStudyPlaysASessionOfThreeListsToItsEnd)
     std::vector<int> testSizes;
     for (int list = 0; list < 3; ++list)
     {
-        const int words = pools[static_cast<std::size_t>((start + list) % static_cast<int>(pools.size()))].second;
+        const int words =
+            pools[static_cast<std::size_t>((start + list) % static_cast<int>(pools.size()))].second;
         testSizes.push_back(words + 6);
         script += "wait 1\n" + Tap(Label("Message_GotIt")) + "wait " + std::to_string(1 + 2 * words) + "\n";
         // Every other word "Seen", rated 3 and remembered; the others "Not seen", rated 2.
@@ -315,8 +318,9 @@ TEST_P(StudyPlayTest, TheRecognitionStudyPlaysASessionOfThreeListsToItsEnd)
         script += "wait 3.5\n" + Tap(Label("Score_Continue"));
     }
     script += "wait 1\n" + Tap(Label("Menu_Home")) + "wait 1\n" + Tap(Label("Home_MemoryList"));
-    const nlohmann::json file = Play(WriteScript("recognition.txt", script), 5, "recognition",
-                                     "--study '" SOLVENNE_SOURCE_DIR "/docs/studies/recognition.json'", Profile());
+    const nlohmann::json file =
+        Play(WriteScript("recognition.txt", script), 5, "recognition",
+             "--study '" SOLVENNE_SOURCE_DIR "/docs/studies/recognition.json'", Profile());
     const nlohmann::json& records = RecordList(file);
     ASSERT_EQ(records.size(), 3u) << file.dump(2);
     for (int list = 0; list < 3; ++list)
@@ -354,5 +358,6 @@ TEST_P(StudyPlayTest, TheRecognitionStudyPlaysASessionOfThreeListsToItsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StudyPlayTest, ::testing::Values("English", "Chinese", "Malay", "Tamil"),
-                         [](const ::testing::TestParamInfo<const char*>& inInfo) { return std::string(inInfo.param); });
+                         [](const ::testing::TestParamInfo<const char*>& inInfo)
+                         { return std::string(inInfo.param); });
 } // namespace

@@ -71,7 +71,8 @@ TEST_F(MemoryListSessionTest, ABalancedOrderStartsWhereTheParticipantIdPointsAnd
         const std::string id = "P-" + std::to_string(participant);
         const std::vector<std::string> order = Order(id);
         const int start = MemoryListSession::BalancedStart(id, 6);
-        EXPECT_EQ(order, (std::vector<std::string>{"P" + std::to_string(start), "P" + std::to_string((start + 1) % 6),
+        EXPECT_EQ(order, (std::vector<std::string>{"P" + std::to_string(start),
+                                                   "P" + std::to_string((start + 1) % 6),
                                                    "P" + std::to_string((start + 2) % 6)}));
         EXPECT_EQ(Order(id), order) << "the same participant always gets the same order";
         firsts.insert(order.front());

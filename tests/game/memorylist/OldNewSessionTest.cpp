@@ -4,8 +4,8 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/UILayout.h"
 #include "game/memorylist/OldNewTest.h"
-#include "game/taskassets/Study.h"
 #include "game/screens/UIPanel.h"
+#include "game/taskassets/Study.h"
 #include "scenes/menu/OldNewTestStage.h"
 
 #include <gtest/gtest.h>
@@ -89,8 +89,12 @@ struct Answer
 // Every list's test, in order: its three shown words, its critical word, then the unstudied pool's critical
 // word and its other word.
 const Answer ANSWERS[] = {
-    {"Studied", true, 4, true},   {"Studied", true, 3, false},         {"Studied", false, 2, std::nullopt},
-    {"Critical", true, 3, false}, {"UnrelatedCritical", false, 1, std::nullopt}, {"Unrelated", true, 1, false},
+    {"Studied", true, 4, true},
+    {"Studied", true, 3, false},
+    {"Studied", false, 2, std::nullopt},
+    {"Critical", true, 3, false},
+    {"UnrelatedCritical", false, 1, std::nullopt},
+    {"Unrelated", true, 1, false},
 };
 } // namespace
 

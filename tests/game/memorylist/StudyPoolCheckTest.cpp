@@ -27,15 +27,16 @@ protected:
 
     static std::string Path()
     {
-        return (std::filesystem::temp_directory_path() / ("solvenne-pools-" + std::to_string(::getpid()) + ".json"))
+        return (std::filesystem::temp_directory_path() /
+                ("solvenne-pools-" + std::to_string(::getpid()) + ".json"))
             .string();
     }
 
     // The start's error, or "started".
     static std::string StartWith(const std::string& inFields)
     {
-        std::ofstream(Path()) << R"({"Study": [{"id": "Pools", "Version": 1, "SettingsLocked": true, )" << inFields
-                              << "}]}";
+        std::ofstream(Path()) << R"({"Study": [{"id": "Pools", "Version": 1, "SettingsLocked": true, )"
+                              << inFields << "}]}";
         GameStartup::SetStudyFile(Path());
         try
         {

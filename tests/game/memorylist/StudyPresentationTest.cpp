@@ -19,7 +19,8 @@ protected:
     {
         const std::string id = "Presentation" + std::to_string(++_studies);
         AssetStore::LoadText(id + ".json", R"({"Study": [{"id": ")" + id +
-                                               R"(", "Version": 1, "SettingsLocked": true, )" + inFields + "}]}");
+                                               R"(", "Version": 1, "SettingsLocked": true, )" + inFields +
+                                               "}]}");
     }
 
     // The word objects on screen now.
@@ -43,7 +44,8 @@ TEST_F(StudyPresentationTest, ACleanCutWithABlankShowsEachWordAloneAndWholeThenN
     LoadStudy(R"("BlankInterval": 0.5, "CleanCut": true)");
     std::vector<double> shownAt;
     std::vector<double> hiddenAt;
-    Manager->OnWordDisplayed.AddListener([&shownAt](std::string) { shownAt.push_back(Time::TimeSinceStart()); });
+    Manager->OnWordDisplayed.AddListener([&shownAt](std::string)
+                                         { shownAt.push_back(Time::TimeSinceStart()); });
     Manager->OnWordHidden.AddListener([&hiddenAt] { hiddenAt.push_back(Time::TimeSinceStart()); });
     bool finished = false;
     Manager->OnFinishedDisplayingWords.AddListener([&finished] { finished = true; });
@@ -58,7 +60,8 @@ TEST_F(StudyPresentationTest, ACleanCutWithABlankShowsEachWordAloneAndWholeThenN
         blankShowedAWord = blankShowedAWord || (inBlank && WordsOnScreen() > 0);
         for (GameObject* word : Canvas().FindChild("Words")->Children())
         {
-            wordNotWhole = wordNotWhole || (word->ActiveInHierarchy() && word->GetComponent<Animator>()->Current().Alpha < 1.0f);
+            wordNotWhole = wordNotWhole || (word->ActiveInHierarchy() &&
+                                            word->GetComponent<Animator>()->Current().Alpha < 1.0f);
         }
     }
     ASSERT_TRUE(finished);
@@ -101,7 +104,8 @@ TEST_F(StudyPresentationTest, AllOptionsAtOnceAreWholeInTheirFirstFrame)
         const char* Fields;
         bool AllWhole;
     };
-    for (const Case& c : {Case{R"("AllOptionsAtOnce": true)", true}, Case{R"("AllOptionsAtOnce": false)", false}})
+    for (const Case& c :
+         {Case{R"("AllOptionsAtOnce": true)", true}, Case{R"("AllOptionsAtOnce": false)", false}})
     {
         SCOPED_TRACE(c.Fields);
         LoadStudy(c.Fields);

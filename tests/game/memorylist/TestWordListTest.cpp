@@ -25,11 +25,18 @@ protected:
         AssetStore::RegisterType<WordPool>();
         const nlohmann::json pools = nlohmann::json::array({
             {{"id", "Sleep"},
-             {"Pool", "sleep, bed, rest, awake, tired, dream, wake, snooze, blanket, doze, slumber, snore, nap"},
+             {"Pool",
+              "sleep, bed, rest, awake, tired, dream, wake, snooze, blanket, doze, slumber, snore, nap"},
              {"CriticalWord", "sleep"}},
-            {{"id", "Chair"}, {"Pool", "chair, table, sit, legs, seat, couch, desk, bed"}, {"CriticalWord", "chair"}},
-            {{"id", "Cold"}, {"Pool", "cold, hot, snow, warm, winter, ice, wet, frigid"}, {"CriticalWord", "cold"}},
-            {{"id", "Doctor"}, {"Pool", "doctor, nurse, sick, lawyer, medicine, health"}, {"CriticalWord", "doctor"}},
+            {{"id", "Chair"},
+             {"Pool", "chair, table, sit, legs, seat, couch, desk, bed"},
+             {"CriticalWord", "chair"}},
+            {{"id", "Cold"},
+             {"Pool", "cold, hot, snow, warm, winter, ice, wet, frigid"},
+             {"CriticalWord", "cold"}},
+            {{"id", "Doctor"},
+             {"Pool", "doctor, nurse, sick, lawyer, medicine, health"},
+             {"CriticalWord", "doctor"}},
         });
         AssetStore::LoadText("pools.json", nlohmann::json{{"WordPool", pools}}.dump());
         List = &AssetStore::Get<WordPool>("Sleep");
@@ -89,7 +96,8 @@ TEST_F(TestWordListTest, OverManySeedsEveryWordHasItsKindAndDistractorsComeOnlyF
                 EXPECT_TRUE(word.Word == "chair" || word.Word == "cold") << word.Word;
                 break;
             case TestWord::eKind::Unrelated:
-                EXPECT_TRUE(Contains(Unstudied[0]->Words(), word.Word) || Contains(Unstudied[1]->Words(), word.Word))
+                EXPECT_TRUE(Contains(Unstudied[0]->Words(), word.Word) ||
+                            Contains(Unstudied[1]->Words(), word.Word))
                     << word.Word;
                 EXPECT_NE(word.Word, "chair");
                 EXPECT_NE(word.Word, "cold");
@@ -97,7 +105,8 @@ TEST_F(TestWordListTest, OverManySeedsEveryWordHasItsKindAndDistractorsComeOnlyF
                 EXPECT_NE(word.Word, "bed");
                 break;
             }
-            EXPECT_FALSE(Contains(StudiedToo->Words(), word.Word)) << word.Word << " comes from a studied pool";
+            EXPECT_FALSE(Contains(StudiedToo->Words(), word.Word))
+                << word.Word << " comes from a studied pool";
         }
         EXPECT_EQ(unrelatedCritical, 1);
         EXPECT_TRUE(seen.count("sleep") == 1) << "the critical word is always offered";

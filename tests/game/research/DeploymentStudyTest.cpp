@@ -36,7 +36,8 @@ protected:
 TEST_F(DeploymentStudyTest, TheStudyADeploymentNamesIsFoundBesideItsSettings)
 {
     EXPECT_EQ(DeploymentStudy::StudyFile((_folder / "none.json").string()), "");
-    EXPECT_EQ(DeploymentStudy::StudyFile(Deployment(R"({"service": "https://example.org", "token": "t"})")), "");
+    EXPECT_EQ(DeploymentStudy::StudyFile(Deployment(R"({"service": "https://example.org", "token": "t"})")),
+              "");
     EXPECT_EQ(DeploymentStudy::StudyFile(Deployment("not json")), "") << "the upload reports a broken file";
     EXPECT_EQ(DeploymentStudy::StudyFile(Deployment(R"({"study": "studies/recognition.json"})")),
               (_folder / "studies/recognition.json").string());
