@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIStyle.h"
+#include "game/memorylist/MemoryListManager.h"
+#include "game/memorylist/OldNewTest.h"
 #include "game/memorylist/Option.h"
 #include "game/memorylist/OptionSpawner.h"
 #include "game/profile/PlayerData.h"
@@ -50,15 +52,9 @@ std::vector<std::string> LongWords()
     return words;
 }
 
-// One frame of the answer stage in the menu scene, Tamil on screen: twenty options, one of them blending
-// into its picked (or unpicked) colour, drawn at 540 x 960.
-void BM_MemoryListAnswerFrame(benchmark::State& ioState)
+// The menu scene with Tamil on screen, after a list's words: its test is on screen.
+Scene& PlayAList()
 {
-    BenchGame::Start();
-    Engine::Shutdown();
-    Input::BeginHeadless();
-    auto renderer = Renderer::CreateHeadless(540, 960);
-    FrameDrawer drawer(*renderer, UIStyle::BACKGROUND);
     PlayerData::SetDisplayLanguage(eLanguage::Tamil);
     PlayerData::SetGameLanguage(eLanguage::Tamil);
     Engine::SwitchScene(std::make_unique<Scene>("Menu"));
@@ -74,8 +70,21 @@ void BM_MemoryListAnswerFrame(benchmark::State& ioState)
             gotIt->GetComponent<Button>()->OnClick.Invoke();
         }
     }
-    // The list's words, then its options in place of the shipped sixteen, all faded in.
     Step(60 * 15);
+    return scene;
+}
+
+// One frame of the answer stage in the menu scene, Tamil on screen: twenty options, one of them blending
+// into its picked (or unpicked) colour, drawn at 540 x 960.
+void BM_MemoryListAnswerFrame(benchmark::State& ioState)
+{
+    BenchGame::Start();
+    Engine::Shutdown();
+    Input::BeginHeadless();
+    auto renderer = Renderer::CreateHeadless(540, 960);
+    FrameDrawer drawer(*renderer, UIStyle::BACKGROUND);
+    Scene& scene = PlayAList();
+    // The list's options in place of the shipped sixteen, all faded in.
     auto* spawner = scene.Find("Menu/Panels/MemoryList/Task")->GetComponent<OptionSpawner>();
     spawner->SpawnOptions(LongWords());
     Step(60 * 3);
@@ -100,6 +109,73 @@ void BM_MemoryListAnswerFrame(benchmark::State& ioState)
     Engine::Shutdown();
 }
 BENCHMARK(BM_MemoryListAnswerFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same in a study's word-by-word test: one of the twenty long words centred, a press every few frames
+// moving on through "Seen", the rating and "Remember", to the next word.
+void BM_MemoryListAnswerFrameOldNew(benchmark::State& ioState)
+{
+    BenchGame::Start();
+    // After the multi-select's runs, which the study must not change; the last study loaded is in force.
+    static const bool studyLoaded = []
+    {
+        AssetStore::LoadText("bench-study.json", R"({"Study": [{"id": "Bench-OldNew", "Version": 1,
+            "SettingsLocked": true, "TestMode": "old-new", "Confidence": true, "RememberKnow": true,
+            "CleanCut": true}]})");
+        return true;
+    }();
+    (void)studyLoaded;
+    Engine::Shutdown();
+    Input::BeginHeadless();
+    auto renderer = Renderer::CreateHeadless(540, 960);
+    FrameDrawer drawer(*renderer, UIStyle::BACKGROUND);
+    Scene& scene = PlayAList();
+    GameObject* task = scene.Find("Menu/Panels/MemoryList/Task");
+    auto* spawner = task->GetComponent<OptionSpawner>();
+    auto* manager = task->GetComponent<MemoryListManager>();
+    auto* test = scene.Find("Menu/Panels/MemoryList/Overlays/Test Stage/Test")->GetComponent<OldNewTest>();
+    spawner->SpawnOptions(LongWords());
+    // The test begins again over the long words.
+    manager->OnFinishedDisplayingWords.Invoke();
+    Step(2);
+    if (!test->IsRunning() || test->WordCount() != OPTIONS)
+    {
+        ioState.SkipWithError("the test does not run over twenty words");
+        return;
+    }
+    int frame = 0;
+    for (auto _ : ioState)
+    {
+        if (frame % FRAMES_PER_PICK == 0)
+        {
+            // Never the last word's answer, which would confirm the test and end it.
+            if (test->WordIndex() + 1 >= test->WordCount())
+            {
+                manager->OnFinishedDisplayingWords.Invoke();
+            }
+            switch (test->Question())
+            {
+            case OldNewTest::eQuestion::SeenOrNot:
+                test->AnswerSeen(true);
+                break;
+            case OldNewTest::eQuestion::Confidence:
+                test->AnswerConfidence(3);
+                break;
+            case OldNewTest::eQuestion::RememberKnow:
+                test->AnswerRememberKnow(true);
+                break;
+            }
+        }
+        ++frame;
+        HeadlessDriver::Step(FRAME);
+        SDL_RenderFlush(renderer->Handle());
+    }
+    Engine::Shutdown();
+}
+BENCHMARK(BM_MemoryListAnswerFrameOldNew)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->Repetitions(5)

@@ -47,7 +47,7 @@ void OldNewTest::Start()
     if (_memoryListDisplay)
     {
         _memoryListDisplay->OnFinishedDisplayingWords.AddListener(this, &OldNewTest::BeginTest);
-        _memoryListDisplay->OnRoundStarted.AddListener(this, &OldNewTest::StopTest);
+        _memoryListDisplay->OnRoundStarted.AddListener(this, &OldNewTest::Stop);
     }
 }
 
@@ -56,7 +56,7 @@ void OldNewTest::OnDestroy()
     if (_memoryListDisplay)
     {
         _memoryListDisplay->OnFinishedDisplayingWords.RemoveListener(this, &OldNewTest::BeginTest);
-        _memoryListDisplay->OnRoundStarted.RemoveListener(this, &OldNewTest::StopTest);
+        _memoryListDisplay->OnRoundStarted.RemoveListener(this, &OldNewTest::Stop);
     }
 }
 
@@ -77,7 +77,7 @@ void OldNewTest::BeginTest()
     OnTestStarted.Invoke();
 }
 
-void OldNewTest::StopTest()
+void OldNewTest::Stop()
 {
     _running = false;
     _wordClock.Stop();
@@ -87,6 +87,12 @@ void OldNewTest::ShowWord()
 {
     const std::vector<Option*> options = _optionSpawner->ResponseOptions();
     const std::vector<TestWord>& words = _memoryListDisplay->TestWords();
+    // The options went with the task: nothing is left to answer.
+    if (_index >= options.size())
+    {
+        Stop();
+        return;
+    }
     _answer = {};
     _answer.Word = options[_index]->OptionName();
     _answer.Kind = _index < words.size() ? TestWord::KindName(words[_index].Kind) : "";
@@ -191,7 +197,7 @@ void OldNewTest::FinishWord()
         ShowWord();
         return;
     }
-    StopTest();
+    Stop();
     OnTestFinished.Invoke();
     if (_confirmButton)
     {

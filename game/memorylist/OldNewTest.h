@@ -39,6 +39,9 @@ public:
     std::size_t WordCount() const;
     eQuestion Question() const { return _question; }
 
+    // Ends the test without an answer, as leaving the task does.
+    void Stop();
+
     // The presses of the test's buttons; each is ignored when its question is not the one asked.
     void AnswerSeen(bool inSeen);
     void AnswerConfidence(int inRating);
@@ -59,7 +62,6 @@ protected:
 
 private:
     void BeginTest();
-    void StopTest();
     void ShowWord();
     void Ask(eQuestion inQuestion);
     // Seconds from the word's first drawn frame to the press being handled; none before it was drawn.

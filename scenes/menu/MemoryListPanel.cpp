@@ -36,6 +36,7 @@
 #include "game/memorylist/MemoryListManagerEventHooks.h"
 #include "game/memorylist/MemoryListWordDisplay.h"
 #include "game/memorylist/MemoryListWordSpawner.h"
+#include "game/memorylist/OldNewTest.h"
 #include "game/memorylist/Option.h"
 #include "game/memorylist/OptionGrid.h"
 #include "game/memorylist/OptionHighlighter.h"
@@ -365,7 +366,7 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     hooks->OnRoundStartedHook().AddPersistentListener([showLegend] { showLegend(false); });
     hooks->OnFinishedDisplayingWordsHook().AddPersistentListener(titleFade, &ObjectAnimator::FadeOut);
 
-    OldNewTestStage::Build(*overlays, *manager, *spawner, *confirm);
+    const OldNewTestStage::Parts test = OldNewTestStage::Build(*overlays, *manager, *spawner, *confirm);
     hooks->OnRoundStartedHook().AddPersistentListener(
         [manager = Handle<MemoryListManager>(manager),
          progress = Handle<SimpleLocalizedTextDisplay>(words.ListProgress)]
@@ -387,8 +388,13 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
          wordSpawner = Handle<MemoryListWordSpawner>(wordSpawner),
          answerPanel = Handle<UIPanel>(answer.Panel), wordPanel = Handle<UIPanel>(words.Panel),
          titleFade = Handle<ObjectAnimator>(titleFade), sessionEndPanel = Handle<UIPanel>(sessionEnd.Panel),
-         navigation]
+         test = Handle<OldNewTest>(test.Test), testPanel = Handle<UIPanel>(test.Panel), navigation]
         {
+            if (test && testPanel && testPanel->Opened())
+            {
+                test->Stop();
+                testPanel->OnClosed();
+            }
             if (sessionEndPanel && sessionEndPanel->Opened())
             {
                 sessionEndPanel->OnClosed();

@@ -37,6 +37,8 @@ constexpr float BUTTONS_TOP = QUESTION_TOP + QUESTION_HEIGHT + 20.0f;
 constexpr float BIG_BUTTON_HEIGHT = 240.0f;
 constexpr float RATING_BUTTON_HEIGHT = 200.0f;
 constexpr float GAP = 30.0f;
+// Small enough for the longest of the pair ("நினைவிருக்கிறது") to keep it, so both read alike.
+constexpr float REMEMBER_KNOW_FONT = 54.0f;
 constexpr float CAPTION_TOP_GAP = 16.0f;
 constexpr float CAPTION_HEIGHT = 150.0f;
 
@@ -67,19 +69,17 @@ GameObject& Row(GameObject& ioStage, const char* inName, const char* inPromptId)
 }
 
 Button* BigButton(GameObject& ioRow, const char* inName, const char* inTextId, int inColumn, int inColumns,
-                  float inHeight, bool inPrimary)
+                  float inHeight, float inFontSize)
 {
     const float width = (MenuLayout::CARD_WIDTH - GAP * static_cast<float>(inColumns - 1)) / inColumns;
     Button* button =
         inTextId != nullptr
-            ? TemplateText::CreateButton(ioRow, inName, inTextId,
-                                         inPrimary ? UIStyle::PRIMARY : UIStyle::SELECTED_ITEM,
-                                         inPrimary ? UIStyle::TEXT_ON_PRIMARY : UIStyle::PRIMARY)
+            ? TemplateText::CreateButton(ioRow, inName, inTextId, UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY)
             : UIBuilder::CreateButton(ioRow, inName, inName, UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
     TaskStage::PlaceTop(button->GetGameObject(), inColumn * (width + GAP), BUTTONS_TOP - QUESTION_TOP, width,
                         inHeight);
     TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
-    label->Style.Size = UIStyle::FONT_TITLE;
+    label->Style.Size = inFontSize;
     label->Style.Bold = true;
     label->MinimumSize = UIStyle::FONT_BUTTON * UIStyle::SMALLEST_TEXT_SHARE;
     return button;
@@ -88,8 +88,9 @@ Button* BigButton(GameObject& ioRow, const char* inName, const char* inTextId, i
 GameObject& SeenRow(GameObject& ioStage, OldNewTest& ioTest)
 {
     GameObject& row = Row(ioStage, "SeenOrNot", "MemoryList_SeenQuestion");
-    Button* seen = BigButton(row, "Seen", "MemoryList_Seen", 0, 2, BIG_BUTTON_HEIGHT, true);
-    Button* notSeen = BigButton(row, "Not seen", "MemoryList_NotSeen", 1, 2, BIG_BUTTON_HEIGHT, true);
+    Button* seen = BigButton(row, "Seen", "MemoryList_Seen", 0, 2, BIG_BUTTON_HEIGHT, UIStyle::FONT_TITLE);
+    Button* notSeen =
+        BigButton(row, "Not seen", "MemoryList_NotSeen", 1, 2, BIG_BUTTON_HEIGHT, UIStyle::FONT_TITLE);
     seen->OnClick.AddPersistentListener(
         [test = Handle<OldNewTest>(&ioTest)]
         {
@@ -111,7 +112,7 @@ GameObject& ConfidenceRow(GameObject& ioStage, OldNewTest& ioTest)
     for (int rating = 1; rating <= 4; ++rating)
     {
         Button* button = BigButton(row, std::to_string(rating).c_str(), nullptr, rating - 1, 4,
-                                   RATING_BUTTON_HEIGHT, true);
+                                   RATING_BUTTON_HEIGHT, UIStyle::FONT_TITLE);
         button->OnClick.AddPersistentListener(
             [test = Handle<OldNewTest>(&ioTest), rating]
             {
@@ -135,8 +136,9 @@ GameObject& ConfidenceRow(GameObject& ioStage, OldNewTest& ioTest)
 GameObject& RememberKnowRow(GameObject& ioStage, OldNewTest& ioTest)
 {
     GameObject& row = Row(ioStage, "RememberKnow", "MemoryList_RememberKnowQuestion");
-    Button* remember = BigButton(row, "Remember", "MemoryList_Remember", 0, 2, RATING_BUTTON_HEIGHT, true);
-    Button* know = BigButton(row, "Know", "MemoryList_Know", 1, 2, RATING_BUTTON_HEIGHT, true);
+    Button* remember =
+        BigButton(row, "Remember", "MemoryList_Remember", 0, 2, RATING_BUTTON_HEIGHT, REMEMBER_KNOW_FONT);
+    Button* know = BigButton(row, "Know", "MemoryList_Know", 1, 2, RATING_BUTTON_HEIGHT, REMEMBER_KNOW_FONT);
     remember->OnClick.AddPersistentListener(
         [test = Handle<OldNewTest>(&ioTest)]
         {

@@ -243,6 +243,35 @@ TEST_F(ResponseScoringTest, EveryPickAndUnpickIsRecordedInOrderWithTheTimeOfItsP
     }
     EXPECT_EQ(record.SelectedWords, std::vector<std::string>{word});
     EXPECT_NEAR(record.FrameSeconds, FRAME, 1e-6);
+
+    // Each word's item: its answer at "Done" and the time of its last tap, untapped words untimed.
+    EXPECT_EQ(record.TestMode, "select");
+    EXPECT_EQ(record.ListIndex, 1);
+    EXPECT_EQ(record.ListCount, 1);
+    ASSERT_TRUE(record.Items.has_value());
+    ASSERT_EQ(record.Items->size(), record.WordPool.size());
+    for (std::size_t i = 0; i < record.Items->size(); ++i)
+    {
+        const MemoryListItem& item = (*record.Items)[i];
+        SCOPED_TRACE(item.Word);
+        EXPECT_EQ(item.Word, record.WordPool[i]);
+        const bool shown = std::find(record.WordsShown.begin(), record.WordsShown.end(), item.Word) !=
+                           record.WordsShown.end();
+        EXPECT_EQ(item.Kind, shown ? "Studied" : "Related");
+        EXPECT_EQ(item.Seen, item.Word == word);
+        EXPECT_FALSE(item.Confidence.has_value());
+        EXPECT_FALSE(item.RememberKnow.has_value());
+        EXPECT_FALSE(item.ConfidenceTime.has_value());
+        if (item.Word == word)
+        {
+            ASSERT_TRUE(item.Time.has_value());
+            EXPECT_NEAR(*item.Time, pickedAgainAt - drawnAt, 0.001);
+        }
+        else
+        {
+            EXPECT_FALSE(item.Time.has_value());
+        }
+    }
 }
 
 TEST_F(ResponseScoringTest, AListReplaysFromTheSeedOfItsRecord)
