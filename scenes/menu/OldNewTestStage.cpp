@@ -1,8 +1,9 @@
 #include "OldNewTestStage.h"
 
 #include "MenuLayout.h"
-#include "TaskStage.h"
+#include "TaskPlace.h"
 
+#include "scenes/templates/FadingPanel.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/core/GameObject.h"
@@ -58,12 +59,12 @@ TextLabel* Caption(GameObject& ioParent, const char* inName, const char* inTextI
 GameObject& Row(GameObject& ioStage, const char* inName, const char* inPromptId)
 {
     GameObject* row = UIBuilder::CreateElement(ioStage, inName);
-    TaskStage::PlaceTop(*row, MenuLayout::MARGIN, QUESTION_TOP, MenuLayout::CARD_WIDTH,
-                        MenuLayout::TASK_HEIGHT - QUESTION_TOP);
+    TaskPlace::Top(*row, MenuLayout::MARGIN, QUESTION_TOP, MenuLayout::CARD_WIDTH,
+                   MenuLayout::TASK_HEIGHT - QUESTION_TOP);
     TextLabel* prompt =
         Caption(*row, "Question", inPromptId, UIStyle::FONT_BODY, eTextAlign::Center, UIStyle::TEXT);
     prompt->Style.Bold = true;
-    TaskStage::PlaceTop(prompt->GetGameObject(), 0.0f, 0.0f, MenuLayout::CARD_WIDTH, QUESTION_HEIGHT);
+    TaskPlace::Top(prompt->GetGameObject(), 0.0f, 0.0f, MenuLayout::CARD_WIDTH, QUESTION_HEIGHT);
     row->SetActive(false);
     return *row;
 }
@@ -76,8 +77,8 @@ Button* BigButton(GameObject& ioRow, const char* inName, const char* inTextId, i
         inTextId != nullptr
             ? TemplateText::CreateButton(ioRow, inName, inTextId, UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY)
             : UIBuilder::CreateButton(ioRow, inName, inName, UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
-    TaskStage::PlaceTop(button->GetGameObject(), inColumn * (width + GAP), BUTTONS_TOP - QUESTION_TOP, width,
-                        inHeight);
+    TaskPlace::Top(button->GetGameObject(), inColumn * (width + GAP), BUTTONS_TOP - QUESTION_TOP, width,
+                   inHeight);
     TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
     label->Style.Size = inFontSize;
     label->Style.Bold = true;
@@ -122,14 +123,14 @@ GameObject& ConfidenceRow(GameObject& ioStage, OldNewTest& ioTest)
     }
     const float captionTop = BUTTONS_TOP - QUESTION_TOP + RATING_BUTTON_HEIGHT + CAPTION_TOP_GAP;
     const float half = (MenuLayout::CARD_WIDTH - GAP) / 2.0f;
-    TaskStage::PlaceTop(Caption(row, "Low", "MemoryList_ConfidenceLow", UIStyle::FONT_SMALL, eTextAlign::Left,
-                                UIStyle::TEXT_MUTED)
-                            ->GetGameObject(),
-                        0.0f, captionTop, half, CAPTION_HEIGHT);
-    TaskStage::PlaceTop(Caption(row, "High", "MemoryList_ConfidenceHigh", UIStyle::FONT_SMALL,
-                                eTextAlign::Right, UIStyle::TEXT_MUTED)
-                            ->GetGameObject(),
-                        half + GAP, captionTop, half, CAPTION_HEIGHT);
+    TaskPlace::Top(Caption(row, "Low", "MemoryList_ConfidenceLow", UIStyle::FONT_SMALL, eTextAlign::Left,
+                           UIStyle::TEXT_MUTED)
+                       ->GetGameObject(),
+                   0.0f, captionTop, half, CAPTION_HEIGHT);
+    TaskPlace::Top(Caption(row, "High", "MemoryList_ConfidenceHigh", UIStyle::FONT_SMALL, eTextAlign::Right,
+                           UIStyle::TEXT_MUTED)
+                       ->GetGameObject(),
+                   half + GAP, captionTop, half, CAPTION_HEIGHT);
     return row;
 }
 
@@ -153,14 +154,14 @@ GameObject& RememberKnowRow(GameObject& ioStage, OldNewTest& ioTest)
         });
     const float captionTop = BUTTONS_TOP - QUESTION_TOP + RATING_BUTTON_HEIGHT + CAPTION_TOP_GAP;
     const float half = (MenuLayout::CARD_WIDTH - GAP) / 2.0f;
-    TaskStage::PlaceTop(Caption(row, "RememberHint", "MemoryList_RememberHint", UIStyle::FONT_SMALL,
-                                eTextAlign::Center, UIStyle::TEXT_MUTED)
-                            ->GetGameObject(),
-                        0.0f, captionTop, half, CAPTION_HEIGHT);
-    TaskStage::PlaceTop(Caption(row, "KnowHint", "MemoryList_KnowHint", UIStyle::FONT_SMALL,
-                                eTextAlign::Center, UIStyle::TEXT_MUTED)
-                            ->GetGameObject(),
-                        half + GAP, captionTop, half, CAPTION_HEIGHT);
+    TaskPlace::Top(Caption(row, "RememberHint", "MemoryList_RememberHint", UIStyle::FONT_SMALL,
+                           eTextAlign::Center, UIStyle::TEXT_MUTED)
+                       ->GetGameObject(),
+                   0.0f, captionTop, half, CAPTION_HEIGHT);
+    TaskPlace::Top(Caption(row, "KnowHint", "MemoryList_KnowHint", UIStyle::FONT_SMALL, eTextAlign::Center,
+                           UIStyle::TEXT_MUTED)
+                       ->GetGameObject(),
+                   half + GAP, captionTop, half, CAPTION_HEIGHT);
     return row;
 }
 } // namespace
@@ -168,7 +169,7 @@ GameObject& RememberKnowRow(GameObject& ioStage, OldNewTest& ioTest)
 OldNewTestStage::Parts OldNewTestStage::Build(GameObject& ioRoot, MemoryListManager& ioManager,
                                               OptionSpawner& ioSpawner, ResponseConfirmButton& ioConfirm)
 {
-    UIPanel* panel = TaskStage::Create(ioRoot, "Test Stage", false);
+    UIPanel* panel = FadingPanel::Create(ioRoot, "Test Stage", false);
     GameObject& stage = panel->GetGameObject();
     // Opaque, so that the list's last word and the title behind it are gone in the frame the test appears.
     UIBuilder::CreateImage(stage, "Backdrop", UIStyle::BACKGROUND)
@@ -178,14 +179,13 @@ OldNewTestStage::Parts OldNewTestStage::Build(GameObject& ioRoot, MemoryListMana
 
     TextLabel* progress = Caption(stage, "Word Progress", "MemoryList_TestProgress", UIStyle::FONT_BODY,
                                   eTextAlign::Center, UIStyle::TEXT_MUTED);
-    TaskStage::PlaceTop(progress->GetGameObject(), MenuLayout::MARGIN, PROGRESS_TOP, MenuLayout::CARD_WIDTH,
-                        PROGRESS_HEIGHT);
+    TaskPlace::Top(progress->GetGameObject(), MenuLayout::MARGIN, PROGRESS_TOP, MenuLayout::CARD_WIDTH,
+                   PROGRESS_HEIGHT);
     auto* progressText = progress->GetGameObject().GetComponent<SimpleLocalizedTextDisplay>();
 
     Image* card = UIBuilder::CreateImage(stage, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    TaskStage::PlaceTop(card->GetGameObject(), MenuLayout::MARGIN, WORD_TOP, MenuLayout::CARD_WIDTH,
-                        WORD_HEIGHT);
+    TaskPlace::Top(card->GetGameObject(), MenuLayout::MARGIN, WORD_TOP, MenuLayout::CARD_WIDTH, WORD_HEIGHT);
     TextLabel* word =
         UIBuilder::CreateLabel(card->GetGameObject(), "Word", "", WORD_FONT, eTextAlign::Center);
     word->Style.Bold = true;

@@ -9,15 +9,15 @@
 #include "game/common/ObjectAnimator.h"
 #include "game/screens/UIPanel.h"
 
-UIPanel* FadingPanel::Create(GameObject& ioParent, const char* inName)
+UIPanel* FadingPanel::Create(GameObject& ioParent, const char* inName, bool inOpen)
 {
     GameObject* root = UIBuilder::CreateElement(ioParent, inName);
     root->GetComponent<RectTransform>()->Stretch();
     auto* group = root->AddComponent<CanvasGroup>();
-    group->Interactable = false;
-    group->BlocksRaycasts = false;
+    group->Interactable = inOpen;
+    group->BlocksRaycasts = inOpen;
     auto* animator = root->AddComponent<Animator>();
-    animator->SetController(StandardAnimations::Fade(false));
+    animator->SetController(StandardAnimations::Fade(inOpen));
     animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
     auto* panel = root->AddComponent<UIPanel>();
     panel->SetUIAnimator(root->AddComponent<ObjectAnimator>());
