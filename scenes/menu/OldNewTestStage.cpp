@@ -39,7 +39,7 @@ constexpr float BIG_BUTTON_HEIGHT = 240.0f;
 constexpr float RATING_BUTTON_HEIGHT = 200.0f;
 constexpr float GAP = 30.0f;
 // Small enough for the longest of the pair ("நினைவிருக்கிறது") to keep it, so both read alike.
-constexpr float REMEMBER_KNOW_FONT = 54.0f;
+constexpr float REMEMBER_KNOW_FONT = 48.0f;
 constexpr float CAPTION_TOP_GAP = 16.0f;
 constexpr float CAPTION_HEIGHT = 150.0f;
 
