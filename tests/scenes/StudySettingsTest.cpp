@@ -1,11 +1,18 @@
 #include "MenuFixture.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/TextLabel.h"
+#include "game/memorylist/Option.h"
+#include "game/memorylist/OptionSpawner.h"
+#include "game/memorylist/ResponseChecker.h"
+#include "game/screens/UIPanel.h"
 #include "game/settings/SavedDisplaySettings.h"
 #include "game/taskassets/DisplaySettings.h"
 #include "game/taskassets/Study.h"
 #include "scenes/GameStartup.h"
+#include "scenes/menu/MenuNavigation.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +125,38 @@ TEST_F(StudySettingsTest, AnOpenStudysChangesHoldAtTheNextStartAndALockedStudyIg
     SavedDisplaySettings::Apply(AssetStore::Get<DisplaySettings>("DisplaySettings"));
     EXPECT_EQ(AssetStore::Get<DisplaySettings>("DisplaySettings").WordDisplayRate, 1.0f);
     std::filesystem::remove(SavedDisplaySettings::FilePath());
+}
+
+TEST_F(StudySettingsTest, ANeutralStudyNamesNoFalseWordAfterAList)
+{
+    StartWith(R"({"Study": [{"id": "Neutral-2027", "Version": 1, "SettingsLocked": true, "Feedback": "neutral"}]})");
+    TheScene().Find("Menu")->GetComponent<MenuNavigation>()->PlayMemoryList();
+    RunFor(1.0f);
+    for (GameObject* message : Object("Notifications/Container")->Children())
+    {
+        if (GameObject* gotIt = message->ActiveSelf() ? message->FindChild("Got It") : nullptr)
+        {
+            gotIt->GetComponent<Button>()->OnClick.Invoke();
+        }
+    }
+    RunFor(22.0f);
+    auto* spawner = Object("Menu/Panels/MemoryList/Task")->GetComponent<OptionSpawner>();
+    ASSERT_FALSE(spawner->ResponseOptions().empty());
+    // Every word picked: the never-shown ones, the critical word among them, are false words.
+    for (Option* option : spawner->ResponseOptions())
+    {
+        option->GetGameObject().GetComponent<Button>()->OnClick.Invoke();
+    }
+    Object("Menu/Panels/MemoryList/Answer Stage/Done")->GetComponent<Button>()->OnClick.Invoke();
+    RunFor(0.5f);
+    // The marks of the options, which name the false words, are not shown either.
+    EXPECT_FALSE(Object("Menu/Panels/MemoryList/Answer Stage")->GetComponent<UIPanel>()->Opened());
+    RunFor(2.0f + 3.0f);
+    EXPECT_TRUE(IsOpen("Score"));
+    EXPECT_FALSE(ResponseChecker::FalseWords().empty()) << "the answer had false words";
+    EXPECT_EQ(Object("Menu/Panels/Score/Card/False Words/Band/Words")->GetComponent<TextLabel>()->Text(), "");
+    EXPECT_EQ(Object("Menu/Panels/Score/Card/Stat2/Caption")->GetComponent<TextLabel>()->Text(), "Answer time");
+    EXPECT_EQ(Object("Menu/Panels/Score/Title")->GetComponent<TextLabel>()->Text(), "Round complete");
 }
 
 TEST(StudyStartupTest, AStudyFileThatCannotBeUsedStopsTheStartNamingTheFileAndField)
