@@ -309,6 +309,8 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
         {0.5f, 0.0f}, {0.0f, TaskTopBar::ROW_Y + TaskTopBar::BUTTON_HEIGHT * 0.5f},
         {LIST_BAR_WIDTH, DisplayBuilder::BAR_HEIGHT});
     listBar->SetProgress(0.0f);
+    // The bar empties as the test begins: in the word-by-word test it must not glide during the first word.
+    listBar->SetSmoothLerp(!oldNew);
 
     GameObject* task = UIBuilder::CreateElement(root, "Task");
     auto* manager = task->AddComponent<MemoryListManager>();
