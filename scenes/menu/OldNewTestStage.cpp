@@ -22,7 +22,9 @@
 #include "game/memorylist/ResponseConfirmButton.h"
 #include "game/screens/UIPanel.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -86,24 +88,46 @@ Button* BigButton(GameObject& ioRow, const char* inName, const char* inTextId, i
     return button;
 }
 
+// A press of the button gives the test its answer.
+void Answers(Button& ioButton, OldNewTest& ioTest, std::function<void(OldNewTest&)> inAnswer)
+{
+    ioButton.OnClick.AddPersistentListener(
+        [test = Handle<OldNewTest>(&ioTest), answer = std::move(inAnswer)]
+        {
+            if (test)
+            {
+                answer(*test);
+            }
+        });
+}
+
+struct Hint
+{
+    const char* Name;
+    const char* TextId;
+    eTextAlign Align;
+};
+
+// A short line under each half of the row's buttons.
+void Hints(GameObject& ioRow, const Hint& inLeft, const Hint& inRight)
+{
+    const float top = BUTTONS_TOP - QUESTION_TOP + RATING_BUTTON_HEIGHT + CAPTION_TOP_GAP;
+    const float half = (MenuLayout::CARD_WIDTH - GAP) / 2.0f;
+    for (const auto& [hint, x] : {std::pair{inLeft, 0.0f}, std::pair{inRight, half + GAP}})
+    {
+        TextLabel* label =
+            Caption(ioRow, hint.Name, hint.TextId, UIStyle::FONT_SMALL, hint.Align, UIStyle::TEXT_MUTED);
+        TaskPlace::Top(label->GetGameObject(), x, top, half, CAPTION_HEIGHT);
+    }
+}
+
 GameObject& SeenRow(GameObject& ioStage, OldNewTest& ioTest)
 {
     GameObject& row = Row(ioStage, "SeenOrNot", "MemoryList_SeenQuestion");
-    Button* seen = BigButton(row, "Seen", "MemoryList_Seen", 0, 2, BIG_BUTTON_HEIGHT, UIStyle::FONT_TITLE);
-    Button* notSeen =
-        BigButton(row, "Not seen", "MemoryList_NotSeen", 1, 2, BIG_BUTTON_HEIGHT, UIStyle::FONT_TITLE);
-    seen->OnClick.AddPersistentListener(
-        [test = Handle<OldNewTest>(&ioTest)]
-        {
-            if (test)
-                test->AnswerSeen(true);
-        });
-    notSeen->OnClick.AddPersistentListener(
-        [test = Handle<OldNewTest>(&ioTest)]
-        {
-            if (test)
-                test->AnswerSeen(false);
-        });
+    Answers(*BigButton(row, "Seen", "MemoryList_Seen", 0, 2, BIG_BUTTON_HEIGHT, UIStyle::FONT_TITLE), ioTest,
+            [](OldNewTest& ioAnswered) { ioAnswered.AnswerSeen(true); });
+    Answers(*BigButton(row, "Not seen", "MemoryList_NotSeen", 1, 2, BIG_BUTTON_HEIGHT, UIStyle::FONT_TITLE),
+            ioTest, [](OldNewTest& ioAnswered) { ioAnswered.AnswerSeen(false); });
     return row;
 }
 
@@ -112,56 +136,25 @@ GameObject& ConfidenceRow(GameObject& ioStage, OldNewTest& ioTest)
     GameObject& row = Row(ioStage, "Confidence", "MemoryList_ConfidenceQuestion");
     for (int rating = 1; rating <= 4; ++rating)
     {
-        Button* button = BigButton(row, std::to_string(rating).c_str(), nullptr, rating - 1, 4,
-                                   RATING_BUTTON_HEIGHT, UIStyle::FONT_TITLE);
-        button->OnClick.AddPersistentListener(
-            [test = Handle<OldNewTest>(&ioTest), rating]
-            {
-                if (test)
-                    test->AnswerConfidence(rating);
-            });
+        Answers(*BigButton(row, std::to_string(rating).c_str(), nullptr, rating - 1, 4, RATING_BUTTON_HEIGHT,
+                           UIStyle::FONT_TITLE),
+                ioTest, [rating](OldNewTest& ioAnswered) { ioAnswered.AnswerConfidence(rating); });
     }
-    const float captionTop = BUTTONS_TOP - QUESTION_TOP + RATING_BUTTON_HEIGHT + CAPTION_TOP_GAP;
-    const float half = (MenuLayout::CARD_WIDTH - GAP) / 2.0f;
-    TaskPlace::Top(Caption(row, "Low", "MemoryList_ConfidenceLow", UIStyle::FONT_SMALL, eTextAlign::Left,
-                           UIStyle::TEXT_MUTED)
-                       ->GetGameObject(),
-                   0.0f, captionTop, half, CAPTION_HEIGHT);
-    TaskPlace::Top(Caption(row, "High", "MemoryList_ConfidenceHigh", UIStyle::FONT_SMALL, eTextAlign::Right,
-                           UIStyle::TEXT_MUTED)
-                       ->GetGameObject(),
-                   half + GAP, captionTop, half, CAPTION_HEIGHT);
+    Hints(row, {"Low", "MemoryList_ConfidenceLow", eTextAlign::Left},
+          {"High", "MemoryList_ConfidenceHigh", eTextAlign::Right});
     return row;
 }
 
 GameObject& RememberKnowRow(GameObject& ioStage, OldNewTest& ioTest)
 {
     GameObject& row = Row(ioStage, "RememberKnow", "MemoryList_RememberKnowQuestion");
-    Button* remember =
-        BigButton(row, "Remember", "MemoryList_Remember", 0, 2, RATING_BUTTON_HEIGHT, REMEMBER_KNOW_FONT);
-    Button* know = BigButton(row, "Know", "MemoryList_Know", 1, 2, RATING_BUTTON_HEIGHT, REMEMBER_KNOW_FONT);
-    remember->OnClick.AddPersistentListener(
-        [test = Handle<OldNewTest>(&ioTest)]
-        {
-            if (test)
-                test->AnswerRememberKnow(true);
-        });
-    know->OnClick.AddPersistentListener(
-        [test = Handle<OldNewTest>(&ioTest)]
-        {
-            if (test)
-                test->AnswerRememberKnow(false);
-        });
-    const float captionTop = BUTTONS_TOP - QUESTION_TOP + RATING_BUTTON_HEIGHT + CAPTION_TOP_GAP;
-    const float half = (MenuLayout::CARD_WIDTH - GAP) / 2.0f;
-    TaskPlace::Top(Caption(row, "RememberHint", "MemoryList_RememberHint", UIStyle::FONT_SMALL,
-                           eTextAlign::Center, UIStyle::TEXT_MUTED)
-                       ->GetGameObject(),
-                   0.0f, captionTop, half, CAPTION_HEIGHT);
-    TaskPlace::Top(Caption(row, "KnowHint", "MemoryList_KnowHint", UIStyle::FONT_SMALL, eTextAlign::Center,
-                           UIStyle::TEXT_MUTED)
-                       ->GetGameObject(),
-                   half + GAP, captionTop, half, CAPTION_HEIGHT);
+    Answers(
+        *BigButton(row, "Remember", "MemoryList_Remember", 0, 2, RATING_BUTTON_HEIGHT, REMEMBER_KNOW_FONT),
+        ioTest, [](OldNewTest& ioAnswered) { ioAnswered.AnswerRememberKnow(true); });
+    Answers(*BigButton(row, "Know", "MemoryList_Know", 1, 2, RATING_BUTTON_HEIGHT, REMEMBER_KNOW_FONT),
+            ioTest, [](OldNewTest& ioAnswered) { ioAnswered.AnswerRememberKnow(false); });
+    Hints(row, {"RememberHint", "MemoryList_RememberHint", eTextAlign::Center},
+          {"KnowHint", "MemoryList_KnowHint", eTextAlign::Center});
     return row;
 }
 } // namespace
