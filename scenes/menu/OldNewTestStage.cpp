@@ -117,6 +117,8 @@ void Hints(GameObject& ioRow, const Hint& inLeft, const Hint& inRight)
     {
         TextLabel* label =
             Caption(ioRow, hint.Name, hint.TextId, UIStyle::FONT_SMALL, hint.Align, UIStyle::TEXT_MUTED);
+        // Both hints start under their buttons, however many lines each takes.
+        label->Style.VerticalAlign = eTextVerticalAlign::Top;
         TaskPlace::Top(label->GetGameObject(), x, top, half, CAPTION_HEIGHT);
     }
 }
