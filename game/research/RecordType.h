@@ -22,6 +22,9 @@ struct RecordType
     std::function<std::optional<std::vector<ResearchRow>>()> ReadFromDataFolder;
     // The rows of the records in a record file's text. Throws JSONShapeError when it is not a list of them.
     std::function<std::vector<ResearchRow>(const std::string& inText)> RowsFromText;
+    // The row of one record, given as the JSON text of one of its file's "Items", at that position. Throws
+    // JSONShapeError naming the member that does not fit; the upload service reads records one by one so.
+    std::function<ResearchRow(const std::string& inRecordText, size_t inPosition)> RowFromRecordText;
     // The table as the research database stand-in takes it (ResearchRow::TableDeclaration).
     std::string TableDeclaration;
     // What one record and several are called in a researcher's output ("memory list answer"); a type that
@@ -45,7 +48,7 @@ struct RecordType
             }
             return rows;
         };
-        RecordType type{std::move(inFileName), std::move(inTable), nullptr, nullptr, "", "", ""};
+        RecordType type{std::move(inFileName), std::move(inTable), nullptr, nullptr, nullptr, "", "", ""};
         type.TableDeclaration = inRow(Packet{}, 0).TableDeclaration(type.Table);
         type.ReadFromDataFolder = [rowsOf,
                                    fileName = type.FileName]() -> std::optional<std::vector<ResearchRow>>
@@ -59,6 +62,8 @@ struct RecordType
         };
         type.RowsFromText = [rowsOf](const std::string& inText)
         { return rowsOf(JSONUtils::FromJSON<Packet>(inText).value_or(std::vector<Packet>{})); };
+        type.RowFromRecordText = [inRow](const std::string& inRecordText, size_t inPosition)
+        { return inRow(JSONUtils::RecordFromJSON<Packet>(inRecordText), inPosition); };
         return type;
     }
 };

@@ -121,10 +121,88 @@ TEST_F(ServiceSendDataTest, TheUploadCommandSendsThroughTheServiceAndReportsItsR
         RunUploadCommand({"--data-dir", Folder(), "--db-config", WriteServiceSettingsFile()}, output, errors),
         0)
         << errors.str();
-    // The time taken follows; the service tells no count of rows already there.
-    EXPECT_TRUE(output.str().starts_with("Data sent successfully\n  in ")) << output.str();
+    // The counts, as the service answered them, then the time taken.
+    EXPECT_TRUE(output.str().starts_with("Data sent successfully\n  2 memory list answers sent (0 were"))
+        << output.str();
     EXPECT_EQ(RowCount("WordMemoryData"), 2u);
     EXPECT_EQ(RowCount("CardMatchingData"), 1u);
+}
+
+TEST_F(ServiceSendDataTest, TheUploadCommandTellsWhatTheServiceStoredAndWhatWasThereWithADryRunWritingNothing)
+{
+    StartService();
+    WriteSoundRecords();
+    struct Step
+    {
+        bool DryRun;
+        std::string Output; // up to the time taken
+        size_t MemoryListRows;
+    };
+    const std::vector<Step> steps = {
+        {true,
+         "Dry run: nothing was written\n"
+         "  2 memory list answers to send (0 are already on the server and would be replaced)\n"
+         "  1 matching board to send (0 are already on the server and would be replaced)\n",
+         0},
+        {false,
+         "Data sent successfully\n"
+         "  2 memory list answers sent (0 were already on the server and were replaced)\n"
+         "  1 matching board sent (0 were already on the server and were replaced)\n",
+         2},
+        {true,
+         "Dry run: nothing was written\n"
+         "  2 memory list answers to send (2 are already on the server and would be replaced)\n"
+         "  1 matching board to send (1 is already on the server and would be replaced)\n",
+         2},
+        {false,
+         "Data sent successfully\n"
+         "  2 memory list answers sent (2 were already on the server and were replaced)\n"
+         "  1 matching board sent (1 was already on the server and was replaced)\n",
+         2},
+    };
+
+    for (const Step& step : steps)
+    {
+        std::vector<std::string> arguments = {"--data-dir", Folder(), "--db-config",
+                                              WriteServiceSettingsFile()};
+        if (step.DryRun)
+        {
+            arguments.push_back("--dry-run");
+        }
+        std::ostringstream output;
+        std::ostringstream errors;
+        ASSERT_EQ(RunUploadCommand(arguments, output, errors), 0) << errors.str();
+        EXPECT_EQ(output.str().substr(0, output.str().find("  in ")), step.Output);
+        EXPECT_EQ(RowCount("WordMemoryData"), step.MemoryListRows);
+        EXPECT_EQ(RowCount("CardMatchingData"), step.MemoryListRows / 2);
+    }
+}
+
+TEST_F(ServiceSendDataTest, ADryRunThatTheServiceCannotDoSaysSoAndWritesNothing)
+{
+    // A service from before dry runs knows only the upload's path.
+    httplib::Server older;
+    older.Post(UploadService::UPLOAD_PATH, [](const httplib::Request&, httplib::Response& outResponse)
+               { outResponse.set_content(R"({"Stored": {"WordMemoryData": 2}})", "application/json"); });
+    const int port = older.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { older.listen_after_bind(); });
+    while (!older.is_running())
+    {
+        std::this_thread::yield();
+    }
+    WriteSoundRecords();
+    const std::string settings = WriteServiceSettingsFileFor("http://127.0.0.1:" + std::to_string(port));
+    std::ostringstream output;
+    std::ostringstream errors;
+
+    const int code =
+        RunUploadCommand({"--data-dir", Folder(), "--db-config", settings, "--dry-run"}, output, errors);
+    older.stop();
+    serving.join();
+
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(errors.str().find("offers no dry run"), std::string::npos) << errors.str();
+    EXPECT_EQ(output.str(), "");
 }
 
 TEST_F(ServiceTransportTest, SpeaksHttpsAndRefusesACertificateItDoesNotTrust)
