@@ -2,12 +2,14 @@
 // the next start, `solvenne upload`, and the desktop transport over HTTPS with a certificate made here.
 #include "ChildProcess.h"
 #include "UploadServiceFixture.h"
+#include "UploadServiceProcess.h"
 #include "tests/game/sharing/ShareDataButtonFixture.h"
 #include "tools/research/UploadCommand.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <thread>
 
@@ -101,6 +103,47 @@ TEST_F(ServiceSendDataTest, AnUploadTheServiceCannotStoreIsRetriedAtTheNextStart
     EXPECT_EQ(std::count(messages.begin(), messages.end(), Message("DataSent")), 0) << "the retry is silent";
     EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), 0);
     EXPECT_EQ(RowCount("WordMemoryData"), 2u);
+    EXPECT_EQ(RowCount("CardMatchingData"), 1u);
+}
+
+TEST_F(ServiceSendDataTest, AnUploadWhoseAnswerNeverCameIsRetriedAtTheNextStartAndStoresEveryRowOnce)
+{
+    WriteSoundRecords();
+    {
+        UploadServiceProcess stalling(STALLING_UPLOADSERVICE_BINARY, _options, _database->Folder());
+        MakeButton(WriteServiceSettingsFileFor("http://127.0.0.1:" + std::to_string(stalling.Port())));
+        Click(_button);
+        ClickConfirm();
+        // The limit only bounds a failing test: the records are stored, then the answer is held back.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (stalling.LogText().find("held back") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+        {
+            Frame();
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(RowCount("WordMemoryData"), 2u) << stalling.LogText();
+        EXPECT_TRUE(_share->IsSharing());
+        // Stopped before it answers.
+        stalling.Stop();
+        FinishServiceUpload();
+    }
+    EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{Message("DataFailed")});
+    EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), 1);
+
+    // The next start finds the service back.
+    StartService();
+    TheScene().Destroy(&_button->GetGameObject());
+    Frame();
+    MakeButton(WriteServiceSettingsFile(), true);
+    EXPECT_TRUE(_share->IsSharing());
+    FinishServiceUpload();
+
+    EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), 0);
+    const std::vector<DbRow> rows = TableRows(*_database, "WordMemoryData");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][3], "apple, river, stone");
+    EXPECT_EQ(rows[1][3], "pear, river, stone");
     EXPECT_EQ(RowCount("CardMatchingData"), 1u);
 }
 
