@@ -22,15 +22,15 @@ struct RecordType
     std::function<std::optional<std::vector<ResearchRow>>()> ReadFromDataFolder;
     // The rows of the records in a record file's text. Throws JSONShapeError when it is not a list of them.
     std::function<std::vector<ResearchRow>(const std::string& inText)> RowsFromText;
-    // The row of one record, given as the JSON text of one of its file's "Items", at that position. Throws
-    // JSONShapeError naming the member that does not fit; the upload service reads records one by one so.
-    std::function<ResearchRow(const std::string& inRecordText, size_t inPosition)> RowFromRecordText;
     // The table as the research database stand-in takes it (ResearchRow::TableDeclaration).
     std::string TableDeclaration;
     // What one record and several are called in a researcher's output ("memory list answer"); a type that
     // names none is counted as records of its table.
     std::string RecordName;
     std::string RecordsName;
+    // The row of one record, given as the JSON text of one of its file's "Items", at that position. Throws
+    // JSONShapeError naming the member that does not fit; the upload service reads records one by one so.
+    std::function<ResearchRow(const std::string& inRecordText, size_t inPosition)> RowFromRecordText;
 
     // The type of the records of class Packet, read and written by the game's JSON code; inRow makes the row
     // of the record at a position of its file.
@@ -48,7 +48,7 @@ struct RecordType
             }
             return rows;
         };
-        RecordType type{std::move(inFileName), std::move(inTable), nullptr, nullptr, nullptr, "", "", ""};
+        RecordType type{std::move(inFileName), std::move(inTable), nullptr, nullptr, "", "", "", nullptr};
         type.TableDeclaration = inRow(Packet{}, 0).TableDeclaration(type.Table);
         type.ReadFromDataFolder = [rowsOf,
                                    fileName = type.FileName]() -> std::optional<std::vector<ResearchRow>>
