@@ -39,6 +39,13 @@ void Step(int inFrames)
     }
 }
 
+// One frame, drawn through to the renderer's end.
+void MeasuredFrame(Renderer& ioRenderer)
+{
+    HeadlessDriver::Step(FRAME);
+    SDL_RenderFlush(ioRenderer.Handle());
+}
+
 // The longest words the game shows: twenty Tamil words of two lists.
 std::vector<std::string> LongWords()
 {
@@ -103,8 +110,7 @@ void BM_MemoryListAnswerFrame(benchmark::State& ioState)
             option->GetGameObject().GetComponent<Button>()->OnClick.Invoke();
         }
         ++frame;
-        HeadlessDriver::Step(FRAME);
-        SDL_RenderFlush(renderer->Handle());
+        MeasuredFrame(*renderer);
     }
     Engine::Shutdown();
 }
@@ -170,8 +176,7 @@ void BM_MemoryListAnswerFrameOldNew(benchmark::State& ioState)
             }
         }
         ++frame;
-        HeadlessDriver::Step(FRAME);
-        SDL_RenderFlush(renderer->Handle());
+        MeasuredFrame(*renderer);
     }
     Engine::Shutdown();
 }
