@@ -137,8 +137,6 @@ std::unique_ptr<Renderer> OpenScreen(const AppOptions& inOptions)
     {
         throw RunError(std::string("no screen to draw on: ") + SDL_GetError());
     }
-    // The screens are still placed for the reference's shape alone.
-    renderer->SetTallestAspect(Renderer::DEFAULT_REFERENCE_SIZE.y / Renderer::DEFAULT_REFERENCE_SIZE.x);
     if (inOptions.Headless)
     {
         Application::SetHeadlessScreen(inOptions.Width, inOptions.Height);
