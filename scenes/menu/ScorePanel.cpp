@@ -50,7 +50,7 @@ constexpr float CARD_PADDING = 56.0f;
 constexpr float INNER_WIDTH = MenuLayout::CARD_WIDTH - 2.0f * CARD_PADDING;
 constexpr float STATS_TOP = 150.0f;
 constexpr float STAT_VALUE_HEIGHT = 90.0f;
-constexpr float STAT_CAPTION_HEIGHT = 80.0f;
+constexpr float STAT_CAPTION_HEIGHT = 88.0f;
 constexpr float BUTTON_GAP = 32.0f;
 constexpr float BUTTON_TOP = CARD_HEIGHT - CARD_PADDING - UIStyle::BUTTON_HEIGHT;
 
