@@ -107,3 +107,20 @@ test('turned to landscape the canvas is a phone-shaped column, and back in portr
   const shot = decodePng(await page.page.screenshot());
   assert.deepEqual(darkEdges(shot), { top: false, bottom: false, left: false, right: false });
 });
+
+test('the insets the browser reports for a notch and a home bar keep the controls clear of them', async () => {
+  const before = await page.locate('Next');
+  assert.ok(!before.error, before.error);
+  const cdp = await page.context.newCDPSession(page.page);
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 40, bottom: 20 } });
+  await page.page.evaluate(() => window.dispatchEvent(new Event('resize')));
+  await settle();
+  // In the canvas's pixels: 2.5 to a CSS pixel.
+  assert.deepEqual(await page.page.evaluate(() => Module.safeAreaInsets), { top: 100, bottom: 50 });
+  const after = await page.locate('Next');
+  assert.ok(Math.abs(after.y - (before.y - 20)) <= 1.5, `"Next" from ${before.y} to ${after.y}`);
+  const shot = decodePng(await page.page.screenshot());
+  assert.deepEqual(darkEdges(shot), { top: false, bottom: false, left: false, right: false },
+    'the header and the background still reach the edges');
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+});
