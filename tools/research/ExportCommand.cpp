@@ -31,9 +31,9 @@ class TableFiller
 public:
     explicit TableFiller(ResearchTables& ioTables) : _tables(ioTables) {}
 
-    template <class Packet> void Add(const Packet& inRecord)
+    template <class Packet> void Add(const Packet& inRecord, bool inConsistent)
     {
-        _inconsistent += RecordChecker::Problems(inRecord).empty() ? 0 : 1;
+        _inconsistent += inConsistent ? 0 : 1;
         if (const std::optional<int> number = _numbering.Next(inRecord))
         {
             _tables.Add(inRecord, *number);
@@ -72,8 +72,11 @@ bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioFille
     for (const std::string& path : inPaths)
     {
         RecordStream stream(path);
+        // The records are checked on the threads that parse them.
         if (!stream.Damage().empty() ||
-            !stream.ForEach<Packet>([&](const Packet& inRecord) { ioFiller.Add(inRecord); }))
+            !stream.ForEach<Packet>(
+                [](const Packet& inRecord) { return RecordChecker::Problems(inRecord).empty(); },
+                [&](const Packet& inRecord, bool inConsistent) { ioFiller.Add(inRecord, inConsistent); }))
         {
             outError = path + " is damaged (" + stream.Damage() + "); \"solvenne check\" tells more";
             return false;
@@ -116,11 +119,11 @@ bool FillFromDatabase(const std::string& inConfig, TableFiller& ioMemoryList, Ta
     }
     for (const MemoryListPacket& record : memoryList)
     {
-        ioMemoryList.Add(record);
+        ioMemoryList.Add(record, RecordChecker::Problems(record).empty());
     }
     for (const MatchingPacket& record : matching)
     {
-        ioMatching.Add(record);
+        ioMatching.Add(record, RecordChecker::Problems(record).empty());
     }
     return true;
 }
