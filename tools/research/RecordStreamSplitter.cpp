@@ -2,7 +2,11 @@
 
 #include "engine/core/JSONParser.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace
@@ -35,6 +39,32 @@ constexpr std::array<unsigned char, 256> BYTE_MEANINGS = []
     meanings[']'] = CLOSING;
     return meanings;
 }();
+
+// One mark (the high bit) for each of up to eight bytes that means something to the cut. Spaces and text make
+// up most of a file: with eight bytes tested at once, only the marked ones are looked at one by one.
+std::uint64_t MarksOf(const char* inBytes, std::size_t inCount)
+{
+    constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    constexpr std::uint64_t LOWS = 0x7F7F7F7F7F7F7F7Full;
+    if (std::endian::native == std::endian::little && inCount == 8)
+    {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, inBytes, sizeof bytes);
+        // The high bit of each byte that is zero.
+        const auto zeros = [](std::uint64_t inValue)
+        { return ~(((inValue & LOWS) + LOWS) | inValue | LOWS); };
+        // A bracket with 0x20 added is "{" or "}", whichever kind it is.
+        const std::uint64_t lowered = bytes | (ONES * 0x20);
+        return zeros(bytes ^ (ONES * '"')) | zeros(bytes ^ (ONES * '\\')) | zeros(lowered ^ (ONES * '{')) |
+               zeros(lowered ^ (ONES * '}'));
+    }
+    std::uint64_t marks = 0;
+    for (std::size_t i = 0; i < inCount; ++i)
+    {
+        marks |= BYTE_MEANINGS[static_cast<unsigned char>(inBytes[i])] != PLAIN ? 0x80ull << (8 * i) : 0;
+    }
+    return marks;
+}
 } // namespace
 
 RecordStreamSplitter::RecordStreamSplitter(const std::string& inPath)
@@ -74,28 +104,23 @@ std::string_view RecordStreamSplitter::FirstItem() const
 
 bool RecordStreamSplitter::Next(Batch& outBatch)
 {
-    outBatch.Text.clear();
     outBatch.Items.clear();
-    const auto add = [&](const Span& inItem)
-    {
-        outBatch.Items.push_back({outBatch.Text.size(), inItem.Size});
-        outBatch.Text.append(_buffer, inItem.Begin, inItem.Size);
-    };
     if (_first)
     {
-        add(*_first);
+        outBatch.Items.push_back(*_first);
         _first.reset();
     }
-    while (outBatch.Text.size() < BLOCK)
+    // The whole items of what was read; more is read only when none is whole.
+    for (;;)
     {
         Span item;
         const eStep step = Advance(item);
         if (step == eStep::Item)
         {
-            add(item);
+            outBatch.Items.push_back(item);
             continue;
         }
-        if (step == eStep::Stop)
+        if (step == eStep::Stop || !outBatch.Items.empty())
         {
             break;
         }
@@ -110,6 +135,13 @@ bool RecordStreamSplitter::Next(Batch& outBatch)
     {
         return false;
     }
+    // The batch takes the text as it was read, and the part of an item after its last stays to be read on.
+    const std::size_t handed = _place == ePlace::InItem ? _itemBegin : _at;
+    outBatch.Text = std::move(_buffer);
+    _buffer.assign(outBatch.Text, handed);
+    _at -= handed;
+    _itemBegin -= std::min(_itemBegin, handed);
+    outBatch.Text.resize(handed);
     outBatch.Text.append(JSONParser::PADDING, ' ');
     return true;
 }
@@ -120,16 +152,13 @@ bool RecordStreamSplitter::ReadMore()
     {
         return false;
     }
-    // What was handed out, or passed over, is not needed again.
-    std::size_t kept = _place == ePlace::InItem ? _itemBegin : _at;
-    if (_first)
-    {
-        kept = std::min(kept, _first->Begin);
-        _first->Begin -= kept;
-    }
-    _buffer.erase(0, kept);
-    _at -= kept;
-    _itemBegin -= std::min(_itemBegin, kept);
+    // What was passed over is not needed again.
+    const std::size_t passed = _place == ePlace::InItem ? _itemBegin : _at;
+    _buffer.erase(0, passed);
+    _at -= passed;
+    _itemBegin -= std::min(_itemBegin, passed);
+    // Room for the padding too, which the text gets when a batch takes it.
+    _buffer.reserve(_buffer.size() + BLOCK + JSONParser::PADDING);
     _atEndOfFile = _reader->ReadInto(_buffer, BLOCK) == 0;
     return !_atEndOfFile;
 }
@@ -242,44 +271,59 @@ RecordStreamSplitter::eStep RecordStreamSplitter::Advance(Span& outItem)
         {
             const char* text = _buffer.data();
             const std::size_t size = _buffer.size();
-            for (std::size_t i = _at; i < size; ++i)
+            // Whether a backslash at the end of the last eight bytes escaped the first of these.
+            bool escapedFirst = false;
+            for (std::size_t start = _at; start < size; start += 8)
             {
-                const unsigned char meaning = BYTE_MEANINGS[static_cast<unsigned char>(text[i])];
-                if (meaning == PLAIN)
+                const std::size_t count = std::min<std::size_t>(8, size - start);
+                std::uint64_t marks =
+                    MarksOf(text + start, count) & (escapedFirst ? ~std::uint64_t{0x80} : ~0ull);
+                escapedFirst = false;
+                while (marks != 0)
                 {
-                    continue;
-                }
-                if (_inString)
-                {
-                    if (meaning == QUOTE)
+                    const std::size_t offset = static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+                    const std::size_t at = start + offset;
+                    marks &= marks - 1;
+                    const unsigned char meaning = BYTE_MEANINGS[static_cast<unsigned char>(text[at])];
+                    if (_inString)
                     {
-                        _inString = false;
-                    }
-                    else if (meaning == BACKSLASH)
-                    {
-                        // The escaped character follows; it may be in the next block.
-                        if (i + 1 == size)
+                        if (meaning == QUOTE)
                         {
-                            _at = i;
-                            return eStep::NeedMore;
+                            _inString = false;
                         }
-                        ++i;
+                        else if (meaning == BACKSLASH)
+                        {
+                            // The escaped character follows; it may be in the next block.
+                            if (at + 1 == size)
+                            {
+                                _at = at;
+                                return eStep::NeedMore;
+                            }
+                            if (offset + 1 < count)
+                            {
+                                marks &= ~(0x80ull << (8 * (offset + 1)));
+                            }
+                            else
+                            {
+                                escapedFirst = true;
+                            }
+                        }
                     }
-                }
-                else if (meaning == QUOTE)
-                {
-                    _inString = true;
-                }
-                else if (meaning == OPENING)
-                {
-                    ++_depth;
-                }
-                else if (meaning == CLOSING && --_depth == 0)
-                {
-                    outItem = {_itemBegin, i + 1 - _itemBegin};
-                    _at = i + 1;
-                    _place = ePlace::AfterItem;
-                    return eStep::Item;
+                    else if (meaning == QUOTE)
+                    {
+                        _inString = true;
+                    }
+                    else if (meaning == OPENING)
+                    {
+                        ++_depth;
+                    }
+                    else if (meaning == CLOSING && --_depth == 0)
+                    {
+                        outItem = {_itemBegin, at + 1 - _itemBegin};
+                        _at = at + 1;
+                        _place = ePlace::AfterItem;
+                        return eStep::Item;
+                    }
                 }
             }
             _at = size;

@@ -27,7 +27,7 @@ public:
 
     struct Batch
     {
-        // The items' text, followed by JSONParser::PADDING bytes of spaces.
+        // The text read, with the items in it, and JSONParser::PADDING bytes of spaces after the last.
         std::string Text;
         std::vector<Span> Items;
 
@@ -37,7 +37,7 @@ public:
         }
     };
 
-    // A batch holds the whole items found in about this many bytes.
+    // The file is read this many bytes at a time; a batch holds the whole items of one such part.
     static constexpr std::size_t BLOCK = std::size_t{1} << 20;
 
     // Reads up to the end of the first record. Throws std::runtime_error when the file is missing, cannot
@@ -83,7 +83,7 @@ private:
 
     std::unique_ptr<FolderLock> _lock;
     std::optional<TextFileReader> _reader;
-    // Read but not yet handed out, from _kept on; _at is where the cut stands.
+    // What was read and not yet handed out; _at is where the cut stands.
     std::string _buffer;
     std::size_t _at = 0;
     bool _atEndOfFile = false;
