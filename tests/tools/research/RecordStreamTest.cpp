@@ -33,6 +33,16 @@ std::string Many(const std::vector<MemoryListPacket>& inAnswers, size_t inCount,
     }
     return JSONUtils::ToJSON(many, inPretty);
 }
+
+// Answers whose ID holds an escaped quote with its backslash at byte inAt of the file's text.
+std::string EscapeAt(const std::vector<MemoryListPacket>& inAnswers, size_t inAt)
+{
+    std::vector<MemoryListPacket> answers = inAnswers;
+    answers[0].ParticipantID = "\"";
+    const size_t at = JSONUtils::ToJSON(answers, true).find("\\\"");
+    answers[0].ParticipantID = std::string(inAt - at, 'p') + "\"";
+    return JSONUtils::ToJSON(answers, true);
+}
 } // namespace
 
 class RecordStreamTest : public PilotFixture
@@ -77,6 +87,9 @@ TEST_F(RecordStreamTest, TheRecordsAreThoseOfAWholeReadingInAnyLayout)
         {"over many blocks", Many(answers, 3000, true)},
         {"over many blocks on one line", Many(answers, 3000, false)},
         {"a record longer than a block", JSONUtils::ToJSON(huge, true)},
+        {"an escape at the end of a block", EscapeAt(answers, RecordStreamSplitter::BLOCK - 1)},
+        // The cut reads eight bytes at a time from the first record's start, byte 24.
+        {"an escape at the end of eight bytes", EscapeAt(answers, 24 + 8 * 126 - 1)},
         {"with a member after the list", pretty.substr(0, pretty.rfind('}')) + ", \"Note\": [1]}"},
     };
     for (const auto& [name, text] : cases)
