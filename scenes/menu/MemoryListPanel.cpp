@@ -6,10 +6,10 @@
 #include "MenuPanelFrame.h"
 #include "OldNewTestStage.h"
 #include "SessionCompleteStage.h"
-#include "TaskPlace.h"
 #include "TaskTopBar.h"
 
 #include "scenes/templates/FadingPanel.h"
+#include "scenes/templates/ScreenPlacement.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/anim/Animator.h"
@@ -107,7 +107,8 @@ WordStage BuildWordStage(GameObject& ioRoot)
     GameObject& stage = panel->GetGameObject();
     Image* card = UIBuilder::CreateImage(stage, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    TaskPlace::Top(card->GetGameObject(), MenuLayout::MARGIN, 420.0f, MenuLayout::CARD_WIDTH, 560.0f);
+    ScreenPlacement::Middle(card->GetGameObject(), MenuLayout::MARGIN, 420.0f, MenuLayout::CARD_WIDTH, 560.0f,
+                            MenuLayout::TASK_HEIGHT);
     GameObject* words = UIBuilder::CreateElement(card->GetGameObject(), "Words");
     words->GetComponent<RectTransform>()->Stretch(MenuLayout::INSET, 60.0f, MenuLayout::INSET, 140.0f);
 
@@ -119,8 +120,9 @@ WordStage BuildWordStage(GameObject& ioRoot)
     listProgress->Style.Bold = true;
     listProgress->ShrinkToFit = true;
     listProgress->MinimumSize = UIStyle::FONT_BODY * UIStyle::SMALLEST_TEXT_SHARE;
-    TaskPlace::Top(listProgress->GetGameObject(), MenuLayout::MARGIN, 1010.0f, MenuLayout::CARD_WIDTH,
-                   100.0f);
+    // It follows the card, which keeps the middle of a tall screen.
+    ScreenPlacement::Middle(listProgress->GetGameObject(), MenuLayout::MARGIN, 1010.0f,
+                            MenuLayout::CARD_WIDTH, 100.0f, MenuLayout::TASK_HEIGHT);
     return {panel, words, DisplayBuilder::AttachTimer(*timerBar),
             TemplateText::AddDisplay(*listProgress, "MemoryList_ListProgress")};
 }
@@ -141,19 +143,19 @@ struct AnswerStage
 GameObject* Legend(GameObject& ioStage)
 {
     GameObject* legend = UIBuilder::CreateElement(ioStage, "Legend");
-    TaskPlace::Top(*legend, MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, INSTRUCTION_HEIGHT);
+    ScreenPlacement::Top(*legend, MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH, INSTRUCTION_HEIGHT);
     const float width = MenuLayout::CARD_WIDTH / 2.0f;
     const float height = INSTRUCTION_HEIGHT / 2.0f;
     for (int i = 0; i < OptionHighlighter::ANSWER_COUNT; ++i)
     {
         const AnswerKind& kind = ANSWER_KINDS[i];
         GameObject* item = UIBuilder::CreateElement(*legend, std::string("Item") + std::to_string(i + 1));
-        TaskPlace::Top(*item, (i % 2) * width, (i / 2) * height, width, height);
+        ScreenPlacement::Top(*item, (i % 2) * width, (i / 2) * height, width, height);
         TextLabel* symbol = UIBuilder::CreateLabel(*item, "Symbol", kind.Symbol, UIStyle::FONT_BODY,
                                                    eTextAlign::Center, kind.BorderColor);
         symbol->Style.Bold = true;
         symbol->Style.VerticalAlign = eTextVerticalAlign::Middle;
-        TaskPlace::Top(symbol->GetGameObject(), 0.0f, 0.0f, 60.0f, height);
+        ScreenPlacement::Top(symbol->GetGameObject(), 0.0f, 0.0f, 60.0f, height);
         TextLabel* text = UIBuilder::CreateLabel(*item, "Text", "", UIStyle::FONT_SMALL, eTextAlign::Left,
                                                  UIStyle::TEXT);
         text->Style.Wrap = true;
@@ -161,7 +163,7 @@ GameObject* Legend(GameObject& ioStage)
         text->Style.LineSpacing = 0.95f;
         text->ShrinkToFit = true;
         text->MinimumSize = UIStyle::FONT_SMALL * UIStyle::SMALLEST_TEXT_SHARE;
-        TaskPlace::Top(text->GetGameObject(), 64.0f, 0.0f, width - 72.0f, height);
+        ScreenPlacement::Top(text->GetGameObject(), 64.0f, 0.0f, width - 72.0f, height);
         TemplateText::AddDisplay(*text, kind.LegendTextId);
     }
     legend->SetActive(false);
@@ -178,16 +180,17 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
     instruction->Style.VerticalAlign = eTextVerticalAlign::Middle;
     instruction->ShrinkToFit = true;
     instruction->MinimumSize = UIStyle::FONT_SMALL * 0.75f;
-    TaskPlace::Top(instruction->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
-                   INSTRUCTION_HEIGHT);
+    ScreenPlacement::Top(instruction->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
+                         INSTRUCTION_HEIGHT);
     TemplateText::AddDisplay(*instruction, "MemoryList_Instruction");
     GameObject* legend = Legend(stage);
 
     ScrollView* scroll = UIBuilder::CreateScrollView(stage, "Options", UIStyle::SURFACE);
     Image* background = scroll->GetGameObject().GetComponent<Image>();
     background->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    TaskPlace::Top(scroll->GetGameObject(), MenuLayout::MARGIN, OPTIONS_TOP, MenuLayout::CARD_WIDTH,
-                   OPTIONS_HEIGHT);
+    scroll->GetGameObject().GetComponent<RectTransform>()->Stretch(
+        MenuLayout::MARGIN, OPTIONS_TOP, MenuLayout::MARGIN,
+        MenuLayout::TASK_HEIGHT - OPTIONS_TOP - OPTIONS_HEIGHT);
     GameObject* list = UIBuilder::CreateElement(scroll->Content->GetGameObject(), "List");
     auto* grid = list->AddComponent<OptionGrid>();
     grid->ChipHeight = MemoryListPanel::OPTION_HEIGHT;
@@ -196,11 +199,12 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
 
     Stopwatch* stopwatch =
         DisplayBuilder::CreateStopwatch(stage, "Answer Time", Text("MemoryList_Seconds"), false);
-    TaskPlace::Top(stopwatch->GetGameObject(), MenuLayout::MARGIN, BOTTOM_ROW_Y + 15.0f, 400.0f, 110.0f);
+    ScreenPlacement::Bottom(stopwatch->GetGameObject(), MenuLayout::MARGIN, BOTTOM_ROW_Y + 15.0f, 400.0f,
+                            110.0f, MenuLayout::TASK_HEIGHT);
     Button* done = TemplateText::CreateButton(stage, "Done", "MemoryList_Done", UIStyle::PRIMARY,
                                               UIStyle::TEXT_ON_PRIMARY);
-    TaskPlace::Top(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f,
-                   BOTTOM_ROW_Y, 560.0f, UIStyle::BUTTON_HEIGHT);
+    ScreenPlacement::Bottom(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f,
+                            BOTTOM_ROW_Y, 560.0f, UIStyle::BUTTON_HEIGHT, MenuLayout::TASK_HEIGHT);
     return {panel, scroll, list, stopwatch, done, &instruction->GetGameObject(), legend};
 }
 
@@ -285,8 +289,8 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     frame.Title->Style.Align = eTextAlign::Center;
     frame.Title->Style.Wrap = true;
     frame.Title->Style.VerticalAlign = eTextVerticalAlign::Middle;
-    TaskPlace::Top(frame.Title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
-                   INSTRUCTION_HEIGHT);
+    ScreenPlacement::Top(frame.Title->GetGameObject(), MenuLayout::MARGIN, STAGE_TOP, MenuLayout::CARD_WIDTH,
+                         INSTRUCTION_HEIGHT);
     auto* titleAnimator = frame.Title->GetGameObject().AddComponent<Animator>();
     titleAnimator->SetController(StandardAnimations::Fade(true));
     titleAnimator->SetUpdateMode(eAnimatorUpdateMode::RealTime);

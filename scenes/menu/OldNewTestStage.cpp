@@ -1,9 +1,9 @@
 #include "OldNewTestStage.h"
 
 #include "MenuLayout.h"
-#include "TaskPlace.h"
 
 #include "scenes/templates/FadingPanel.h"
+#include "scenes/templates/ScreenPlacement.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/core/GameObject.h"
@@ -61,12 +61,12 @@ TextLabel* Caption(GameObject& ioParent, const char* inName, const char* inTextI
 GameObject& Row(GameObject& ioStage, const char* inName, const char* inPromptId)
 {
     GameObject* row = UIBuilder::CreateElement(ioStage, inName);
-    TaskPlace::Top(*row, MenuLayout::MARGIN, QUESTION_TOP, MenuLayout::CARD_WIDTH,
-                   MenuLayout::TASK_HEIGHT - QUESTION_TOP);
+    ScreenPlacement::Bottom(*row, MenuLayout::MARGIN, QUESTION_TOP, MenuLayout::CARD_WIDTH,
+                            MenuLayout::TASK_HEIGHT - QUESTION_TOP, MenuLayout::TASK_HEIGHT);
     TextLabel* prompt =
         Caption(*row, "Question", inPromptId, UIStyle::FONT_BODY, eTextAlign::Center, UIStyle::TEXT);
     prompt->Style.Bold = true;
-    TaskPlace::Top(prompt->GetGameObject(), 0.0f, 0.0f, MenuLayout::CARD_WIDTH, QUESTION_HEIGHT);
+    ScreenPlacement::Top(prompt->GetGameObject(), 0.0f, 0.0f, MenuLayout::CARD_WIDTH, QUESTION_HEIGHT);
     row->SetActive(false);
     return *row;
 }
@@ -79,8 +79,8 @@ Button* BigButton(GameObject& ioRow, const char* inName, const char* inTextId, i
         inTextId != nullptr
             ? TemplateText::CreateButton(ioRow, inName, inTextId, UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY)
             : UIBuilder::CreateButton(ioRow, inName, inName, UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
-    TaskPlace::Top(button->GetGameObject(), inColumn * (width + GAP), BUTTONS_TOP - QUESTION_TOP, width,
-                   inHeight);
+    ScreenPlacement::Top(button->GetGameObject(), inColumn * (width + GAP), BUTTONS_TOP - QUESTION_TOP, width,
+                         inHeight);
     TextLabel* label = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
     label->Style.Size = inFontSize;
     label->Style.Bold = true;
@@ -119,7 +119,7 @@ void Hints(GameObject& ioRow, const Hint& inLeft, const Hint& inRight)
             Caption(ioRow, hint.Name, hint.TextId, UIStyle::FONT_SMALL, hint.Align, UIStyle::TEXT_MUTED);
         // Both hints start under their buttons, however many lines each takes.
         label->Style.VerticalAlign = eTextVerticalAlign::Top;
-        TaskPlace::Top(label->GetGameObject(), x, top, half, CAPTION_HEIGHT);
+        ScreenPlacement::Top(label->GetGameObject(), x, top, half, CAPTION_HEIGHT);
     }
 }
 
@@ -174,13 +174,14 @@ OldNewTestStage::Parts OldNewTestStage::Build(GameObject& ioRoot, MemoryListMana
 
     TextLabel* progress = Caption(stage, "Word Progress", "MemoryList_TestProgress", UIStyle::FONT_BODY,
                                   eTextAlign::Center, UIStyle::TEXT_MUTED);
-    TaskPlace::Top(progress->GetGameObject(), MenuLayout::MARGIN, PROGRESS_TOP, MenuLayout::CARD_WIDTH,
-                   PROGRESS_HEIGHT);
+    ScreenPlacement::Top(progress->GetGameObject(), MenuLayout::MARGIN, PROGRESS_TOP, MenuLayout::CARD_WIDTH,
+                         PROGRESS_HEIGHT);
     auto* progressText = progress->GetGameObject().GetComponent<SimpleLocalizedTextDisplay>();
 
     Image* card = UIBuilder::CreateImage(stage, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    TaskPlace::Top(card->GetGameObject(), MenuLayout::MARGIN, WORD_TOP, MenuLayout::CARD_WIDTH, WORD_HEIGHT);
+    ScreenPlacement::Middle(card->GetGameObject(), MenuLayout::MARGIN, WORD_TOP, MenuLayout::CARD_WIDTH,
+                            WORD_HEIGHT, MenuLayout::TASK_HEIGHT);
     TextLabel* word =
         UIBuilder::CreateLabel(card->GetGameObject(), "Word", "", WORD_FONT, eTextAlign::Center);
     word->Style.Bold = true;

@@ -1,9 +1,9 @@
 #include "SessionCompleteStage.h"
 
 #include "MenuLayout.h"
-#include "TaskPlace.h"
 
 #include "scenes/templates/FadingPanel.h"
+#include "scenes/templates/ScreenPlacement.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/core/GameObject.h"
@@ -35,12 +35,13 @@ SessionCompleteStage::Parts SessionCompleteStage::Build(GameObject& ioRoot)
         ->Stretch();
     Image* card = UIBuilder::CreateImage(stage, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    TaskPlace::Top(card->GetGameObject(), MenuLayout::MARGIN, CARD_TOP, MenuLayout::CARD_WIDTH, CARD_HEIGHT);
+    ScreenPlacement::Middle(card->GetGameObject(), MenuLayout::MARGIN, CARD_TOP, MenuLayout::CARD_WIDTH,
+                            CARD_HEIGHT, MenuLayout::TASK_HEIGHT);
     GameObject& content = card->GetGameObject();
     const float inner = MenuLayout::CARD_WIDTH - 2.0f * PADDING;
 
     TextLabel* emoji = UIBuilder::CreateLabel(content, "Emoji", "🎉", EMOJI_SIZE);
-    TaskPlace::Top(emoji->GetGameObject(), PADDING, 70.0f, inner, 220.0f);
+    ScreenPlacement::Top(emoji->GetGameObject(), PADDING, 70.0f, inner, 220.0f);
     TextLabel* title = UIBuilder::CreateLabel(content, "Title", "", UIStyle::FONT_TITLE, eTextAlign::Center,
                                               UIStyle::PRIMARY);
     title->Style.Bold = true;
@@ -48,19 +49,19 @@ SessionCompleteStage::Parts SessionCompleteStage::Build(GameObject& ioRoot)
     title->ShrinkToFit = true;
     title->MinimumSize = UIStyle::FONT_TITLE * UIStyle::SMALLEST_TEXT_SHARE;
     title->Style.VerticalAlign = eTextVerticalAlign::Middle;
-    TaskPlace::Top(title->GetGameObject(), PADDING, 310.0f, inner, 250.0f);
+    ScreenPlacement::Top(title->GetGameObject(), PADDING, 310.0f, inner, 250.0f);
     TemplateText::AddDisplay(*title, "MemoryList_SessionCompleteTitle");
     TextLabel* text = UIBuilder::CreateLabel(content, "Text", "", UIStyle::FONT_BODY);
     text->Style.Wrap = true;
     text->ShrinkToFit = true;
     text->MinimumSize = UIStyle::FONT_BODY * UIStyle::SMALLEST_TEXT_SHARE;
     text->Style.VerticalAlign = eTextVerticalAlign::Middle;
-    TaskPlace::Top(text->GetGameObject(), PADDING, 580.0f, inner, 280.0f);
+    ScreenPlacement::Top(text->GetGameObject(), PADDING, 580.0f, inner, 280.0f);
     TemplateText::AddDisplay(*text, "MemoryList_SessionCompleteText");
 
     Button* home =
         TemplateText::CreateButton(content, "Home", "Menu_Home", UIStyle::PRIMARY, UIStyle::TEXT_ON_PRIMARY);
-    TaskPlace::Top(home->GetGameObject(), (MenuLayout::CARD_WIDTH - HOME_WIDTH) / 2.0f,
-                   CARD_HEIGHT - PADDING - UIStyle::BUTTON_HEIGHT, HOME_WIDTH, UIStyle::BUTTON_HEIGHT);
+    ScreenPlacement::Top(home->GetGameObject(), (MenuLayout::CARD_WIDTH - HOME_WIDTH) / 2.0f,
+                         CARD_HEIGHT - PADDING - UIStyle::BUTTON_HEIGHT, HOME_WIDTH, UIStyle::BUTTON_HEIGHT);
     return {panel, home};
 }

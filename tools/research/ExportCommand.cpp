@@ -25,16 +25,28 @@ namespace
 {
 constexpr const char* OUT = "--out";
 
+// What a record's own values tell, worked out before the records are taken in order.
+struct RecordFacts
+{
+    bool Consistent = true;
+    RecordNumbering::Digest Digest;
+
+    template <class Packet> static RecordFacts Of(const Packet& inRecord)
+    {
+        return {RecordChecker::Problems(inRecord).empty(), RecordNumbering::DigestOf(inRecord)};
+    }
+};
+
 // What passes through the tables of one task: each record once, numbered, and the counts the command reports.
 class TableFiller
 {
 public:
     explicit TableFiller(ResearchTables& ioTables) : _tables(ioTables) {}
 
-    template <class Packet> void Add(const Packet& inRecord)
+    template <class Packet> void Add(const Packet& inRecord, const RecordFacts& inFacts)
     {
-        _inconsistent += RecordChecker::Problems(inRecord).empty() ? 0 : 1;
-        if (const std::optional<int> number = _numbering.Next(inRecord))
+        _inconsistent += inFacts.Consistent ? 0 : 1;
+        if (const std::optional<int> number = _numbering.Next(inRecord.GUID, inFacts.Digest))
         {
             _tables.Add(inRecord, *number);
         }
@@ -72,8 +84,11 @@ bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioFille
     for (const std::string& path : inPaths)
     {
         RecordStream stream(path);
+        // The records are checked and digested on the threads that parse them.
         if (!stream.Damage().empty() ||
-            !stream.ForEach<Packet>([&](const Packet& inRecord) { ioFiller.Add(inRecord); }))
+            !stream.ForEach<Packet>(RecordFacts::Of<Packet>,
+                                    [&](const Packet& inRecord, const RecordFacts& inFacts)
+                                    { ioFiller.Add(inRecord, inFacts); }))
         {
             outError = path + " is damaged (" + stream.Damage() + "); \"solvenne check\" tells more";
             return false;
@@ -116,11 +131,11 @@ bool FillFromDatabase(const std::string& inConfig, TableFiller& ioMemoryList, Ta
     }
     for (const MemoryListPacket& record : memoryList)
     {
-        ioMemoryList.Add(record);
+        ioMemoryList.Add(record, RecordFacts::Of(record));
     }
     for (const MatchingPacket& record : matching)
     {
-        ioMatching.Add(record);
+        ioMatching.Add(record, RecordFacts::Of(record));
     }
     return true;
 }

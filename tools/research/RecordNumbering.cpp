@@ -111,10 +111,21 @@ std::vector<RecordNumbering::Numbered<Packet>> NumberAll(const std::vector<Packe
 }
 } // namespace
 
-std::optional<int> RecordNumbering::Next(const std::string& inGUID, const std::string& inKey)
+RecordNumbering::Digest RecordNumbering::DigestOf(const MemoryListPacket& inRecord)
 {
-    const Digest digest{std::hash<std::string_view>{}(inKey), Fnv1a(inKey)};
-    if (!_seen.insert(digest).second)
+    const std::string key = Key(inRecord);
+    return {std::hash<std::string_view>{}(key), Fnv1a(key)};
+}
+
+RecordNumbering::Digest RecordNumbering::DigestOf(const MatchingPacket& inRecord)
+{
+    const std::string key = Key(inRecord);
+    return {std::hash<std::string_view>{}(key), Fnv1a(key)};
+}
+
+std::optional<int> RecordNumbering::Next(const std::string& inGUID, const Digest& inDigest)
+{
+    if (!_seen.insert(inDigest).second)
     {
         return std::nullopt;
     }
@@ -123,12 +134,12 @@ std::optional<int> RecordNumbering::Next(const std::string& inGUID, const std::s
 
 std::optional<int> RecordNumbering::Next(const MemoryListPacket& inRecord)
 {
-    return Next(inRecord.GUID, Key(inRecord));
+    return Next(inRecord.GUID, DigestOf(inRecord));
 }
 
 std::optional<int> RecordNumbering::Next(const MatchingPacket& inRecord)
 {
-    return Next(inRecord.GUID, Key(inRecord));
+    return Next(inRecord.GUID, DigestOf(inRecord));
 }
 
 std::vector<RecordNumbering::Numbered<MemoryListPacket>>

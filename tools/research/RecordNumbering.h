@@ -18,6 +18,18 @@
 class RecordNumbering
 {
 public:
+    // What tells records apart. Made apart, on any thread, and handed to Next, it spares the ordered pass
+    // the work.
+    struct Digest
+    {
+        uint64_t First = 0;
+        uint64_t Second = 0;
+        bool operator==(const Digest&) const = default;
+    };
+
+    static Digest DigestOf(const MemoryListPacket& inRecord);
+    static Digest DigestOf(const MatchingPacket& inRecord);
+
     // The record's number within its installation, or none for a repeat; records of one task, in order.
     std::optional<int> Next(const MemoryListPacket& inRecord);
     std::optional<int> Next(const MatchingPacket& inRecord);
@@ -31,19 +43,14 @@ public:
     static std::vector<Numbered<MemoryListPacket>> Number(const std::vector<MemoryListPacket>& inRecords);
     static std::vector<Numbered<MatchingPacket>> Number(const std::vector<MatchingPacket>& inRecords);
 
+    // The same, for a record of inGUID's installation with the digest inDigest.
+    std::optional<int> Next(const std::string& inGUID, const Digest& inDigest);
+
 private:
-    struct Digest
-    {
-        uint64_t First = 0;
-        uint64_t Second = 0;
-        bool operator==(const Digest&) const = default;
-    };
     struct DigestHash
     {
         size_t operator()(const Digest& inDigest) const { return static_cast<size_t>(inDigest.First); }
     };
-
-    std::optional<int> Next(const std::string& inGUID, const std::string& inKey);
 
     std::unordered_set<Digest, DigestHash> _seen;
     std::unordered_map<std::string, int> _counts;
