@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemoryListItem.h"
 #include "MemoryListPick.h"
 
 #include <limits>
@@ -61,6 +62,14 @@ struct MemoryListPacket
     // The study and its version (empty and 0 in records written before).
     std::string StudyId;
     int StudyVersion = 0;
+    // "select" (the multi-select) or "old-new"; empty in records written before.
+    std::string TestMode;
+    // 1-based place of the list in its session and the session's lists (1 and 1 without sessions); none in
+    // records written before.
+    std::optional<int> ListIndex;
+    std::optional<int> ListCount;
+    // Every test word with its answer, in test order; none in records written before.
+    std::optional<std::vector<MemoryListItem>> Items;
 
     void MarkAsSent() { Sent = true; }
 
@@ -101,5 +110,9 @@ struct MemoryListPacket
         inVisit("CriticalWordPicked", inSelf.CriticalWordPicked);
         inVisit("StudyId", inSelf.StudyId);
         inVisit("StudyVersion", inSelf.StudyVersion);
+        inVisit("TestMode", inSelf.TestMode);
+        inVisit("ListIndex", inSelf.ListIndex);
+        inVisit("ListCount", inSelf.ListCount);
+        inVisit("Items", inSelf.Items);
     }
 };

@@ -19,6 +19,9 @@ public:
     static constexpr size_t SESSION_ID_MAX_LENGTH = 64;
     static constexpr size_t APP_VERSION_MAX_LENGTH = 64;
     static constexpr size_t POOL_ID_MAX_LENGTH = 128;
+    static constexpr size_t CRITICAL_WORD_MAX_LENGTH = 128;
+    static constexpr size_t STUDY_ID_MAX_LENGTH = 128;
+    static constexpr size_t TEST_MODE_MAX_LENGTH = 16;
 
     // 0 for a column without a width.
     static constexpr size_t MaxLength(std::string_view inColumn)
@@ -33,6 +36,9 @@ public:
                : inColumn == "AppVersion"    ? APP_VERSION_MAX_LENGTH
                : inColumn == "GameLanguage"  ? LANGUAGE_MAX_LENGTH
                : inColumn == "PoolId"        ? POOL_ID_MAX_LENGTH
+               : inColumn == "CriticalWord"  ? CRITICAL_WORD_MAX_LENGTH
+               : inColumn == "StudyId"       ? STUDY_ID_MAX_LENGTH
+               : inColumn == "TestMode"      ? TEST_MODE_MAX_LENGTH
                                              : 0;
     }
 };

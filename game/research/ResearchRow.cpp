@@ -79,6 +79,15 @@ ResearchRow::ResearchRow(const MemoryListPacket& inPacket, size_t inPosition) : 
     Add("ScoreDelay", &SqlParameter::Float, inPacket.ScoreDelay);
     AddText("Picks", inPacket.Picks ? JSONUtils::ListToJSON(*inPacket.Picks) : std::string());
     Add("FrameSeconds", &SqlParameter::Float, inPacket.FrameSeconds);
+    AddText("CriticalWord", inPacket.CriticalWord);
+    // Without a critical word there is nothing to pick: NULL, not "not picked".
+    AddOptional("CriticalWordPicked", &SqlParameter::Bool, eSqlType::Bit,
+                inPacket.CriticalWord.empty() ? std::nullopt
+                                              : std::optional<bool>(inPacket.CriticalWordPicked));
+    AddStudy(inPacket.StudyId, inPacket.StudyVersion);
+    AddText("TestMode", inPacket.TestMode);
+    AddOptional("ListIndex", &SqlParameter::Int, eSqlType::Int, inPacket.ListIndex);
+    AddOptional("ListCount", &SqlParameter::Int, eSqlType::Int, inPacket.ListCount);
 }
 
 ResearchRow::ResearchRow(const MatchingPacket& inPacket, size_t inPosition) : _position(inPosition)
@@ -103,6 +112,15 @@ ResearchRow::ResearchRow(const MatchingPacket& inPacket, size_t inPosition) : _p
     Add("MemorizeSeconds", &SqlParameter::Float, inPacket.MemorizeSeconds);
     Add("FrameSeconds", &SqlParameter::Float, inPacket.FrameSeconds);
     AddText("TurnPresses", TurnPressesText(inPacket.Turns));
+    AddStudy(inPacket.StudyId, inPacket.StudyVersion);
+}
+
+void ResearchRow::AddStudy(const std::string& inStudyId, int inStudyVersion)
+{
+    // A record written before studies were named holds neither.
+    AddText("StudyId", inStudyId);
+    AddOptional("StudyVersion", &SqlParameter::Int, eSqlType::Int,
+                inStudyId.empty() ? std::nullopt : std::optional<int>(inStudyVersion));
 }
 
 void ResearchRow::AddText(std::string_view inColumn, const std::string& inText)

@@ -63,6 +63,7 @@ private:
     // Ends the columns that every research table has.
     void EndFirstColumns() { _firstColumnCount = _columns.size(); }
     void AddText(std::string_view inColumn, const std::string& inText);
+    void AddStudy(const std::string& inStudyId, int inStudyVersion);
     template <class Value>
     void AddOptional(std::string_view inColumn, SqlParameter (*inMake)(std::string, Value), eSqlType inType,
                      const std::optional<Value>& inValue)

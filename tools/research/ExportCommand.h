@@ -5,8 +5,8 @@
 #include <vector>
 
 // "solvenne export [--data-dir DIR | FILE ...] [--db-config FILE] --out DIR": the records of data folders, of
-// record files or of the research database as four CSV tables in DIR, with
-// a codebook of their columns. inArguments are those after "export".
+// record files or of the research database as the tidy CSV tables of every registered task in DIR, with a
+// codebook of their columns. inArguments are those after "export".
 // Returns the exit code: 0 when the tables are written, 1 otherwise (nothing is then changed in DIR).
 class ExportCommand
 {

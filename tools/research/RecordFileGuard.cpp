@@ -13,7 +13,7 @@ bool IsRecordFile(const std::string& inPath)
     try
     {
         const RecordFile file = RecordFile::Read(inPath);
-        return file.Damage.empty() && file.Kind.has_value();
+        return file.Damage.empty() && file.Kind != nullptr;
     }
     catch (const std::runtime_error&)
     {

@@ -1,88 +1,12 @@
 #include "RecordNumbering.h"
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
+#include "RecordAnalyses.h"
+
 #include <functional>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace
 {
-// Length-prefixed, so that no text can run into the next value.
-void Append(std::string& ioKey, const std::string& inText)
-{
-    ioKey += std::to_string(inText.size());
-    ioKey += ':';
-    ioKey += inText;
-}
-
-void Append(std::string& ioKey, const std::vector<std::string>& inTexts)
-{
-    ioKey += std::to_string(inTexts.size());
-    ioKey += '[';
-    for (const std::string& text : inTexts)
-    {
-        Append(ioKey, text);
-    }
-}
-
-// Every NaN is the same missing value.
-void Append(std::string& ioKey, float inValue)
-{
-    ioKey += std::to_string(std::isnan(inValue) ? 0x7fc00000u : std::bit_cast<uint32_t>(inValue));
-    ioKey += ';';
-}
-
-void Append(std::string& ioKey, int inValue)
-{
-    ioKey += std::to_string(inValue);
-    ioKey += ';';
-}
-
-std::string Key(const MemoryListPacket& inRecord)
-{
-    std::string key;
-    for (const std::string* text : {&inRecord.GUID, &inRecord.ParticipantID, &inRecord.Language})
-    {
-        Append(key, *text);
-    }
-    for (const std::vector<std::string>* words :
-         {&inRecord.WordPool, &inRecord.WordsShown, &inRecord.SelectedWords, &inRecord.FalseMemoryWords})
-    {
-        Append(key, *words);
-    }
-    for (float value : {inRecord.Accuracy, inRecord.ResponseTime, inRecord.AverageAccuracy,
-                        inRecord.AverageResponseTime, inRecord.WordDisplayRate})
-    {
-        Append(key, value);
-    }
-    Append(key, inRecord.Cheats ? 1 : 0);
-    return key;
-}
-
-std::string Key(const MatchingPacket& inRecord)
-{
-    std::string key;
-    for (const std::string* text :
-         {&inRecord.GUID, &inRecord.ParticipantID, &inRecord.Language, &inRecord.GridSize, &inRecord.Theme})
-    {
-        Append(key, *text);
-    }
-    Append(key, inRecord.TimeSpent);
-    Append(key, inRecord.Accuracy);
-    Append(key, inRecord.NumOfTurns);
-    Append(key, inRecord.NumOfCardsToMatch);
-    for (const MatchingTurn& turn : inRecord.Turns)
-    {
-        Append(key, turn.Selection);
-        Append(key, turn.Match ? 1 : 0);
-        Append(key, turn.Timing);
-    }
-    return key;
-}
-
 // The second half of a record's digest: FNV-1a, unlike the standard library's hash that makes the first.
 uint64_t Fnv1a(std::string_view inKey)
 {
@@ -93,52 +17,32 @@ uint64_t Fnv1a(std::string_view inKey)
     }
     return hash;
 }
-
-template <class Packet>
-std::vector<RecordNumbering::Numbered<Packet>> NumberAll(const std::vector<Packet>& inRecords)
-{
-    std::vector<RecordNumbering::Numbered<Packet>> numbered;
-    numbered.reserve(inRecords.size());
-    RecordNumbering numbering;
-    for (const Packet& record : inRecords)
-    {
-        if (const std::optional<int> number = numbering.Next(record))
-        {
-            numbered.push_back({&record, *number});
-        }
-    }
-    return numbered;
-}
 } // namespace
 
-std::optional<int> RecordNumbering::Next(const std::string& inGUID, const std::string& inKey)
+std::optional<int> RecordNumbering::Next(const RecordRef& inRecord)
 {
-    const Digest digest{std::hash<std::string_view>{}(inKey), Fnv1a(inKey)};
+    const std::string key = inRecord.Analysis->Key(inRecord.Record);
+    const Digest digest{std::hash<std::string_view>{}(key), Fnv1a(key)};
     if (!_seen.insert(digest).second)
     {
         return std::nullopt;
     }
-    return ++_counts[inGUID];
+    return ++_counts[inRecord.Analysis->FactsOf(inRecord.Record).GUID];
 }
 
-std::optional<int> RecordNumbering::Next(const MemoryListPacket& inRecord)
+std::vector<RecordNumbering::Numbered> RecordNumbering::Number(const RecordAnalysis& inAnalysis,
+                                                               const RecordSet& inRecords)
 {
-    return Next(inRecord.GUID, Key(inRecord));
-}
-
-std::optional<int> RecordNumbering::Next(const MatchingPacket& inRecord)
-{
-    return Next(inRecord.GUID, Key(inRecord));
-}
-
-std::vector<RecordNumbering::Numbered<MemoryListPacket>>
-RecordNumbering::Number(const std::vector<MemoryListPacket>& inRecords)
-{
-    return NumberAll(inRecords);
-}
-
-std::vector<RecordNumbering::Numbered<MatchingPacket>>
-RecordNumbering::Number(const std::vector<MatchingPacket>& inRecords)
-{
-    return NumberAll(inRecords);
+    std::vector<Numbered> numbered;
+    numbered.reserve(inRecords.Size());
+    RecordNumbering numbering;
+    for (size_t i = 0; i < inRecords.Size(); ++i)
+    {
+        const RecordRef record = inAnalysis.Ref(inRecords.At(i));
+        if (const std::optional<int> number = numbering.Next(record))
+        {
+            numbered.push_back({record, *number});
+        }
+    }
+    return numbered;
 }

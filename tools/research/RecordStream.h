@@ -23,7 +23,7 @@ public:
     explicit RecordStream(const std::string& inPath);
 
     const std::string& Path() const { return _path; }
-    std::optional<eRecordKind> Kind() const { return _kind; }
+    const RecordAnalysis* Kind() const { return _kind; }
     // Why the file is not a list of records; empty for a sound one.
     const std::string& Damage() const { return _damage; }
     // The file read whole, when it had to be (damaged, or not of the game's form); null otherwise.
@@ -36,7 +36,7 @@ public:
     {
         if (_whole)
         {
-            for (const Packet& record : RecordsOf<Packet>(*_whole))
+            for (const Packet& record : _whole->Records.Of<Packet>())
             {
                 inVisit(record);
             }
@@ -72,18 +72,6 @@ public:
 private:
     static constexpr size_t CHUNK = 1024;
 
-    template <class Packet> static const std::vector<Packet>& RecordsOf(const RecordFile& inFile)
-    {
-        if constexpr (std::is_same_v<Packet, MemoryListPacket>)
-        {
-            return inFile.MemoryList;
-        }
-        else
-        {
-            return inFile.Matching;
-        }
-    }
-
     // Parses the items from inStart into outRecords, on a few threads.
     template <class Packet> bool Parse(size_t inStart, std::vector<Packet>& outRecords)
     {
@@ -114,7 +102,7 @@ private:
 
     std::string _path;
     std::string _text;
-    std::optional<eRecordKind> _kind;
+    const RecordAnalysis* _kind = nullptr;
     std::vector<std::string_view> _items;
     std::string _damage;
     std::optional<RecordFile> _whole;

@@ -92,7 +92,10 @@ std::vector<SchemaTable>& ServedTables()
           Text("GameLanguage", 32), Text("PoolId", 128), Of("FirstWordDelay", eColumnType::Real),
           Of("PercentageOfCorrectWords", eColumnType::Real), Of("ShuffleWords", eColumnType::Bit),
           Of("WordCount", eColumnType::Int), Of("ScoreDelay", eColumnType::Real), LongText("Picks"),
-          Of("FrameSeconds", eColumnType::Real)},
+          Of("FrameSeconds", eColumnType::Real), Text("CriticalWord", 128),
+          Of("CriticalWordPicked", eColumnType::Bit), Text("StudyId", 128),
+          Of("StudyVersion", eColumnType::Int), Text("TestMode", 16), Of("ListIndex", eColumnType::Int),
+          Of("ListCount", eColumnType::Int)},
          13},
         {"CardMatchingData",
          {Text("GUID", 64), Text("ParticipantID", 256), Text("Language", 32), Text("GridSize", 32),
@@ -101,8 +104,9 @@ std::vector<SchemaTable>& ServedTables()
           LongText("Turns"),
           // Added later.
           Text("RecordedAt", 32), Text("SessionId", 64), Text("AppVersion", 64), Of("Seed", eColumnType::Int),
-          LongText("Layout"), Of("MemorizeSkipped", eColumnType::Bit), Of("MemorizeSeconds", eColumnType::Real),
-          Of("FrameSeconds", eColumnType::Real), LongText("TurnPresses")},
+          LongText("Layout"), Of("MemorizeSkipped", eColumnType::Bit),
+          Of("MemorizeSeconds", eColumnType::Real), Of("FrameSeconds", eColumnType::Real),
+          LongText("TurnPresses"), Text("StudyId", 128), Of("StudyVersion", eColumnType::Int)},
          10},
     };
     return tables;

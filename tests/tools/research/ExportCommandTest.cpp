@@ -17,7 +17,8 @@
 namespace
 {
 const char* const TABLES[] = {"memory_list_answers.csv", "memory_list_words.csv", "matching_boards.csv",
-                              "matching_turns.csv",      "memory_list_picks.csv", "matching_layout.csv"};
+                              "matching_turns.csv",      "memory_list_picks.csv", "matching_layout.csv",
+                              "memory_list_items.csv"};
 } // namespace
 
 class ExportCommandTest : public PilotFixture
@@ -61,16 +62,20 @@ TEST_F(ExportCommandTest, RecordFilesBecomeTidyTables)
     EXPECT_EQ(_output.str(), "memory_list_answers.csv: 3 rows\nmemory_list_words.csv: 20 rows\n"
                              "matching_boards.csv: 2 rows\nmatching_turns.csv: 7 rows\n"
                              "memory_list_picks.csv: 0 rows\nmatching_layout.csv: 0 rows\n"
-                             "codebook.csv: what each of their 73 columns holds\n");
-    const std::string laterAnswerFields = ",,,,,,,,,,,,";
-    const std::string laterBoardFields = ",,,,,,,";
+                             "memory_list_items.csv: 0 rows\n"
+                             "codebook.csv: what each of their 101 columns holds\n");
+    // 12 fields of the research-grade records, 7 of studies and sessions, 8 of the test items.
+    const std::string laterAnswerFields = std::string(12 + 7 + 8, ',');
+    const std::string laterBoardFields = std::string(7 + 2, ',');
     const std::string a = "3f2a9c0d1e7b4c6a8d5e0f1a2b3c4d5e", b = "b7e41f0c9a2d4e8f8c3b6a5d0e1f2a3b";
     EXPECT_EQ(
         Table(out, "memory_list_answers.csv"),
         "guid,participant_id,language,answer,accuracy,response_time,word_display_rate,cheats,pool_words,"
         "shown_words,picked_words,false_words,recorded_at,session_id,app_version,seed,game_language,pool_id,"
-        "first_word_delay,percentage_of_correct_words,shuffle_words,word_count,score_delay,frame_"
-        "seconds\r\n" +
+        "first_word_delay,percentage_of_correct_words,shuffle_words,word_count,score_delay,frame_seconds,"
+        "critical_word,critical_word_picked,study_id,study_version,test_mode,list_index,list_count,hit_rate,"
+        "false_alarm_rate_related,false_alarm_rate_unrelated,false_alarm_rate_critical_lure,"
+        "false_alarm_rate_unrelated_critical,critical_lure_endorsed,d_prime,corrected_recognition\r\n" +
             a + ",P-01,English,1,0.625,14.25,1,0,10,8,7,1" + laterAnswerFields + "\r\n" + a +
             ",P-01,English,2,1,9.5,1,0,5,4,4,0" + laterAnswerFields + "\r\n" + b +
             ",P-02,Tamil,1,0.75,20.5,1,0,5,4,3,0" + laterAnswerFields + "\r\n");
@@ -81,11 +86,13 @@ TEST_F(ExportCommandTest, RecordFilesBecomeTidyTables)
         << words;
     EXPECT_NE(words.find(a + ",1,lion,0,,1,1\r\n"), std::string::npos) << words;
     EXPECT_NE(words.find(b + ",1,ரொட்டி,0,,0,0\r\n"), std::string::npos) << words;
-    EXPECT_EQ(Table(out, "matching_boards.csv"),
-              "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
-              "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds\r\n" +
-                  a + ",P-01,English,1,2x2,6.5,0.6666667,3,2,Fruit" + laterBoardFields + "\r\n" + b +
-                  ",P-02,Tamil,1,3x3,18.25,1,5,2,விலங்குகள்" + laterBoardFields + "\r\n");
+    EXPECT_EQ(
+        Table(out, "matching_boards.csv"),
+        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
+        "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds,study_id,"
+        "study_version\r\n" +
+            a + ",P-01,English,1,2x2,6.5,0.6666667,3,2,Fruit" + laterBoardFields + "\r\n" + b +
+            ",P-02,Tamil,1,3x3,18.25,1,5,2,விலங்குகள்" + laterBoardFields + "\r\n");
     const std::string turns = Table(out, "matching_turns.csv");
     EXPECT_TRUE(turns.starts_with(
         "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,time_since_previous,"
@@ -153,11 +160,13 @@ TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
     }
     const std::string out = OutputFolder("database");
     ASSERT_EQ(Run({"--db-config", StandInDatabase::SettingsFile(server), "--out", out}), 0) << _errors.str();
-    EXPECT_EQ(Table(out, "matching_boards.csv"),
-              "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
-              "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds\r\n"
-              "c0ffee00c0ffee00c0ffee00c0ffee00,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,\r\n"
-              "0123456789abcdef0123456789abcdef,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,\r\n");
+    EXPECT_EQ(
+        Table(out, "matching_boards.csv"),
+        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
+        "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds,study_id,"
+        "study_version\r\n"
+        "c0ffee00c0ffee00c0ffee00c0ffee00,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,,,\r\n"
+        "0123456789abcdef0123456789abcdef,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,,,\r\n");
     std::string turns =
         "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,"
         "time_since_previous,first_card_row,first_card_column,first_press_time,second_press_time\r\n";
@@ -218,7 +227,8 @@ TEST_F(ExportCommandTest, ARowThatIsNoRecordIsNamedAndLeftOutAndTheRestIsExporte
 
 TEST_F(ExportCommandTest, TheDatabaseCannotTellAWordWithTheSeparatorFromTwoWords)
 {
-    MemoryListPacket record = RecordFile::Read(Pilot("phone-b/MemoryListPacketData.json")).MemoryList.at(0);
+    MemoryListPacket record =
+        RecordFile::Read(Pilot("phone-b/MemoryListPacketData.json")).Records.Of<MemoryListPacket>().at(0);
     record.WordPool.push_back("salt, pepper");
     const std::string folder = Folder("seasoned", {record}, {});
     ResearchDbProcess server;
@@ -238,7 +248,8 @@ TEST_F(ExportCommandTest, TheDatabaseCannotTellAWordWithTheSeparatorFromTwoWords
 TEST_F(ExportCommandTest, FieldsAndFloatsReadBackIntactWithPythonsCsvModule)
 {
     const std::string awkward = "சொல், \"quoted\"\nsecond line";
-    MemoryListPacket answer = RecordFile::Read(Pilot("phone-b/MemoryListPacketData.json")).MemoryList.at(0);
+    MemoryListPacket answer =
+        RecordFile::Read(Pilot("phone-b/MemoryListPacketData.json")).Records.Of<MemoryListPacket>().at(0);
     answer.WordPool.push_back(awkward);
     answer.ParticipantID = " P-03 ";
     const std::vector<float> floats = {std::nextafter(0.1f, 1.0f),
@@ -250,7 +261,8 @@ TEST_F(ExportCommandTest, FieldsAndFloatsReadBackIntactWithPythonsCsvModule)
     std::vector<MatchingPacket> boards;
     for (float value : floats)
     {
-        MatchingPacket board = RecordFile::Read(Pilot("phone-a/MatchingPacketData.json")).Matching.at(0);
+        MatchingPacket board =
+            RecordFile::Read(Pilot("phone-a/MatchingPacketData.json")).Records.Of<MatchingPacket>().at(0);
         board.Theme = awkward;
         board.TimeSpent = value;
         boards.push_back(board);
@@ -388,7 +400,8 @@ TEST_F(ExportCommandTest, DamageFoundPartWayThroughAFileChangesNoTable)
     const std::string out = OutputFolder("tables");
     ASSERT_EQ(Run({"--data-dir", Pilot("phone-b"), "--out", out}), 0) << _errors.str();
     const std::string before = Table(out, "memory_list_answers.csv");
-    const std::vector<MemoryListPacket> answers = Read("phone-a/MemoryListPacketData.json").MemoryList;
+    const std::vector<MemoryListPacket> answers =
+        Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>();
     std::string text = JSONUtils::ToJSON(std::vector{answers.at(0), answers.at(1), answers.at(0)}, true);
     const size_t last = text.rfind("\"Accuracy\": ");
     text.replace(last, text.find(',', last) - last, "\"Accuracy\": \"high\"");

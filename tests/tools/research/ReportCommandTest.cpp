@@ -107,10 +107,10 @@ TEST_F(ReportCommandTest, ThePilotsPageHoldsTheFindingsFirstAndOnePlotPerSvg)
 TEST_F(ReportCommandTest, TextsFromRecordsStayText)
 {
     const std::string hostile = "<img src=x onerror=alert(1)>&amp;";
-    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
     answer.ParticipantID = hostile;
     answer.Language = "</td><script>alert(2)</script>";
-    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Matching.at(0);
+    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Records.Of<MatchingPacket>().at(0);
     board.ParticipantID = hostile;
     board.GridSize = "</svg><script>alert(3)</script>";
     const std::string folder = OutputFolder("records");
@@ -134,7 +134,7 @@ TEST_F(ReportCommandTest, TextsFromRecordsStayText)
 
 TEST_F(ReportCommandTest, ControlCharactersFromRecordsShowEscaped)
 {
-    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
     answer.ParticipantID = std::string("P\0"
                                        "07\x1b[31m",
                                        9);
@@ -209,17 +209,19 @@ TEST_F(ReportCommandTest, TheDatabaseGivesTheReportOfTheUploadedFiles)
     std::vector<std::string> folders;
     for (const char* phone : {"phone-b", "phone-a"})
     {
-        RecordFile memoryList = Read(std::string(phone) + "/MemoryListPacketData.json");
-        RecordFile matching = Read(std::string(phone) + "/MatchingPacketData.json");
-        for (MemoryListPacket& answer : memoryList.MemoryList)
+        std::vector<MemoryListPacket> answers =
+            Read(std::string(phone) + "/MemoryListPacketData.json").Records.Of<MemoryListPacket>();
+        std::vector<MatchingPacket> boards =
+            Read(std::string(phone) + "/MatchingPacketData.json").Records.Of<MatchingPacket>();
+        for (MemoryListPacket& answer : answers)
         {
             answer.MarkAsSent();
         }
-        for (MatchingPacket& board : matching.Matching)
+        for (MatchingPacket& board : boards)
         {
             board.MarkAsSent();
         }
-        folders.push_back(Folder(phone, memoryList.MemoryList, matching.Matching));
+        folders.push_back(Folder(phone, answers, boards));
     }
     ResearchDbProcess server;
     const std::string settings = StandInDatabase::SettingsFile(server);
@@ -253,7 +255,8 @@ TEST_F(ReportCommandTest, TheDatabaseGivesTheReportOfTheUploadedFiles)
 TEST_F(ReportCommandTest, AFileDamagedPartWayThroughCountsInNoFigure)
 {
     // Two sound answers, then one whose accuracy is text: only reading the third record shows the damage.
-    const std::vector<MemoryListPacket> answers = Read("phone-a/MemoryListPacketData.json").MemoryList;
+    const std::vector<MemoryListPacket> answers =
+        Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>();
     std::string text = JSONUtils::ToJSON(std::vector{answers.at(0), answers.at(1), answers.at(0)}, true);
     const size_t last = text.rfind("\"Accuracy\": ");
     text.replace(last, text.find(',', last) - last, "\"Accuracy\": \"high\"");
@@ -289,7 +292,7 @@ TEST_F(ReportCommandTest, HostileTextInEveryStringFieldStaysTextInThePageAndTheT
                                               "</text></svg><p>grid",
                                               "<!-- theme -->",
                                               "<a href=javascript:v>sel</a>"};
-    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
     answer.GUID = hostile[0];
     answer.ParticipantID = hostile[1];
     answer.Nickname = hostile[2];
@@ -300,7 +303,7 @@ TEST_F(ReportCommandTest, HostileTextInEveryStringFieldStaysTextInThePageAndTheT
     answer.WordsShown = {hostile[7], hostile[8]};
     answer.SelectedWords = {hostile[7], hostile[9]};
     answer.FalseMemoryWords = {hostile[9]};
-    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Matching.at(0);
+    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Records.Of<MatchingPacket>().at(0);
     board.GUID = hostile[0];
     board.ParticipantID = hostile[1];
     board.Language = hostile[5];
