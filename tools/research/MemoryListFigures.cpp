@@ -2,8 +2,11 @@
 
 #include "MemoryListScore.h"
 #include "RecordAnalysis.h"
+#include "SignalDetection.h"
 #include "SummarySection.h"
 #include "WordSet.h"
+
+#include <cmath>
 
 void MemoryListFigures::Add(const RecordRef& inRecord)
 {
@@ -15,8 +18,12 @@ void MemoryListFigures::Add(const MemoryListPacket& inRecord)
     _accuracy.push_back(inRecord.Accuracy);
     _responseSeconds.push_back(inRecord.ResponseTime);
     _falseAlarmRate.push_back(MemoryListScore(inRecord).FalseMemoryRate());
-    if (const std::optional<std::string> critical =
-            _criticalWords ? _criticalWords->Of(inRecord) : std::nullopt)
+    _namedByAnswers = _namedByAnswers || !inRecord.CriticalWord.empty();
+    const std::optional<std::string> critical =
+        !inRecord.CriticalWord.empty() ? std::optional<std::string>(inRecord.CriticalWord)
+        : _criticalWords               ? _criticalWords->Of(inRecord)
+                                       : std::nullopt;
+    if (critical)
     {
         ++_criticalWordPicks.Known;
         const WordSet shown(inRecord.WordsShown);
@@ -26,11 +33,26 @@ void MemoryListFigures::Add(const MemoryListPacket& inRecord)
             _criticalWordPicks.Picked += WordSet(inRecord.SelectedWords).Contains(*critical) ? 1 : 0;
         }
     }
+    if (const std::optional<SignalDetection> measures = SignalDetection::Of(inRecord))
+    {
+        // A rate without items of its kind is no figure.
+        for (const auto& [values, value] :
+             {std::pair{&_hitRate, measures->Hits.Value()},
+              std::pair{&_relatedFalseAlarms, measures->RelatedFalseAlarms.Value()},
+              std::pair{&_unrelatedFalseAlarms, measures->UnrelatedFalseAlarms.Value()},
+              std::pair{&_dPrime, measures->DPrime()}})
+        {
+            if (!std::isnan(value))
+            {
+                values->push_back(value);
+            }
+        }
+    }
 }
 
 std::optional<MemoryListFigures::CriticalWordPicks> MemoryListFigures::CriticalWordEndorsement() const
 {
-    if (!_criticalWords || _criticalWords->IsEmpty())
+    if (!_namedByAnswers && (!_criticalWords || _criticalWords->IsEmpty()))
     {
         return std::nullopt;
     }
@@ -49,14 +71,26 @@ std::string MemoryListFigures::Html() const
             "</tr>";
     html += "<tr><td>False-alarm rate</td><td>share of never-shown words picked</td>" +
             SummarySection::QuartileCells(FalseAlarmRate(), 2) + "</tr>";
+    // The test items' measures, only where answers carry them, so that a study without them keeps its page.
+    if (HitRate().Count > 0)
+    {
+        html += "<tr><td>Hit rate</td><td>share of studied words answered seen</td>" +
+                SummarySection::QuartileCells(HitRate(), 2) + "</tr>";
+        html += "<tr><td>False-alarm rate, related</td><td>share of related unstudied words answered seen</td>" +
+                SummarySection::QuartileCells(RelatedFalseAlarmRate(), 2) + "</tr>";
+        html += "<tr><td>False-alarm rate, unrelated</td><td>share of words of unstudied lists answered seen</td>" +
+                SummarySection::QuartileCells(UnrelatedFalseAlarmRate(), 2) + "</tr>";
+        html += "<tr><td>d′</td><td>z(H) − z(FA unrelated), log-linear corrected</td>" +
+                SummarySection::QuartileCells(DPrime(), 2) + "</tr>";
+    }
     html += "<tr><td>Critical-word endorsement</td><td>share of answers</td><td colspan=\"4\">";
     if (const auto critical = CriticalWordEndorsement(); !critical)
     {
-        html += "unknown: the word lists could not be read";
+        html += "unknown: the answers name no critical word and the word lists could not be read";
     }
     else if (critical->Known == 0)
     {
-        html += "unknown: no answer's list is in the word pool file";
+        html += "unknown: no answer names its critical word, and no answer's list is in the word pool file";
     }
     else if (critical->Lures == 0)
     {

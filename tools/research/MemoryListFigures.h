@@ -9,13 +9,15 @@
 #include <vector>
 
 // The memory list's figures on the report's first screen: accuracy, response time, the false-alarm rate and
-// the critical-word endorsement, per answer.
+// the critical-word endorsement, per answer, and where answers carry their test items the signal-detection
+// measures. An answer's critical word is the one it names; only answers recorded before they named it look
+// theirs up in the word pool file.
 class MemoryListFigures : public TaskFigures
 {
 public:
     struct CriticalWordPicks
     {
-        size_t Known = 0;  // answers whose list, and so its critical word, is known
+        size_t Known = 0;  // answers whose critical word is known (named by the answer, or by its list)
         size_t Lures = 0;  // of those, the answers whose critical word was offered but never shown
         size_t Picked = 0; // of those, the answers that picked it
     };
@@ -30,8 +32,13 @@ public:
     Quartiles ResponseSeconds() const { return Quartiles::Of(_responseSeconds); }
     // False words per never-shown word of the list, per answer.
     Quartiles FalseAlarmRate() const { return Quartiles::Of(_falseAlarmRate); }
-    // None when the word lists are not known.
+    // None when no answer names its critical word and the word lists are not known.
     std::optional<CriticalWordPicks> CriticalWordEndorsement() const;
+    // Per answer with test items.
+    Quartiles HitRate() const { return Quartiles::Of(_hitRate); }
+    Quartiles RelatedFalseAlarmRate() const { return Quartiles::Of(_relatedFalseAlarms); }
+    Quartiles UnrelatedFalseAlarmRate() const { return Quartiles::Of(_unrelatedFalseAlarms); }
+    Quartiles DPrime() const { return Quartiles::Of(_dPrime); }
 
 private:
     const CriticalWords* _criticalWords;
@@ -39,4 +46,9 @@ private:
     std::vector<double> _responseSeconds;
     std::vector<double> _falseAlarmRate;
     CriticalWordPicks _criticalWordPicks;
+    bool _namedByAnswers = false;
+    std::vector<double> _hitRate;
+    std::vector<double> _relatedFalseAlarms;
+    std::vector<double> _unrelatedFalseAlarms;
+    std::vector<double> _dPrime;
 };

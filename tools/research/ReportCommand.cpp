@@ -183,9 +183,9 @@ int ReportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
     }
     catch (const std::runtime_error& failure)
     {
-        // The page is still worth having; it says the figure is unknown.
+        // The page is still worth having; answers that name their critical word still count.
         outErrors << "solvenne report: " << PrintableText::ForTerminal(failure.what())
-                  << "; the critical-word figure is left out\n";
+                  << "; answers that do not name their critical word are left out of the critical-word figure\n";
     }
     const CriticalWords* critical = criticalWords ? &*criticalWords : nullptr;
     Study study;

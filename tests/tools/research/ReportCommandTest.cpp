@@ -1,5 +1,6 @@
 // "solvenne report": one self-contained HTML page, read back with Python's html.parser.
 #include "tools/research/ReportCommand.h"
+#include "OldNewSession.h"
 #include "PilotFixture.h"
 #include "PythonScript.h"
 #include "StandInDatabase.h"
@@ -353,5 +354,78 @@ print(json.dumps(cells))
                         [&](const nlohmann::json& inCell)
                         { return inCell == hostile[exported] || inCell == "'" + hostile[exported]; });
         EXPECT_TRUE(found) << hostile[exported];
+    }
+}
+
+// Rounds count on the UTC day of their RecordedAt, a millisecond either side of midnight apart; a cheats
+// round counts on no day, and records without a time come last as "undated".
+TEST_F(ReportCommandTest, RoundsAreCountedByTheUTCDayOfTheirRecordedTime)
+{
+    const MemoryListPacket pilotAnswer =
+        Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
+    const MatchingPacket pilotBoard =
+        Read("phone-a/MatchingPacketData.json").Records.Of<MatchingPacket>().at(0);
+    std::vector<MemoryListPacket> answers;
+    const std::pair<const char*, bool> answerTimes[] = {{"2026-03-01T23:59:59.999Z", false},
+                                                        {"2026-03-02T00:00:00.000Z", false},
+                                                        {"2026-03-02T17:30:00.000Z", false},
+                                                        {"2026-03-03T10:00:00.000Z", true},
+                                                        {"", false}};
+    for (const auto& [recordedAt, cheats] : answerTimes)
+    {
+        MemoryListPacket& answer = answers.emplace_back(pilotAnswer);
+        answer.RecordedAt = recordedAt;
+        answer.Cheats = cheats;
+        // Apart in a value the database keeps, so that no answer repeats another.
+        answer.ResponseTime += static_cast<float>(answers.size());
+    }
+    std::vector<MatchingPacket> boards;
+    for (const char* recordedAt : {"2026-03-01T08:00:00.000Z", "2026-03-03T09:15:00.000Z"})
+    {
+        MatchingPacket& board = boards.emplace_back(pilotBoard);
+        board.RecordedAt = recordedAt;
+        board.TimeSpent += static_cast<float>(boards.size());
+    }
+    const std::string folder = Folder("dated", answers, boards);
+    const std::string page = OutputFolder("report") + "/report.html";
+    ASSERT_EQ(Run({"--data-dir", folder, "--out", page}), 0) << _errors.str();
+    const std::string html = TextFile::Read(page).value_or("");
+    const std::pair<const char*, const char*> byDay[] = {
+        {"03-01", "1 Memory list answers"},   {"03-01", "1 Matching boards"},
+        {"03-02", "2 Memory list answers"},   {"03-02", "0 Matching boards"},
+        {"03-03", "0 Memory list answers"},   {"03-03", "1 Matching boards"},
+        {"undated", "1 Memory list answers"}, {"undated", "0 Matching boards"}};
+    size_t previous = 0;
+    for (const auto& [day, rounds] : byDay)
+    {
+        const std::string title = "<title>" + std::string(day) + ": " + rounds + "</title>";
+        const size_t at = html.find(title);
+        EXPECT_NE(at, std::string::npos) << title;
+        EXPECT_GT(at, previous) << title << " comes in day order";
+        previous = at == std::string::npos ? previous : at;
+    }
+    EXPECT_NE(html.find("3</b><span>days with rounds</span><small>2026-03-01 to 2026-03-03</small>"),
+              std::string::npos);
+    EXPECT_NE(html.find("4</b><span>memory list answers</span><small>+ 1 with cheats on</small>"),
+              std::string::npos);
+}
+
+// Answers that name their critical word count with it even when no word pool file can be read.
+TEST_F(ReportCommandTest, TheCriticalWordIsTheOneTheAnswerNames)
+{
+    const std::string folder = Folder("session", OldNewSession::Answers(), {});
+    const std::string page = OutputFolder("report") + "/report.html";
+    ASSERT_EQ(Run({"--data-dir", folder, "--word-pools", folder + "/no-such-pools.json", "--out", page}), 0)
+        << _errors.str();
+    EXPECT_NE(_errors.str().find("answers that do not name their critical word are left out"),
+              std::string::npos)
+        << _errors.str();
+    const std::string html = TextFile::Read(page).value_or("");
+    // Of the three lists only the first's lure was answered seen.
+    EXPECT_NE(html.find("<b>0.33</b>: picked in 1 of 3 answers that did not show it"), std::string::npos)
+        << html;
+    for (const char* measure : {"Hit rate", "False-alarm rate, unrelated", "d′"})
+    {
+        EXPECT_NE(html.find(std::string("<td>") + measure + "</td>"), std::string::npos) << measure;
     }
 }

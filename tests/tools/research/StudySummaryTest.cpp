@@ -227,3 +227,18 @@ TEST(CriticalWordsTest, AListIsFoundByAllItsWords)
     }
     EXPECT_THROW(CriticalWords::Load(pools.string()), std::runtime_error);
 }
+
+TEST(CriticalWordsTest, APoolsNamedCriticalWordCountsWhereverItStands)
+{
+    const std::filesystem::path pools = std::filesystem::temp_directory_path() /
+                                        ("solvenne-named-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(pools) << R"({"WordPool": [{"id": "Sleep", "Pool": "bed, rest, sleep", "CriticalWord": "sleep"}]})";
+    const CriticalWords critical = CriticalWords::Load(pools.string());
+    std::filesystem::remove(pools);
+    MemoryListPacket answer;
+    answer.WordPool = {"rest", "sleep", "bed"};
+    EXPECT_EQ(critical.Of(answer), "sleep");
+    answer.PoolId = "Sleep";
+    answer.WordPool = {"rest", "bed"};
+    EXPECT_EQ(critical.Of(answer), std::nullopt) << "a round that did not offer it";
+}
