@@ -108,6 +108,14 @@ std::vector<SchemaTable>& ServedTables()
           Of("MemorizeSeconds", eColumnType::Real), Of("FrameSeconds", eColumnType::Real),
           LongText("TurnPresses"), Text("StudyId", 128), Of("StudyVersion", eColumnType::Int)},
          10},
+        // The memory list's test items, one row per item, joined to their answer on GUID, SessionId, RecordedAt.
+        {"WordMemoryItems",
+         {Text("GUID", 64), Text("SessionId", 64), Text("RecordedAt", 32), Of("Item", eColumnType::Int),
+          LongText("Word"), Text("Kind", 32), Of("Seen", eColumnType::Bit), Of("Confidence", eColumnType::Int),
+          Text("RememberKnow", 16), Of("Time", eColumnType::Real), Of("ConfidenceTime", eColumnType::Real),
+          Of("RememberKnowTime", eColumnType::Real)},
+         0,
+         true},
     };
     return tables;
 }
@@ -226,6 +234,10 @@ std::optional<std::string> ResearchSchema::CreateOrCheck(sqlite3* inDatabase, bo
 {
     for (const SchemaTable& table : Tables())
     {
+        if (inFirstColumnsOnly && table.AddedLater)
+        {
+            continue;
+        }
         char* message = nullptr;
         // A table given on the command line has no later columns.
         const size_t first = table.FirstColumnCount == 0 ? table.Columns.size() : table.FirstColumnCount;

@@ -166,3 +166,30 @@ TEST_F(UploadFixture, TheStudyAndCriticalWordFieldsReachTheirColumns)
     EXPECT_EQ(matching[0], (DbRow{"drm-pilot", "3"}));
     EXPECT_EQ(matching[1], DbRow(2, std::nullopt));
 }
+
+// The test items go to their own table, once each however often they are sent; a database without the table
+// takes the answers all the same.
+TEST_F(UploadFixture, TheTestItemsGoToTheirTableWhereTheDatabaseHasIt)
+{
+    MemoryListPacket answer = NewMemoryRecord();
+    answer.Items = std::vector<MemoryListItem>{
+        {"apple", "Studied", true, 4, "Remember", 1.5f, 2.25f, 3.0f},
+        {"stone", "Critical", false, std::nullopt, std::nullopt, 0.75f, std::nullopt, std::nullopt}};
+    std::string error;
+    ResearchDbProcess server;
+    for (int upload = 0; upload < 2; ++upload)
+    {
+        ASSERT_TRUE(DataSender::SendDataToDatabase(SettingsFor(server), {answer, MemoryRecord("g1", "pear")},
+                                                   {}, error))
+            << error;
+    }
+    EXPECT_EQ(TableRows(server, "WordMemoryItems"),
+              (std::vector<DbRow>{{"g1", "5e551011", "2026-03-14T09:26:53.589Z", "1", "apple", "Studied", "1",
+                                   "4", "Remember", "1.5", "2.25", "3.0"},
+                                  {"g1", "5e551011", "2026-03-14T09:26:53.589Z", "2", "stone", "Critical",
+                                   "0", std::nullopt, "", "0.75", std::nullopt, std::nullopt}}));
+
+    ResearchDbProcess older({"--first-columns-only"});
+    ASSERT_TRUE(DataSender::SendDataToDatabase(SettingsFor(older), {answer}, {}, error)) << error;
+    EXPECT_EQ(TableRows(older, "WordMemoryData").size(), 1u);
+}

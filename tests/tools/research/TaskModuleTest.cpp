@@ -104,10 +104,16 @@ TEST_F(TaskModuleTest, TheRegisteredTaskIsUploadedByTheUploadCommand)
     ExpectEveryTaskStored();
 }
 
-// The stand-in's own tables are the two built-in record types' tables, column for column.
+// The stand-in's own tables are the two built-in record types' tables and the memory list's item table,
+// column for column.
 TEST_F(TaskModuleTest, TheStandInsTablesAreThoseOfTheBuiltInRecordTypes)
 {
-    for (const RecordType& type : RecordTypes::All())
+    std::vector<RecordType> types = RecordTypes::All();
+    types.push_back({"", ResearchRow::ITEM_TABLE, nullptr, nullptr,
+                     ResearchRow::ItemRow(MemoryListPacket{}, MemoryListItem{}, 0)
+                         .TableDeclaration(ResearchRow::ITEM_TABLE),
+                     "", ""});
+    for (const RecordType& type : types)
     {
         if (type.Table == RecognitionRecord::TABLE)
         {
