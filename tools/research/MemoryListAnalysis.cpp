@@ -26,6 +26,16 @@ constexpr const char* FLAG = Codebook::FLAG;
 constexpr const char* FROM_ONE = Codebook::FROM_ONE;
 constexpr const char* LANGUAGES = Codebook::LANGUAGES;
 
+// The columns of a table of the answers' parts, after the two that key them to their answer.
+std::vector<Codebook::Entry> Keyed(std::vector<Codebook::Entry> inColumns)
+{
+    inColumns.insert(inColumns.begin(),
+                     {{"guid", "text", "", GUID, HEX},
+                      {"answer", "integer", "count",
+                       "the answer's number; joins memory_list_answers on guid and answer", FROM_ONE}});
+    return inColumns;
+}
+
 std::vector<RecordAnalysis::Table> Tables()
 {
     return {
@@ -111,56 +121,51 @@ std::vector<RecordAnalysis::Table> Tables()
               "hit rate - unrelated false-alarm rate, uncorrected",
               "from -1 to 1, or empty without studied or "
               "unrelated items"}}),
-        RecordAnalysis::MakeTable(
-            "memory_list_words.csv", 1,
-            {{"guid", "text", "", GUID, HEX},
-             {"answer", "integer", "count",
-              "the answer's number; joins memory_list_answers on guid and answer", FROM_ONE},
-             {"word", "text", "", "one word of the answer's list", "any text"},
-             {"shown", "0/1", "", "the word was shown", FLAG},
-             {"shown_position", "integer", "count",
-              "1 for the first word shown, 2 for the second; empty when never "
-              "shown",
-              "1 to shown_words, or empty"},
-             {"picked", "0/1", "", "the participant picked the word", FLAG},
-             {"false_memory", "0/1", "", "picked and never shown", FLAG}}),
+        RecordAnalysis::MakeTable("memory_list_words.csv", 1,
+                                  Keyed({{"word", "text", "", "one word of the answer's list", "any text"},
+                                         {"shown", "0/1", "", "the word was shown", FLAG},
+                                         {"shown_position", "integer", "count",
+                                          "1 for the first word shown, 2 for the second; empty when never "
+                                          "shown",
+                                          "1 to shown_words, or empty"},
+                                         {"picked", "0/1", "", "the participant picked the word", FLAG},
+                                         {"false_memory", "0/1", "", "picked and never shown", FLAG}})),
         RecordAnalysis::MakeTable(
             "memory_list_picks.csv", 2,
-            {{"guid", "text", "", GUID, HEX},
-             {"answer", "integer", "count",
-              "the answer's number; joins memory_list_answers on guid and answer", FROM_ONE},
-             {"pick", "integer", "count", "1 for the answer's first tap on an option", FROM_ONE},
-             {"word", "text", "", "the option tapped", "a word of the answer's pool"},
-             {"picked", "0/1", "", "the tap picked the word (0: it unpicked it)", FLAG},
-             {"time", "number", "s", "from the options' first drawn frame to the press", "0 or more"}}),
+            Keyed(
+                {{"pick", "integer", "count", "1 for the answer's first tap on an option", FROM_ONE},
+                 {"word", "text", "", "the option tapped", "a word of the answer's pool"},
+                 {"picked", "0/1", "", "the tap picked the word (0: it unpicked it)", FLAG},
+                 {"time", "number", "s", "from the options' first drawn frame to the press", "0 or more"}})),
         RecordAnalysis::MakeTable(
             "memory_list_items.csv", 3,
-            {{"guid", "text", "", GUID, HEX},
-             {"answer", "integer", "count",
-              "the answer's number; joins memory_list_answers on guid and answer", FROM_ONE},
-             {"item", "integer", "count", "1 for the answer's first test word, in test order", FROM_ONE},
-             {"word", "text", "", "the test word", "any text"},
-             {"kind", "text", "",
-              "Studied: shown in the list; Critical: the list's critical word; Related: a word of the "
-              "studied "
-              "list not shown; Unrelated: a word of a list not studied in the session; UnrelatedCritical: "
-              "the "
-              "critical word of such a list",
-              "Studied, Critical, Related, Unrelated, UnrelatedCritical"},
-             {"seen", "0/1", "", "the answer: seen (old-new) or picked at \"Done\" (select)", FLAG},
-             {"confidence", "integer", "", "the confidence rating, 1 lowest",
-              "1 to 4, or empty when not asked"},
-             {"remember_know", "text", "", "the remember/know judgement",
-              "Remember, Know, or empty when not asked"},
-             {"time", "number", "s",
-              "from the word's first drawn frame to the seen/not-seen press (select: from the options' first "
-              "drawn frame to the last tap on the word)",
-              "more than 0, or empty when not measured"},
-             {"confidence_time", "number", "s", "from the word's first drawn frame to the confidence press",
-              "more than 0, or empty when not measured"},
-             {"remember_know_time", "number", "s",
-              "from the word's first drawn frame to the remember/know press",
-              "more than 0, or empty when not measured"}})};
+            Keyed(
+                {{"item", "integer", "count", "1 for the answer's first test word, in test order", FROM_ONE},
+                 {"word", "text", "", "the test word", "any text"},
+                 {"kind", "text", "",
+                  "Studied: shown in the list; Critical: the list's critical word; Related: a word of the "
+                  "studied "
+                  "list not shown; Unrelated: a word of a list not studied in the session; "
+                  "UnrelatedCritical: "
+                  "the "
+                  "critical word of such a list",
+                  "Studied, Critical, Related, Unrelated, UnrelatedCritical"},
+                 {"seen", "0/1", "", "the answer: seen (old-new) or picked at \"Done\" (select)", FLAG},
+                 {"confidence", "integer", "", "the confidence rating, 1 lowest",
+                  "1 to 4, or empty when not asked"},
+                 {"remember_know", "text", "", "the remember/know judgement",
+                  "Remember, Know, or empty when not asked"},
+                 {"time", "number", "s",
+                  "from the word's first drawn frame to the seen/not-seen press (select: from the options' "
+                  "first "
+                  "drawn frame to the last tap on the word)",
+                  "more than 0, or empty when not measured"},
+                 {"confidence_time", "number", "s",
+                  "from the word's first drawn frame to the confidence press",
+                  "more than 0, or empty when not measured"},
+                 {"remember_know_time", "number", "s",
+                  "from the word's first drawn frame to the remember/know press",
+                  "more than 0, or empty when not measured"}}))};
 }
 
 // A rate of the signal-detection measures; empty without items of its kind.
