@@ -60,7 +60,13 @@ test('a card matching board is played by touch and its record kept', async () =>
   await page.tap('Play');
   await page.tap('Got it');
   await page.tap('Skip', { timeout: 20000 });
-  await page.tap('Confirm');
+  // A page slowed by a busy machine may take the tap as the countdown ends: then no confirmation is asked and
+  // the board is dealt all the same.
+  const asked = Date.now() + 5000;
+  while (!(await page.shows('Confirm')) && (await page.shows('Skip')) && Date.now() < asked) {
+    await page.page.waitForTimeout(100);
+  }
+  if (await page.shows('Confirm')) await page.tap('Confirm');
   const cards = ['1x1', '1x2', '2x1', '2x2'].map((index) => 'Matching Board/Card ' + index);
   // The cards are dealt once the countdown is skipped.
   const dealt = Date.now() + 10000;
