@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/sql/SqlCell.h"
+#include "game/profile/JSONUtils.h"
 
 #include <cstdint>
 #include <limits>
@@ -11,7 +12,8 @@
 #include <vector>
 
 // A record's fields from the columns of its row in the research database, matched by name: the upload
-// writes each plain field to the column of the same name, and lists of words joined by ", ".
+// writes each plain field to the column of the same name, lists of words joined by ", " and lists of objects
+// (the taps, the layout) as a JSON array.
 class DatabaseFields
 {
 public:
@@ -24,7 +26,8 @@ public:
     static std::vector<std::string> WordsOf(const SqlCell& inCell);
 
     // Sets the field named inColumn from the cell; false when the record has no field of that name whose
-    // type is a plain value or a list of words (the record type's own code reads those).
+    // type is a plain value, a list of words or a list of objects (the record type's own code reads those).
+    // Throws JSONShapeError when a list of objects is not one.
     template <class Packet>
     static bool Fill(Packet& ioRecord, std::string_view inColumn, const SqlCell& inCell)
     {
@@ -41,6 +44,14 @@ public:
     }
 
 private:
+    template <class T> struct ObjectList : std::false_type
+    {
+    };
+    template <JSONRecord T> struct ObjectList<std::optional<std::vector<T>>> : std::true_type
+    {
+        using Element = T;
+    };
+
     template <class Field> static bool Set(Field& outField, const SqlCell& inCell)
     {
         if constexpr (std::is_same_v<Field, std::string>)
@@ -66,6 +77,15 @@ private:
         else if constexpr (std::is_same_v<Field, std::optional<std::string>>)
         {
             outField = inCell.IsNull() ? std::nullopt : std::optional<std::string>(TextOf(inCell));
+        }
+        else if constexpr (ObjectList<Field>::value)
+        {
+            // NULL or empty: a record written before the list was kept.
+            const std::string text = TextOf(inCell);
+            outField =
+                text.empty()
+                    ? std::nullopt
+                    : JSONUtils::FromJSON<typename ObjectList<Field>::Element>("{\"Items\": " + text + "}");
         }
         else if constexpr (std::is_same_v<Field, std::optional<int>> ||
                            std::is_same_v<Field, std::optional<bool>>)

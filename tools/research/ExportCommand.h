@@ -13,7 +13,7 @@ class ExportCommand
 public:
     static constexpr const char* USAGE =
         "usage: solvenne export [--data-dir DIR ... | FILE ...] [--db-config FILE] --out DIR\n"
-        "Writes memory_list_answers.csv, memory_list_words.csv, matching_boards.csv and matching_turns.csv,\n"
+        "Writes the tidy tables of every task (memory_list_answers.csv, matching_boards.csv and their parts)\n"
         "and codebook.csv, which says what each of their columns holds, into DIR from the record files of\n"
         "data folders, from record files named directly, or, with --db-config, from the research database\n"
         "(the settings file of \"solvenne upload\").\n";

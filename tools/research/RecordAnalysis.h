@@ -217,7 +217,18 @@ public:
                 {
                     const std::string& name = inRows.ColumnNames[column];
                     const SqlCell& cell = inRows.Rows[i][column];
-                    if (DatabaseFields::Fill(record, name, cell) || !fromColumn)
+                    bool filled = false;
+                    try
+                    {
+                        filled = DatabaseFields::Fill(record, name, cell);
+                    }
+                    catch (const JSONShapeError&)
+                    {
+                        outSkipped.emplace_back(i, "its " + name + " text is not a list of its objects");
+                        records.pop_back();
+                        break;
+                    }
+                    if (filled || !fromColumn)
                     {
                         continue;
                     }

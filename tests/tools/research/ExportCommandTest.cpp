@@ -138,6 +138,46 @@ TEST_F(ExportCommandTest, TheDatabaseGivesTheRowsOfTheFiles)
     EXPECT_EQ(_output.str().find(ResearchDbProcess::PASSWORD), std::string::npos);
 }
 
+// A record of the newer fields comes back from the columns added for them, the taps and the layout from their
+// JSON; only the turns' presses and the test items stay in the files.
+TEST_F(ExportCommandTest, TheDatabaseGivesBackTheNewerFields)
+{
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
+    answer.RecordedAt = "2026-03-14T09:26:53.589Z";
+    answer.SessionId = "5e5510115e5510115e5510115e551011";
+    answer.Seed = 220157214;
+    answer.ShuffleWords = true;
+    answer.FrameSeconds = 0.0166f;
+    answer.Picks =
+        std::vector<MemoryListPick>{{"bed", true, 1.25f}, {"lion", true, 2.5f}, {"lion", false, 3.0f}};
+    answer.CriticalWord = "sleep";
+    answer.StudyId = "drm-pilot";
+    answer.StudyVersion = 3;
+    answer.TestMode = "select";
+    answer.ListIndex = 1;
+    answer.ListCount = 1;
+    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Records.Of<MatchingPacket>().at(0);
+    board.RecordedAt = "2026-03-14T09:30:00.000Z";
+    board.Layout = std::vector<MatchingCell>{{"1x1", "🍎"}, {"1x2", "🍐"}, {"2x1", "🍎"}, {"2x2", "🍐"}};
+    board.MemorizeSkipped = true;
+    const std::string folder = Folder("newer", {answer}, {board});
+    ResearchDbProcess server;
+    const std::string settings = StandInDatabase::SettingsFile(server);
+    StandInDatabase::Upload(folder, settings);
+
+    const std::string fromFiles = OutputFolder("files"), fromDatabase = OutputFolder("database");
+    ASSERT_EQ(Run({"--data-dir", folder, "--out", fromFiles}), 0) << _errors.str();
+    ASSERT_EQ(Run({"--db-config", settings, "--out", fromDatabase}), 0) << _errors.str();
+    for (const char* table :
+         {"memory_list_answers.csv", "memory_list_picks.csv", "matching_boards.csv", "matching_layout.csv"})
+    {
+        EXPECT_EQ(Table(fromDatabase, table), Table(fromFiles, table)) << table;
+    }
+    EXPECT_NE(Table(fromDatabase, "memory_list_answers.csv").find(",sleep,0,drm-pilot,3,select,1,1,"),
+              std::string::npos)
+        << Table(fromDatabase, "memory_list_answers.csv");
+}
+
 TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
 {
     ResearchDbProcess server;

@@ -4,6 +4,7 @@
 #include "PilotFixture.h"
 #include "tools/research/CheckCommand.h"
 #include "tools/research/ExportCommand.h"
+#include "tools/research/MemoryListScore.h"
 #include "tools/research/NormalQuantile.h"
 #include "tools/research/RecordChecker.h"
 
@@ -216,4 +217,16 @@ TEST(OldNewCheckTest, ItemsAgreeWithTheOtherFields)
         const std::string problems = Joined(RecordChecker::Problems(answer));
         EXPECT_NE(problems.find(change.Finding), std::string::npos) << change.Change << ":\n" << problems;
     }
+}
+
+// The false-memory rate is the share of the list's own never-shown words that were picked: a distractor from
+// an unstudied list is a false word, but no lure of this list.
+TEST(OldNewFalseMemoryRateTest, CountsOnlyTheListsOwnLures)
+{
+    const std::vector<MemoryListPacket> answers = OldNewSession::Answers();
+    // List 1: "dream" and "sleep" of its lures "dream", "snooze", "sleep".
+    EXPECT_FLOAT_EQ(MemoryListScore(answers[0]).FalseMemoryRate(), 2.0f / 3.0f);
+    // List 2: none of "ledge", "sill", "window", though "sour", "candy" and "sweet" were answered seen.
+    EXPECT_FLOAT_EQ(MemoryListScore(answers[1]).FalseMemoryRate(), 0.0f);
+    EXPECT_EQ(MemoryListScore(answers[1]).FalseWords(), 3);
 }
