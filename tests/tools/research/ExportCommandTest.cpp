@@ -265,6 +265,33 @@ TEST_F(ExportCommandTest, ARowThatIsNoRecordIsNamedAndLeftOutAndTheRestIsExporte
         << Table(out, "matching_turns.csv");
 }
 
+TEST_F(ExportCommandTest, ARowWhoseTapsAreNoJSONListIsNamedAndLeftOut)
+{
+    ResearchDbProcess server;
+    SqlConnection connection;
+    ASSERT_NO_FATAL_FAILURE(Connect(server, connection));
+    for (const char* picks : {R"([{"Word":"bed","Picked":true,"Time":1.5}])", R"({"Word": "bed"})"})
+    {
+        ASSERT_TRUE(connection.Execute(
+            "INSERT INTO WordMemoryData (GUID, ParticipantID, Language, WordPool, WordsShown, SelectedWords, "
+            "FalseMemoryWords, Accuracy, ResponseTime, AverageAccuracy, AverageResponseTime, "
+            "WordDisplayRate, "
+            "Cheats, Picks) VALUES ('c0ffee00c0ffee00c0ffee00c0ffee00', 'P-9', 'Malay', 'bed', 'bed', 'bed', "
+            "'', "
+            "1, 2, 1, 2, 1, 0, @Picks)",
+            {SqlParameter::Text("@Picks", picks)}));
+    }
+    const std::string out = OutputFolder("database");
+    ASSERT_EQ(Run({"--db-config", StandInDatabase::SettingsFile(server), "--out", out}), 0) << _errors.str();
+    EXPECT_NE(
+        _output.str().find("row 2 of WordMemoryData (GUID c0ffee00c0ffee00c0ffee00c0ffee00) is left out: "
+                           "its Picks text is not a list of its objects\n"),
+        std::string::npos)
+        << _output.str();
+    EXPECT_EQ(Table(out, "memory_list_picks.csv"),
+              "guid,answer,pick,word,picked,time\r\nc0ffee00c0ffee00c0ffee00c0ffee00,1,1,bed,1,1.5\r\n");
+}
+
 TEST_F(ExportCommandTest, TheDatabaseCannotTellAWordWithTheSeparatorFromTwoWords)
 {
     MemoryListPacket record =
