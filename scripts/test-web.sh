@@ -6,10 +6,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build-web.sh"
-# The service's test sends through the upload service into the stand-in, both programs of the native build.
+# The service's tests send through the upload service (or its stalling test program) into the stand-in, programs of
+# the native build.
 native="${SOLVENNE_NATIVE_BUILD:-$root/build/test}"
 [ -f "$native/CMakeCache.txt" ] || cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$native" -j "${WEB_JOBS:-$(nproc)}" --target researchdb solvenne-upload-service >/dev/null
+cmake --build "$native" -j "${WEB_JOBS:-$(nproc)}" --target researchdb solvenne-upload-service stalling-upload-service >/dev/null
 export SOLVENNE_NATIVE_BUILD="$native"
 tests="$root/tests/web"
 (cd "$tests" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)

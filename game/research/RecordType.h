@@ -28,6 +28,9 @@ struct RecordType
     // names none is counted as records of its table.
     std::string RecordName;
     std::string RecordsName;
+    // The row of one record, given as the JSON text of one of its file's "Items", at that position. Throws
+    // JSONShapeError naming the member that does not fit; the upload service reads records one by one so.
+    std::function<ResearchRow(const std::string& inRecordText, size_t inPosition)> RowFromRecordText;
 
     // The type of the records of class Packet, read and written by the game's JSON code; inRow makes the row
     // of the record at a position of its file.
@@ -45,7 +48,7 @@ struct RecordType
             }
             return rows;
         };
-        RecordType type{std::move(inFileName), std::move(inTable), nullptr, nullptr, "", "", ""};
+        RecordType type{std::move(inFileName), std::move(inTable), nullptr, nullptr, "", "", "", nullptr};
         type.TableDeclaration = inRow(Packet{}, 0).TableDeclaration(type.Table);
         type.ReadFromDataFolder = [rowsOf,
                                    fileName = type.FileName]() -> std::optional<std::vector<ResearchRow>>
@@ -59,6 +62,8 @@ struct RecordType
         };
         type.RowsFromText = [rowsOf](const std::string& inText)
         { return rowsOf(JSONUtils::FromJSON<Packet>(inText).value_or(std::vector<Packet>{})); };
+        type.RowFromRecordText = [inRow](const std::string& inRecordText, size_t inPosition)
+        { return inRow(JSONUtils::RecordFromJSON<Packet>(inRecordText), inPosition); };
         return type;
     }
 };

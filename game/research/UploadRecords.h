@@ -2,6 +2,7 @@
 
 #include "DataSender.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,16 +36,28 @@ struct UploadRecords
         {
             for (const ResearchRow& row : file.Rows.Rows)
             {
-                for (size_t i = 0; i < row.Columns().size(); ++i)
+                if (std::optional<std::string> identifier = InstallationOf(row))
                 {
-                    if (row.Columns()[i] == DataSender::COLUM_TO_COMPARE)
-                    {
-                        return row.Values()[i].GetText();
-                    }
+                    return *identifier;
                 }
             }
         }
         return "";
+    }
+
+    // The record's installation identifier; none for a row without that column as text.
+    static std::optional<std::string> InstallationOf(const ResearchRow& inRow)
+    {
+        for (size_t i = 0; i < inRow.Columns().size(); ++i)
+        {
+            const SqlParameter& value = inRow.Values()[i];
+            if (inRow.Columns()[i] == DataSender::COLUM_TO_COMPARE && value.GetType() == eSqlType::NVarChar &&
+                !value.IsNull())
+            {
+                return value.GetText();
+            }
+        }
+        return std::nullopt;
     }
 
     std::vector<DataSender::TableRows> Tables() const

@@ -12,6 +12,8 @@ const { ROOT } = require('./WebPage');
 const BUILD = process.env.SOLVENNE_NATIVE_BUILD || path.join(ROOT, 'build', 'test');
 const RESEARCHDB = path.join(BUILD, 'tools', 'researchdb', 'researchdb');
 const SERVICE = path.join(BUILD, 'tools', 'uploadservice', 'solvenne-upload-service');
+// The service's test program that stores a request's records and then never answers, until it is stopped.
+const STALLING_SERVICE = path.join(BUILD, 'tests', 'tools', 'uploadservice', 'stalling-upload-service');
 const LOGIN = 'solvenne_upload';
 
 function writePrivate(inFile, inText) {
@@ -44,7 +46,8 @@ class ResearchServers {
     return fs.existsSync(RESEARCHDB) && fs.existsSync(SERVICE);
   }
 
-  static async start(inToken) {
+  // With inStalling the service is the stalling one (restartService brings the real one).
+  static async start(inToken, { stalling = false } = {}) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'solvenne-web-'));
     const password = crypto.randomBytes(12).toString('hex');
     const database = path.join(folder, 'research.db');
@@ -54,19 +57,38 @@ class ResearchServers {
                  JSON.stringify({ server: '127.0.0.1', port: db.port, login: LOGIN, password, encryption: 'off' }));
     const hash = crypto.createHash('sha256').update(inToken).digest('hex');
     fs.writeFileSync(path.join(folder, 'tokens'), `${hash}  web test\n`);
-    const config = path.join(folder, 'service.json');
-    fs.writeFileSync(config, JSON.stringify({ address: '127.0.0.1', port: 0, tokens: 'tokens', database: 'database.json',
-                                              allowed_origins: ['*'] }));
-    const service = await start(SERVICE, ['--config', config]);
-    return new ResearchServers(folder, database, db, service);
+    const servers = new ResearchServers(folder, database, db);
+    servers.service = await servers.startService(stalling ? STALLING_SERVICE : SERVICE, 0);
+    servers.url = `http://127.0.0.1:${servers.service.port}`;
+    return servers;
   }
 
-  constructor(inFolder, inDatabase, inDb, inService) {
+  constructor(inFolder, inDatabase, inDb) {
     this.folder = inFolder;
     this.database = inDatabase;
     this.db = inDb;
-    this.service = inService;
-    this.url = `http://127.0.0.1:${inService.port}`;
+  }
+
+  startService(inProgram, inPort) {
+    const config = path.join(this.folder, 'service.json');
+    fs.writeFileSync(config, JSON.stringify({ address: '127.0.0.1', port: inPort, tokens: 'tokens', database: 'database.json',
+                                              allowed_origins: ['*'] }));
+    return start(inProgram, ['--config', config]);
+  }
+
+  // Stops the service, as a machine going down stops it: whatever it was sending is lost.
+  async stopService() {
+    const { child } = this.service;
+    if (child.exitCode !== null || child.signalCode !== null) return;
+    const ended = new Promise((resolve) => child.once('exit', resolve));
+    child.kill('SIGKILL');
+    await ended;
+  }
+
+  // The real service in place of the one before, at the same address, as after a restart.
+  async restartService() {
+    await this.stopService();
+    this.service = await this.startService(SERVICE, this.service.port);
   }
 
   // The rows of a table of the stand-in's SQLite file, read with Debian's python.
@@ -79,7 +101,7 @@ class ResearchServers {
 
   stop() {
     for (const program of [this.service, this.db]) {
-      if (program.child.exitCode === null) program.child.kill('SIGTERM');
+      if (program && program.child.exitCode === null && program.child.signalCode === null) program.child.kill('SIGTERM');
     }
   }
 }

@@ -6,8 +6,8 @@
 #include "game/profile/JSONUtils.h"
 #include "game/research/DataSender.h"
 #include "game/research/DeploymentSettings.h"
-#include "game/research/RecordSender.h"
 #include "game/research/RecordTypes.h"
+#include "game/research/ServiceRecordSender.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,8 +30,8 @@ constexpr const char* USAGE =
     "Sends every record of MemoryListPacketData.json and MatchingPacketData.json in DIR to the research\n"
     "database, or through the upload service, that the deployment settings FILE names, as the game's\n"
     "upload does; DIR is only read. It prints the records sent per task, how many of the rows they replace\n"
-    "were already on the server (the database only), and the time taken. --dry-run (the database only) does\n"
-    "all of it, the server's statements included, and then rolls them back, so that nothing is written.\n"
+    "were already on the server, and the time taken. --dry-run does all of it, the server's statements\n"
+    "included, and then rolls them back, so that nothing is written.\n"
     "\n"
     "Exit status: 0 when the records were sent; 1 when nothing was sent (no record in DIR, a record file\n"
     "that cannot be read, a field too long for its database column, a failed upload); 2 when the command\n"
@@ -241,32 +241,22 @@ int RunUploadCommand(const std::vector<std::string>& inArguments, std::ostream& 
     { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     if (settings->UsesService())
     {
-        if (dryRun)
-        {
-            outErrors << NOT_SENT << "--dry-run needs the database; the upload service has no dry run\n";
-            return EXIT_USAGE;
-        }
-        const std::unique_ptr<RecordSender> sender = RecordSender::Start(*settings, std::move(records));
-        if (!sender)
-        {
-            outErrors << NOT_SENT << "another upload is still running\n";
-            return EXIT_NOT_SENT;
-        }
+        ServiceRecordSender sender(*settings, records, dryRun);
         // A command has no frames: it looks every few milliseconds instead.
-        while (!sender->IsDone())
+        while (!sender.IsDone())
         {
             std::this_thread::sleep_for(POLL_INTERVAL);
         }
-        for (const std::string& note : sender->LeftOut())
+        if (sender.Failed())
         {
-            (sender->Failed() ? outErrors : outOutput) << note << "\n";
-        }
-        if (sender->Failed())
-        {
-            outErrors << NOT_SENT << sender->Error() << "\n";
+            outErrors << NOT_SENT << sender.Error() << "\n";
             return EXIT_NOT_SENT;
         }
-        outOutput << "Data sent successfully\n";
+        outOutput << (dryRun ? "Dry run: nothing was written\n" : "Data sent successfully\n");
+        if (sender.Counts())
+        {
+            PrintCounts(*sender.Counts(), dryRun, outOutput);
+        }
         PrintSeconds(secondsSinceStart(), outOutput);
         return EXIT_SENT;
     }

@@ -1,10 +1,12 @@
 #include "UploadBody.h"
 
-#include "game/common/Constants.h"
-#include "game/profile/JSONUtils.h"
-#include "game/research/ResearchRow.h"
+#include "UploadRecordCheck.h"
+#include "game/profile/JSONShapeError.h"
+#include "game/research/RecordTypes.h"
+#include "game/research/UploadRecords.h"
 #include "tools/research/RecordChecker.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace
@@ -16,41 +18,77 @@ std::string MemberOf(const std::string& inShapeError)
     return path.substr(0, path.find_first_of(".["));
 }
 
-template <class Packet>
-std::optional<UploadRejection> ReadFile(const std::string& inFile, const nlohmann::json& inContent,
-                                        std::vector<Packet>& outRecords)
+// A request names its files without their leading "/".
+std::string NameInRequest(const RecordType& inType)
+{
+    return inType.FileName.substr(inType.FileName.starts_with('/') ? 1 : 0);
+}
+
+std::string RegisteredNames()
+{
+    std::string names;
+    const std::vector<RecordType>& types = RecordTypes::All();
+    for (size_t i = 0; i < types.size(); ++i)
+    {
+        names += (i == 0 ? "" : i + 1 == types.size() ? " and " : ", ") + NameInRequest(types[i]);
+    }
+    return names;
+}
+
+std::optional<UploadRejection> ReadFile(const std::string& inFile, const RecordType& inType,
+                                        const nlohmann::json& inContent, std::vector<ResearchRow>& outRows)
 {
     if (!inContent.is_object() || !inContent.contains("Items") || !inContent["Items"].is_array())
     {
         return UploadRejection{"the file's JSON is not an object with a list \"Items\"", inFile, {}, "Items"};
     }
     const nlohmann::json& items = inContent["Items"];
+    outRows.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i)
     {
-        Packet record;
+        const std::string text = items[i].dump();
         try
         {
-            record = JSONUtils::RecordFromJSON<Packet>(items[i].dump());
+            ResearchRow row = inType.RowFromRecordText(text, i);
+            const std::vector<RecordChecker::Finding> findings =
+                UploadRecordCheck::Findings(inType, text, row);
+            if (!findings.empty())
+            {
+                return UploadRejection{findings.front().Problem, inFile, i, findings.front().Field};
+            }
+            outRows.push_back(std::move(row));
         }
         catch (const JSONShapeError& error)
         {
             return UploadRejection{error.what(), inFile, i, MemberOf(error.what())};
         }
-        const std::vector<RecordChecker::Finding> findings = RecordChecker::Findings(record);
-        if (!findings.empty())
-        {
-            return UploadRejection{findings.front().Problem, inFile, i, findings.front().Field};
-        }
-        const ResearchRow row(record, i);
-        if (const std::optional<ResearchRow::TooLongField> field = row.FirstTooLongField())
-        {
-            return UploadRejection{row.FindTooLongField(inFile), inFile, i, std::string(field->Column)};
-        }
-        outRecords.push_back(std::move(record));
     }
     return std::nullopt;
 }
 } // namespace
+
+size_t UploadBody::RecordCount() const
+{
+    size_t count = 0;
+    for (const DataSender::TableRows& table : Tables)
+    {
+        count += table.Rows.size();
+    }
+    return count;
+}
+
+std::set<std::string> UploadBody::Identifiers() const
+{
+    std::set<std::string> identifiers;
+    for (const DataSender::TableRows& table : Tables)
+    {
+        for (const ResearchRow& row : table.Rows)
+        {
+            identifiers.insert(UploadRecords::InstallationOf(row).value_or(""));
+        }
+    }
+    return identifiers;
+}
 
 std::optional<UploadRejection> UploadBody::Read(const std::string& inBody, UploadBody& outBody)
 {
@@ -73,29 +111,23 @@ std::optional<UploadRejection> UploadBody::Read(const std::string& inBody, Uploa
         return UploadRejection{"\"Records\" is not an object of record files", "", {}, "Records"};
     }
     outBody.Installation = json["Installation"].get<std::string>();
-    // The names without their leading "/".
-    const std::string memoryListFile = Constants::FILE_NAME_MEMORYLISTPACKET + 1;
-    const std::string matchingFile = Constants::FILE_NAME_MATCHINGPACKET + 1;
+    const std::vector<RecordType>& types = RecordTypes::All();
+    outBody.Tables.clear();
+    for (const RecordType& type : types)
+    {
+        outBody.Tables.push_back({type.Table, type.FileName, {}});
+    }
     for (const auto& [file, content] : json["Records"].items())
     {
-        std::optional<UploadRejection> rejection;
-        if (file == memoryListFile)
+        const auto type =
+            std::find_if(types.begin(), types.end(),
+                         [&](const RecordType& inType) { return NameInRequest(inType) == file; });
+        if (type == types.end())
         {
-            rejection = ReadFile(file, content, outBody.MemoryList);
+            return UploadRejection{"not a record file: the service takes " + RegisteredNames(), file, {}, ""};
         }
-        else if (file == matchingFile)
-        {
-            rejection = ReadFile(file, content, outBody.Matching);
-        }
-        else
-        {
-            rejection = UploadRejection{"not a record file: only " + memoryListFile + " and " + matchingFile +
-                                            " are taken",
-                                        file,
-                                        {},
-                                        ""};
-        }
-        if (rejection)
+        std::vector<ResearchRow>& rows = outBody.Tables[static_cast<size_t>(type - types.begin())].Rows;
+        if (std::optional<UploadRejection> rejection = ReadFile(file, *type, content, rows))
         {
             return rejection;
         }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/research/MatchingPacket.h"
-#include "game/research/MemoryListPacket.h"
+#include "game/research/DataSender.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,12 +18,17 @@ struct UploadRejection
 
 // The records of one upload request, read from its JSON body {"Installation": "<GUID>", "Records":
 // {"<record file name>": <the file's JSON object>, ...}} and checked as `solvenne check` checks them, each
-// text also against its database column. A request is taken whole or not at all.
+// text also against its database column. Every record type registered with RecordTypes is taken, by its
+// file name. A request is taken whole or not at all.
 struct UploadBody
 {
     std::string Installation;
-    std::vector<MemoryListPacket> MemoryList;
-    std::vector<MatchingPacket> Matching;
+    // The rows of every registered type, in upload order; empty for a file the request does not carry.
+    std::vector<DataSender::TableRows> Tables;
+
+    size_t RecordCount() const;
+    // The installation identifiers of the records.
+    std::set<std::string> Identifiers() const;
 
     // Fills outBody; the reason when anything of it is refused.
     static std::optional<UploadRejection> Read(const std::string& inBody, UploadBody& outBody);

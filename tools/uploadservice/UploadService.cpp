@@ -96,10 +96,14 @@ UploadService::UploadService(const ServiceOptions& inOptions)
     // A client that sends slowly must not hold a thread for long.
     _server->set_read_timeout(30, 0);
     _server->set_write_timeout(30, 0);
-    _server->Post(UPLOAD_PATH, [this](const httplib::Request& inRequest, httplib::Response& outResponse)
-                  { HandleUpload(inRequest, outResponse); });
-    _server->Options(UPLOAD_PATH, [this](const httplib::Request& inRequest, httplib::Response& outResponse)
-                     { HandlePreflight(inRequest, outResponse); });
+    for (const bool dryRun : {false, true})
+    {
+        const char* path = dryRun ? DRY_RUN_PATH : UPLOAD_PATH;
+        _server->Post(path, [this, dryRun](const httplib::Request& inRequest, httplib::Response& outResponse)
+                      { HandleUpload(inRequest, outResponse, dryRun); });
+        _server->Options(path, [this](const httplib::Request& inRequest, httplib::Response& outResponse)
+                         { HandlePreflight(inRequest, outResponse); });
+    }
     // Answers the library gives itself (413, 404, ...) also come as JSON.
     _server->set_error_handler(
         [this](const httplib::Request& inRequest, httplib::Response& outResponse)
@@ -177,11 +181,13 @@ void UploadService::Stop()
     }
 }
 
-void UploadService::HandleUpload(const httplib::Request& inRequest, httplib::Response& outResponse)
+void UploadService::HandleUpload(const httplib::Request& inRequest, httplib::Response& outResponse,
+                                 bool inDryRun)
 {
     AllowOrigin(inRequest, outResponse);
     const std::string address = ClientAddress(inRequest);
-    const std::string logPrefix = "POST " + std::string(UPLOAD_PATH) + " from " + address + ": ";
+    const std::string logPrefix =
+        "POST " + std::string(inDryRun ? DRY_RUN_PATH : UPLOAD_PATH) + " from " + address + ": ";
     if (!_addressLimit.Allow(address, _clock()))
     {
         outResponse.set_header("Retry-After", std::to_string(RETRY_AFTER_SECONDS));
@@ -229,23 +235,18 @@ void UploadService::HandleUpload(const httplib::Request& inRequest, httplib::Res
         Log::Warning(logPrefix + "429, too many uploads from installation " + body.Installation);
         return;
     }
-    Store(body, outResponse);
+    Store(body, inDryRun, outResponse);
     Log::Info(logPrefix + std::to_string(outResponse.status) + ", installation " + body.Installation + ", " +
-              std::to_string(body.MemoryList.size()) + " + " + std::to_string(body.Matching.size()) +
-              " records");
+              std::to_string(body.RecordCount()) + " records");
+    if (outResponse.status == 200 && _beforeAnswer)
+    {
+        _beforeAnswer();
+    }
 }
 
-void UploadService::Store(const UploadBody& inBody, httplib::Response& outResponse)
+void UploadService::Store(const UploadBody& inBody, bool inDryRun, httplib::Response& outResponse)
 {
-    std::set<std::string> identifiers;
-    for (const MemoryListPacket& record : inBody.MemoryList)
-    {
-        identifiers.insert(record.GUID);
-    }
-    for (const MatchingPacket& record : inBody.Matching)
-    {
-        identifiers.insert(record.GUID);
-    }
+    const std::set<std::string> identifiers = inBody.Identifiers();
     {
         std::unique_lock lock(_storingMutex);
         _storingChanged.wait(lock,
@@ -258,8 +259,9 @@ void UploadService::Store(const UploadBody& inBody, httplib::Response& outRespon
         _storing.insert(identifiers.begin(), identifiers.end());
     }
     std::string error;
+    std::vector<DataSender::TableCount> counts;
     _databaseTurns.acquire();
-    const bool stored = DataSender::SendDataToDatabase(_database, inBody.MemoryList, inBody.Matching, error);
+    const bool stored = DataSender::SendTables(_database, inBody.Tables, inDryRun, counts, error);
     _databaseTurns.release();
     {
         std::lock_guard lock(_storingMutex);
@@ -275,10 +277,19 @@ void UploadService::Store(const UploadBody& inBody, httplib::Response& outRespon
         Reply(outResponse, 503, {{"Error", "the research database is not available; nothing was stored"}});
         return;
     }
-    Reply(outResponse, 200,
-          {{"Stored",
-            {{DataSender::TABLE_NAME_WORDMEMORY, inBody.MemoryList.size()},
-             {DataSender::TABLE_NAME_CARDMATCHING, inBody.Matching.size()}}}});
+    nlohmann::json sent = nlohmann::json::object();
+    nlohmann::json alreadyThere = nlohmann::json::object();
+    for (const DataSender::TableCount& count : counts)
+    {
+        sent[count.Table] = count.Sent;
+        alreadyThere[count.Table] = count.AlreadyThere;
+    }
+    nlohmann::json reply = {{inDryRun ? "WouldStore" : "Stored", sent}, {"AlreadyThere", alreadyThere}};
+    if (inDryRun)
+    {
+        reply["DryRun"] = true;
+    }
+    Reply(outResponse, 200, reply);
 }
 
 void UploadService::HandlePreflight(const httplib::Request& inRequest, httplib::Response& outResponse) const

@@ -27,13 +27,16 @@ struct UploadBody;
 
 // Takes an installation's records over HTTP(S) and stores them in the research database with the union
 // upload of the game (DataSender), so a retried request stores no row twice. POST /v1/upload with
-// "Authorization: Bearer <token>"; answers in JSON: 200 {"Stored": {table: rows}}, 400 {"Error", "File",
-// "Record", "Field"}, 401, 413, 429, 503. It logs one line per request, never a token, a password or record
-// text.
+// "Authorization: Bearer <token>"; answers in JSON: 200 {"Stored": {table: rows}, "AlreadyThere": {table:
+// rows}}, 400 {"Error", "File", "Record", "Field"}, 401, 413, 429, 503. POST /v1/upload/dry-run does all of
+// it and rolls the transaction back, answering {"DryRun": true, "WouldStore": ..., "AlreadyThere": ...}. It
+// logs one line per request, never a token, a password or record text.
 class UploadService
 {
 public:
     static constexpr const char* UPLOAD_PATH = "/v1/upload";
+    // Its own path, so that a service that knows no dry run refuses one (404) rather than storing.
+    static constexpr const char* DRY_RUN_PATH = "/v1/upload/dry-run";
     // Seconds a refused client is asked to wait (Retry-After).
     static constexpr int RETRY_AFTER_SECONDS = 60;
 
@@ -56,16 +59,19 @@ public:
 
     // The clock of the rate limits, in seconds; a steady clock unless set (tests move it by hand).
     void SetClock(std::function<double()> inClock) { _clock = std::move(inClock); }
+    // Called on the request's thread once its records are stored, before the answer goes out; tests hold the
+    // answer back there, as a phone that never hears it.
+    void SetBeforeAnswer(std::function<void()> inHook) { _beforeAnswer = std::move(inHook); }
 
 private:
-    void HandleUpload(const httplib::Request& inRequest, httplib::Response& outResponse);
+    void HandleUpload(const httplib::Request& inRequest, httplib::Response& outResponse, bool inDryRun);
     void HandlePreflight(const httplib::Request& inRequest, httplib::Response& outResponse) const;
     void AllowOrigin(const httplib::Request& inRequest, httplib::Response& outResponse) const;
     std::string ClientAddress(const httplib::Request& inRequest) const;
     bool IsAuthorized(const httplib::Request& inRequest);
     // The statements of one installation's records must not interleave with another request's for the same
     // records, or both could insert them; requests of other installations run side by side.
-    void Store(const UploadBody& inBody, httplib::Response& outResponse);
+    void Store(const UploadBody& inBody, bool inDryRun, httplib::Response& outResponse);
 
     ServiceOptions _options;
     DeploymentSettings _database;
@@ -74,6 +80,7 @@ private:
     RateLimiter _installationLimit;
     std::unique_ptr<httplib::Server> _server;
     std::function<double()> _clock;
+    std::function<void()> _beforeAnswer;
     uint16_t _port = 0;
     std::thread _thread;
     std::atomic<bool> _serving = false;

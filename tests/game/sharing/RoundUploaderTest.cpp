@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace
 {
@@ -32,12 +34,16 @@ protected:
         return path;
     }
 
-    // Frames until the upload, if one started, has ended (the transport answers on a thread of its own).
+    // Frames until the upload, if one started, has ended. The transport answers on a thread of its own, which a
+    // busy machine may keep waiting for many frames: the bound is a generous deadline, not a frame count.
     void FramesUntilIdle()
     {
-        for (int frame = 0; frame < 600 && (frame < 2 || _share->IsSharing()); ++frame)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int frame = 0; (frame < 2 || _share->IsSharing()) && std::chrono::steady_clock::now() < deadline;
+             ++frame)
         {
             FinishUpload();
+            std::this_thread::yield();
         }
     }
 };

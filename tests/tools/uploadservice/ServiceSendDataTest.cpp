@@ -2,12 +2,14 @@
 // the next start, `solvenne upload`, and the desktop transport over HTTPS with a certificate made here.
 #include "ChildProcess.h"
 #include "UploadServiceFixture.h"
+#include "UploadServiceProcess.h"
 #include "tests/game/sharing/ShareDataButtonFixture.h"
 #include "tools/research/UploadCommand.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <thread>
 
@@ -104,6 +106,47 @@ TEST_F(ServiceSendDataTest, AnUploadTheServiceCannotStoreIsRetriedAtTheNextStart
     EXPECT_EQ(RowCount("CardMatchingData"), 1u);
 }
 
+TEST_F(ServiceSendDataTest, AnUploadWhoseAnswerNeverCameIsRetriedAtTheNextStartAndStoresEveryRowOnce)
+{
+    WriteSoundRecords();
+    {
+        UploadServiceProcess stalling(STALLING_UPLOADSERVICE_BINARY, _options, _database->Folder());
+        MakeButton(WriteServiceSettingsFileFor("http://127.0.0.1:" + std::to_string(stalling.Port())));
+        Click(_button);
+        ClickConfirm();
+        // The limit only bounds a failing test: the records are stored, then the answer is held back.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (stalling.LogText().find("held back") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+        {
+            Frame();
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(RowCount("WordMemoryData"), 2u) << stalling.LogText();
+        EXPECT_TRUE(_share->IsSharing());
+        // Stopped before it answers.
+        stalling.Stop();
+        FinishServiceUpload();
+    }
+    EXPECT_EQ(Messages(), std::vector<const NotificationMessage*>{Message("DataFailed")});
+    EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), 1);
+
+    // The next start finds the service back.
+    StartService();
+    TheScene().Destroy(&_button->GetGameObject());
+    Frame();
+    MakeButton(WriteServiceSettingsFile(), true);
+    EXPECT_TRUE(_share->IsSharing());
+    FinishServiceUpload();
+
+    EXPECT_EQ(SettingsStore::GetInt(Constants::TAG_FAILEDTOSHAREDATA), 0);
+    const std::vector<DbRow> rows = TableRows(*_database, "WordMemoryData");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][3], "apple, river, stone");
+    EXPECT_EQ(rows[1][3], "pear, river, stone");
+    EXPECT_EQ(RowCount("CardMatchingData"), 1u);
+}
+
 TEST_F(ServiceSendDataTest, TheUploadCommandSendsThroughTheServiceAndReportsItsRefusal)
 {
     StartService();
@@ -121,10 +164,88 @@ TEST_F(ServiceSendDataTest, TheUploadCommandSendsThroughTheServiceAndReportsItsR
         RunUploadCommand({"--data-dir", Folder(), "--db-config", WriteServiceSettingsFile()}, output, errors),
         0)
         << errors.str();
-    // The time taken follows; the service tells no count of rows already there.
-    EXPECT_TRUE(output.str().starts_with("Data sent successfully\n  in ")) << output.str();
+    // The counts, as the service answered them, then the time taken.
+    EXPECT_TRUE(output.str().starts_with("Data sent successfully\n  2 memory list answers sent (0 were"))
+        << output.str();
     EXPECT_EQ(RowCount("WordMemoryData"), 2u);
     EXPECT_EQ(RowCount("CardMatchingData"), 1u);
+}
+
+TEST_F(ServiceSendDataTest, TheUploadCommandTellsWhatTheServiceStoredAndWhatWasThereWithADryRunWritingNothing)
+{
+    StartService();
+    WriteSoundRecords();
+    struct Step
+    {
+        bool DryRun;
+        std::string Output; // up to the time taken
+        size_t MemoryListRows;
+    };
+    const std::vector<Step> steps = {
+        {true,
+         "Dry run: nothing was written\n"
+         "  2 memory list answers to send (0 are already on the server and would be replaced)\n"
+         "  1 matching board to send (0 are already on the server and would be replaced)\n",
+         0},
+        {false,
+         "Data sent successfully\n"
+         "  2 memory list answers sent (0 were already on the server and were replaced)\n"
+         "  1 matching board sent (0 were already on the server and were replaced)\n",
+         2},
+        {true,
+         "Dry run: nothing was written\n"
+         "  2 memory list answers to send (2 are already on the server and would be replaced)\n"
+         "  1 matching board to send (1 is already on the server and would be replaced)\n",
+         2},
+        {false,
+         "Data sent successfully\n"
+         "  2 memory list answers sent (2 were already on the server and were replaced)\n"
+         "  1 matching board sent (1 was already on the server and was replaced)\n",
+         2},
+    };
+
+    for (const Step& step : steps)
+    {
+        std::vector<std::string> arguments = {"--data-dir", Folder(), "--db-config",
+                                              WriteServiceSettingsFile()};
+        if (step.DryRun)
+        {
+            arguments.push_back("--dry-run");
+        }
+        std::ostringstream output;
+        std::ostringstream errors;
+        ASSERT_EQ(RunUploadCommand(arguments, output, errors), 0) << errors.str();
+        EXPECT_EQ(output.str().substr(0, output.str().find("  in ")), step.Output);
+        EXPECT_EQ(RowCount("WordMemoryData"), step.MemoryListRows);
+        EXPECT_EQ(RowCount("CardMatchingData"), step.MemoryListRows / 2);
+    }
+}
+
+TEST_F(ServiceSendDataTest, ADryRunThatTheServiceCannotDoSaysSoAndWritesNothing)
+{
+    // A service from before dry runs knows only the upload's path.
+    httplib::Server older;
+    older.Post(UploadService::UPLOAD_PATH, [](const httplib::Request&, httplib::Response& outResponse)
+               { outResponse.set_content(R"({"Stored": {"WordMemoryData": 2}})", "application/json"); });
+    const int port = older.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { older.listen_after_bind(); });
+    while (!older.is_running())
+    {
+        std::this_thread::yield();
+    }
+    WriteSoundRecords();
+    const std::string settings = WriteServiceSettingsFileFor("http://127.0.0.1:" + std::to_string(port));
+    std::ostringstream output;
+    std::ostringstream errors;
+
+    const int code =
+        RunUploadCommand({"--data-dir", Folder(), "--db-config", settings, "--dry-run"}, output, errors);
+    older.stop();
+    serving.join();
+
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(errors.str().find("offers no dry run"), std::string::npos) << errors.str();
+    EXPECT_EQ(output.str(), "");
 }
 
 TEST_F(ServiceTransportTest, SpeaksHttpsAndRefusesACertificateItDoesNotTrust)

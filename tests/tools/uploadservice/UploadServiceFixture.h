@@ -67,7 +67,7 @@ protected:
     void SetUp() override
     {
         Base::SetUp();
-        _database = std::make_unique<ResearchDbProcess>();
+        _database = std::make_unique<ResearchDbProcess>(_databaseArguments);
         _options.Port = 0;
         _options.TokensFile = _database->Folder() + "/tokens";
         _options.DatabaseSettingsFile = Base::WriteSettingsFile(*_database);
@@ -106,7 +106,8 @@ protected:
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_service->Port()); }
 
-    httplib::Result Post(const std::string& inBody, const std::string& inToken = TOKEN) const
+    httplib::Result Post(const std::string& inBody, const std::string& inToken = TOKEN,
+                         const char* inPath = UploadService::UPLOAD_PATH) const
     {
         httplib::Client client(BaseUrl());
         httplib::Headers headers;
@@ -114,20 +115,29 @@ protected:
         {
             headers.emplace("Authorization", "Bearer " + inToken);
         }
-        return client.Post(UploadService::UPLOAD_PATH, headers, inBody, "application/json");
+        return client.Post(inPath, headers, inBody, "application/json");
     }
 
     // The game's deployment settings naming this service.
     std::string WriteServiceSettingsFile(const std::string& inToken = TOKEN) const
     {
+        return WriteServiceSettingsFileFor(BaseUrl(), inToken);
+    }
+
+    // The same naming a service at inUrl.
+    std::string WriteServiceSettingsFileFor(const std::string& inUrl,
+                                            const std::string& inToken = TOKEN) const
+    {
         const std::string path = _database->Folder() + "/service.json";
-        std::ofstream(path) << nlohmann::json{{"service", BaseUrl()}, {"token", inToken}}.dump();
+        std::ofstream(path) << nlohmann::json{{"service", inUrl}, {"token", inToken}}.dump();
         return path;
     }
 
     size_t RowCount(const std::string& inTable) const { return Base::TableRows(*_database, inTable).size(); }
 
     ServiceOptions _options;
+    // The stand-in's further tables ("--table", declaration), set before SetUp.
+    std::vector<std::string> _databaseArguments;
     std::unique_ptr<ResearchDbProcess> _database;
     std::unique_ptr<UploadService> _service;
 };

@@ -25,7 +25,7 @@ class UploadServiceLoadTest : public UploadServiceFixture
 TEST_F(UploadServiceLoadTest, TwoHundredConcurrentRequestsStoreEveryRowOnceInBoundedMemory)
 {
     // Its own process, so that its memory is its own and not the clients'.
-    UploadServiceProcess service(_options, _database->Folder());
+    UploadServiceProcess service(UPLOADSERVICE_BINARY, _options, _database->Folder());
     std::vector<std::string> bodies;
     for (int installation = 0; installation < INSTALLATIONS; ++installation)
     {

@@ -19,7 +19,8 @@ namespace
 constexpr const char* LISTENING = "listening on 127.0.0.1:";
 }
 
-UploadServiceProcess::UploadServiceProcess(const ServiceOptions& inOptions, const std::string& inFolder)
+UploadServiceProcess::UploadServiceProcess(const std::string& inProgram, const ServiceOptions& inOptions,
+                                           const std::string& inFolder)
     : _logFile(inFolder + "/service.log")
 {
     const std::string config = inFolder + "/service-config.json";
@@ -39,7 +40,7 @@ UploadServiceProcess::UploadServiceProcess(const ServiceOptions& inOptions, cons
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, _logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<std::string> arguments = {UPLOADSERVICE_BINARY, "--config", config};
+    std::vector<std::string> arguments = {inProgram, "--config", config};
     std::vector<char*> argv;
     for (std::string& argument : arguments)
     {

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <string>
 
-// The upload service's program run as a child process with a configuration file written from the options,
-// listening on a free loopback port; its log goes to a file beside the configuration.
+// The upload service's program (inProgram: the service's, or a test's variant of it) run as a child process
+// with a configuration file written from the options, listening on a free loopback port; its log goes to a
+// file beside the configuration.
 class UploadServiceProcess
 {
 public:
-    UploadServiceProcess(const ServiceOptions& inOptions, const std::string& inFolder);
+    UploadServiceProcess(const std::string& inProgram, const ServiceOptions& inOptions,
+                         const std::string& inFolder);
     ~UploadServiceProcess();
     UploadServiceProcess(const UploadServiceProcess&) = delete;
     UploadServiceProcess& operator=(const UploadServiceProcess&) = delete;

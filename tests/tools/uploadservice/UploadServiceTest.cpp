@@ -1,6 +1,7 @@
 // The upload service over HTTP against the research database stand-in: what it stores, what it refuses and
 // that nothing of a refused request is written.
 #include "UploadServiceFixture.h"
+#include "tests/game/research/recognition/RecognitionRecord.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -40,6 +41,27 @@ class UploadServiceTest : public UploadServiceFixture
 {
 };
 
+// A task registered besides the two, with its table in the stand-in.
+class UploadServiceRegisteredTaskTest : public UploadServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        RecordTypes::Register(RecognitionRecord::Type());
+        _databaseArguments = {"--table", RecognitionRecord::Type().TableDeclaration};
+        UploadServiceFixture::SetUp();
+    }
+
+    // A sound request of a memory list record and these recognition records.
+    static std::string BodyWith(const std::vector<RecognitionRecord>& inRecords)
+    {
+        nlohmann::json body = nlohmann::json::parse(Body({SoundMemoryRecord(GUID, "apple")}));
+        body["Records"][RecognitionRecord::FILE_NAME + 1] =
+            nlohmann::json::parse(JSONUtils::ToJSON(inRecords, true));
+        return body.dump();
+    }
+};
+
 class UploadServiceBadRequestTest : public UploadServiceFixture,
                                     public ::testing::WithParamInterface<BadRequest>
 {
@@ -56,7 +78,8 @@ TEST_F(UploadServiceTest, StoresTheRecordsAndAnswersWhatItStored)
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200) << result->body;
     EXPECT_EQ(ReplyOf(result),
-              (nlohmann::json{{"Stored", {{"WordMemoryData", 2}, {"CardMatchingData", 1}}}}));
+              (nlohmann::json{{"Stored", {{"WordMemoryData", 2}, {"CardMatchingData", 1}}},
+                              {"AlreadyThere", {{"WordMemoryData", 0}, {"CardMatchingData", 0}}}}));
     const std::vector<DbRow> rows = TableRows(*_database, "WordMemoryData");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][0], GUID);
@@ -75,10 +98,37 @@ TEST_F(UploadServiceTest, ARetriedRequestStoresNoRowTwice)
         const httplib::Result result = Post(body);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->status, 200) << result->body;
+        // Each retry replaces the rows that the one before stored.
+        EXPECT_EQ(ReplyOf(result)["AlreadyThere"],
+                  (nlohmann::json{{"WordMemoryData", attempt == 0 ? 0 : 1},
+                                  {"CardMatchingData", attempt == 0 ? 0 : 1}}));
     }
 
     EXPECT_EQ(RowCount("WordMemoryData"), 1u);
     EXPECT_EQ(RowCount("CardMatchingData"), 1u);
+}
+
+TEST_F(UploadServiceTest, ADryRunAnswersWhatItWouldStoreAndWritesNothing)
+{
+    StartService();
+    ASSERT_EQ(Post(Body({SoundMemoryRecord(GUID, "apple")}))->status, 200);
+
+    const httplib::Result result =
+        Post(Body({SoundMemoryRecord(GUID, "apple"), SoundMemoryRecord(GUID, "pear")},
+                  {SoundMatchingRecord(GUID, "Fruit")}),
+             TOKEN, UploadService::DRY_RUN_PATH);
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200) << result->body;
+    EXPECT_EQ(ReplyOf(result),
+              (nlohmann::json{{"DryRun", true},
+                              {"WouldStore", {{"WordMemoryData", 2}, {"CardMatchingData", 1}}},
+                              {"AlreadyThere", {{"WordMemoryData", 1}, {"CardMatchingData", 0}}}}));
+    EXPECT_EQ(RowCount("WordMemoryData"), 1u);
+    EXPECT_EQ(RowCount("CardMatchingData"), 0u);
+    // A dry run is held to the token and the checks as an upload is.
+    EXPECT_EQ(Post(Body({SoundMemoryRecord(GUID, "apple")}), "wrong", UploadService::DRY_RUN_PATH)->status,
+              401);
 }
 
 TEST_F(UploadServiceTest, EveryValidTokenIsTakenAndARevokedOneIsRefusedWithoutARestart)
@@ -148,6 +198,66 @@ TEST_F(UploadServiceTest, LimitsTheRatePerInstallationAndPerAddress)
     EXPECT_EQ(Post(first)->status, 200);
     EXPECT_EQ(Post(first)->status, 429);
     EXPECT_EQ(RowCount("WordMemoryData"), 2u);
+}
+
+TEST_F(UploadServiceRegisteredTaskTest, StoresTheRecordsOfEveryRegisteredTaskOnceAndSaysSo)
+{
+    StartService();
+    const std::string body = BodyWith({{GUID, "P7", "English", 9, 0.75f}, {GUID, "P7", "Tamil", 4, 0.5f}});
+
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        const httplib::Result result = Post(body);
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result->status, 200) << result->body;
+        EXPECT_EQ(
+            ReplyOf(result)["Stored"],
+            (nlohmann::json{{"WordMemoryData", 1}, {"CardMatchingData", 0}, {RecognitionRecord::TABLE, 2}}));
+        EXPECT_EQ(ReplyOf(result)["AlreadyThere"][RecognitionRecord::TABLE], attempt == 0 ? 0 : 2);
+    }
+
+    const std::vector<DbRow> rows = TableRows(*_database, RecognitionRecord::TABLE);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (DbRow{GUID, "P7", "English", "9", "0.75"}));
+    EXPECT_EQ(rows[1][2], "Tamil");
+    EXPECT_EQ(RowCount("WordMemoryData"), 1u);
+}
+
+TEST_F(UploadServiceRegisteredTaskTest, RefusesARegisteredTasksRecordWithItsReasonAndWritesNothing)
+{
+    StartService();
+    const std::string file = RecognitionRecord::FILE_NAME + 1;
+    const RecognitionRecord sound{GUID, "P7", "English", 9, 0.75f};
+    struct Case
+    {
+        const char* Name;
+        std::function<void(nlohmann::json&)> Change;
+        std::string Field;
+    };
+    const std::vector<Case> cases = {
+        {"a member of the wrong type", [](nlohmann::json& ioRecord) { ioRecord["WordsRecognised"] = "nine"; },
+         "WordsRecognised"},
+        {"no installation's identifier", [](nlohmann::json& ioRecord) { ioRecord["GUID"] = "g1"; }, "GUID"},
+        {"a text longer than its column",
+         [](nlohmann::json& ioRecord) { ioRecord["ParticipantID"] = std::string(257, 'p'); },
+         "ParticipantID"},
+    };
+
+    for (const Case& bad : cases)
+    {
+        nlohmann::json body = nlohmann::json::parse(BodyWith({sound, sound}));
+        bad.Change(body["Records"][file]["Items"][1]);
+
+        const httplib::Result result = Post(body.dump());
+
+        ASSERT_TRUE(result) << bad.Name;
+        EXPECT_EQ(result->status, 400) << bad.Name << ": " << result->body;
+        nlohmann::json reply = ReplyOf(result);
+        reply.erase("Error");
+        EXPECT_EQ(reply, (nlohmann::json{{"File", file}, {"Record", 1}, {"Field", bad.Field}})) << bad.Name;
+    }
+    EXPECT_EQ(RowCount(RecognitionRecord::TABLE), 0u);
+    EXPECT_EQ(RowCount("WordMemoryData"), 0u);
 }
 
 TEST_P(UploadServiceBadRequestTest, IsRefusedWithItsReasonAndNothingIsWritten)
