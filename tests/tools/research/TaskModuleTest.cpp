@@ -108,27 +108,29 @@ TEST_F(TaskModuleTest, TheRegisteredTaskIsUploadedByTheUploadCommand)
 // column for column.
 TEST_F(TaskModuleTest, TheStandInsTablesAreThoseOfTheBuiltInRecordTypes)
 {
-    std::vector<RecordType> types = RecordTypes::All();
-    types.push_back({"", ResearchRow::ITEM_TABLE, nullptr, nullptr,
-                     ResearchRow::ItemRow(MemoryListPacket{}, MemoryListItem{}, 0)
-                         .TableDeclaration(ResearchRow::ITEM_TABLE),
-                     "", ""});
-    for (const RecordType& type : types)
+    std::vector<std::pair<std::string, std::string>> tables;
+    for (const RecordType& type : RecordTypes::All())
     {
-        if (type.Table == RecognitionRecord::TABLE)
+        if (type.Table != RecognitionRecord::TABLE)
         {
-            continue;
+            tables.emplace_back(type.Table, type.TableDeclaration);
         }
-        const std::optional<SchemaTable> declared = ResearchSchema::ParseTable(type.TableDeclaration);
-        ASSERT_TRUE(declared) << type.TableDeclaration;
-        const auto served =
-            std::find_if(ResearchSchema::Tables().begin(), ResearchSchema::Tables().end(),
-                         [&](const SchemaTable& inTable) { return inTable.Name == type.Table; });
-        ASSERT_NE(served, ResearchSchema::Tables().end()) << type.Table;
-        ASSERT_EQ(declared->Columns.size(), served->Columns.size()) << type.Table;
+    }
+    tables.emplace_back(ResearchRow::ITEM_TABLE, ResearchRow::ItemRow(MemoryListPacket{}, MemoryListItem{}, 0)
+                                                     .TableDeclaration(ResearchRow::ITEM_TABLE));
+    for (const auto& entry : tables)
+    {
+        const std::string& table = entry.first;
+        const std::string& declaration = entry.second;
+        const std::optional<SchemaTable> declared = ResearchSchema::ParseTable(declaration);
+        ASSERT_TRUE(declared) << declaration;
+        const auto served = std::find_if(ResearchSchema::Tables().begin(), ResearchSchema::Tables().end(),
+                                         [&](const SchemaTable& inTable) { return inTable.Name == table; });
+        ASSERT_NE(served, ResearchSchema::Tables().end()) << table;
+        ASSERT_EQ(declared->Columns.size(), served->Columns.size()) << table;
         for (size_t i = 0; i < served->Columns.size(); ++i)
         {
-            EXPECT_EQ(declared->Columns[i].Name, served->Columns[i].Name) << type.Table;
+            EXPECT_EQ(declared->Columns[i].Name, served->Columns[i].Name) << table;
             EXPECT_EQ(declared->Columns[i].Type, served->Columns[i].Type) << served->Columns[i].Name;
             EXPECT_EQ(declared->Columns[i].MaxChars, served->Columns[i].MaxChars) << served->Columns[i].Name;
         }
