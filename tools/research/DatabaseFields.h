@@ -87,6 +87,10 @@ private:
                     ? std::nullopt
                     : JSONUtils::FromJSON<typename ObjectList<Field>::Element>("{\"Items\": " + text + "}");
         }
+        else if constexpr (std::is_same_v<Field, std::optional<float>>)
+        {
+            outField = inCell.IsNull() ? std::nullopt : std::optional<float>(FloatOf(inCell));
+        }
         else if constexpr (std::is_same_v<Field, std::optional<int>> ||
                            std::is_same_v<Field, std::optional<bool>>)
         {

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -47,6 +48,26 @@ bool Query(SqlConnection& ioConnection, const std::string& inSql, const std::str
             result.Error;
     }
     return static_cast<bool>(result);
+}
+// The rows of a table of the records' parts, when the database has that table (an older one has not).
+bool ReadLinked(SqlConnection& ioConnection, const std::string& inTable, std::optional<SqlRowSet>& outRows,
+                std::string& outError)
+{
+    SqlRowSet columns;
+    const SqlResult result = ioConnection.Query("SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE "
+                                                "TABLE_SCHEMA = 'dbo' AND TABLE_NAME = @Table",
+                                                {SqlParameter::Text("@Table", inTable)}, columns);
+    if (!result)
+    {
+        outError = "looking up " + inTable + " failed: " + result.Error;
+        return false;
+    }
+    if (columns.Rows.empty())
+    {
+        return true;
+    }
+    outRows.emplace();
+    return Query(ioConnection, "SELECT * FROM " + inTable, inTable, *outRows, outError);
 }
 } // namespace
 
@@ -129,13 +150,21 @@ bool DatabaseRecordReader::Read(const DeploymentSettings& inSettings, std::vecto
     for (size_t i = 0; i < tables.size(); ++i)
     {
         const RecordAnalysis& analysis = RecordAnalyses::All()[i];
+        std::optional<SqlRowSet> linked;
+        if (!analysis.LinkedTable.empty() && !ReadLinked(connection, analysis.LinkedTable, linked, outError))
+        {
+            return false;
+        }
         std::vector<std::pair<size_t, std::string>> skipped;
-        outRecords.push_back(analysis.FromRows(tables[i], skipped));
+        outRecords.push_back(analysis.FromRows(tables[i], linked ? &*linked : nullptr, skipped));
+        const std::vector<std::string>& names = tables[i].ColumnNames;
+        const size_t guid =
+            static_cast<size_t>(std::find(names.begin(), names.end(), "GUID") - names.begin());
         for (const auto& [row, reason] : skipped)
         {
-            // The GUID is the first column of every research table.
-            outSkipped.push_back(
-                {analysis.Type.Table, row + 1, DatabaseFields::TextOf(tables[i].Rows[row].front()), reason});
+            const std::vector<SqlCell>& cells = tables[i].Rows[row];
+            outSkipped.push_back({analysis.Type.Table, row + 1,
+                                  guid < cells.size() ? DatabaseFields::TextOf(cells[guid]) : "", reason});
         }
     }
     return true;

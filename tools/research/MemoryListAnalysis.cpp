@@ -9,6 +9,7 @@
 
 #include "game/research/DataSender.h"
 #include <cmath>
+#include <map>
 
 namespace
 {
@@ -282,6 +283,57 @@ std::string Key(const MemoryListPacket& inRecord)
     key.Add(inRecord.AverageResponseTime).Add(inRecord.WordDisplayRate).Add(inRecord.Cheats ? 1 : 0);
     return key.Text();
 }
+// The test items of the database's item table, joined to their answers on GUID, SessionId and RecordedAt, in
+// the order of their Item column.
+void JoinItems(std::vector<MemoryListPacket>& ioRecords, const SqlRowSet& inItems)
+{
+    const auto key = [](const std::string& inGUID, const std::string& inSession, const std::string& inAt)
+    { return RecordKey().Add(inGUID).Add(inSession).Add(inAt).Text(); };
+    std::map<std::string, std::map<int, MemoryListItem>> items;
+    for (const std::vector<SqlCell>& row : inItems.Rows)
+    {
+        std::string guid, session, recordedAt;
+        int position = 0;
+        MemoryListItem item;
+        for (size_t column = 0; column < inItems.ColumnNames.size() && column < row.size(); ++column)
+        {
+            const std::string& name = inItems.ColumnNames[column];
+            const SqlCell& cell = row[column];
+            if (name == "GUID" || name == "SessionId" || name == "RecordedAt")
+            {
+                (name == "GUID"        ? guid
+                 : name == "SessionId" ? session
+                                       : recordedAt) = DatabaseFields::TextOf(cell);
+            }
+            else if (name == "Item")
+            {
+                position = static_cast<int>(DatabaseFields::IntOf(cell));
+            }
+            else
+            {
+                DatabaseFields::Fill(item, name, cell);
+            }
+        }
+        // The upload writes an unasked judgement as empty text.
+        if (item.RememberKnow && item.RememberKnow->empty())
+        {
+            item.RememberKnow.reset();
+        }
+        items[key(guid, session, recordedAt)][position] = std::move(item);
+    }
+    for (MemoryListPacket& record : ioRecords)
+    {
+        if (const auto found = items.find(key(record.GUID, record.SessionId, record.RecordedAt));
+            found != items.end() && !record.RecordedAt.empty())
+        {
+            record.Items.emplace();
+            for (auto& [position, item] : found->second)
+            {
+                record.Items->push_back(item);
+            }
+        }
+    }
+}
 } // namespace
 
 RecordAnalysis MemoryListAnalysis::Make()
@@ -308,6 +360,8 @@ RecordAnalysis MemoryListAnalysis::Make()
                                              "Answer (within the installation)"};
     hooks.Figures = [](const TaskFigures::Sources& inSources) -> std::unique_ptr<TaskFigures>
     { return std::make_unique<MemoryListFigures>(inSources); };
+    hooks.LinkedTable = ResearchRow::ITEM_TABLE;
+    hooks.FromLinkedRows = &JoinItems;
     return RecordAnalysis::Of(RecordAnalysis::RegisteredType(DataSender::TABLE_NAME_WORDMEMORY),
                               std::move(hooks));
 }

@@ -121,6 +121,9 @@ public:
         std::function<std::optional<std::string>(Packet&, std::string_view inColumn,
                                                  const std::string& inText)>
             FromColumn;
+        // A table of the records' parts (the memory list's test items), and how its rows join their records.
+        std::string LinkedTable;
+        std::function<void(std::vector<Packet>&, const SqlRowSet&)> FromLinkedRows;
     };
 
     RecordType Type;
@@ -144,9 +147,12 @@ public:
     std::function<void(const void*, int, const std::vector<CsvWriter*>&)> AddRows;
     std::function<Measures(const void*)> Measure;
     std::function<std::unique_ptr<TaskFigures>(const TaskFigures::Sources&)> Figures;
-    // The records of the rows of SELECT FirstColumns; a row that is no record is left out, with the reason,
-    // as (its index, reason) in outSkipped.
-    std::function<RecordSet(const SqlRowSet&, std::vector<std::pair<size_t, std::string>>& outSkipped)>
+    // A table of the records' parts that the database may hold beside the records' own; empty for none.
+    std::string LinkedTable;
+    // The records of the rows of their table, joined to the rows of LinkedTable where inLinked holds them; a
+    // row that is no record is left out, with the reason, as (its index, reason) in outSkipped.
+    std::function<RecordSet(const SqlRowSet&, const SqlRowSet* inLinked,
+                            std::vector<std::pair<size_t, std::string>>& outSkipped)>
         FromRows;
 
     RecordRef Ref(const void* inRecord) const { return {this, inRecord}; }
@@ -204,9 +210,10 @@ public:
         analysis.Measure = [typed, measure = inHooks.Measure](const void* inRecord)
         { return measure ? measure(typed(inRecord)) : Measures{}; };
         analysis.Figures = inHooks.Figures;
-        analysis.FromRows =
-            [fromColumn = inHooks.FromColumn](const SqlRowSet& inRows,
-                                              std::vector<std::pair<size_t, std::string>>& outSkipped)
+        analysis.LinkedTable = inHooks.FromLinkedRows ? inHooks.LinkedTable : std::string();
+        analysis.FromRows = [fromColumn = inHooks.FromColumn, fromLinked = inHooks.FromLinkedRows](
+                                const SqlRowSet& inRows, const SqlRowSet* inLinked,
+                                std::vector<std::pair<size_t, std::string>>& outSkipped)
         {
             std::vector<Packet> records;
             for (size_t i = 0; i < inRows.Rows.size(); ++i)
@@ -240,6 +247,10 @@ public:
                         break;
                     }
                 }
+            }
+            if (inLinked && fromLinked)
+            {
+                fromLinked(records, *inLinked);
             }
             return RecordSet(std::move(records));
         };

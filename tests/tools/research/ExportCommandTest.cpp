@@ -139,7 +139,7 @@ TEST_F(ExportCommandTest, TheDatabaseGivesTheRowsOfTheFiles)
 }
 
 // A record of the newer fields comes back from the columns added for them, the taps and the layout from their
-// JSON; only the turns' presses and the test items stay in the files.
+// JSON, the test items from their table; only the turns' presses stay in the files.
 TEST_F(ExportCommandTest, TheDatabaseGivesBackTheNewerFields)
 {
     MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
@@ -156,6 +156,10 @@ TEST_F(ExportCommandTest, TheDatabaseGivesBackTheNewerFields)
     answer.TestMode = "select";
     answer.ListIndex = 1;
     answer.ListCount = 1;
+    answer.Items = std::vector<MemoryListItem>{
+        {"bed", "Studied", true, 3, "Know", 1.5f, 2.0f, 2.5f},
+        {"sleep", "Critical", false, std::nullopt, std::nullopt, 0.75f, std::nullopt, std::nullopt},
+        {"lion", "Related", false, 1, "Remember", 1.0f, 1.25f, 1.75f}};
     MatchingPacket board = Read("phone-a/MatchingPacketData.json").Records.Of<MatchingPacket>().at(0);
     board.RecordedAt = "2026-03-14T09:30:00.000Z";
     board.Layout = std::vector<MatchingCell>{{"1x1", "🍎"}, {"1x2", "🍐"}, {"2x1", "🍎"}, {"2x2", "🍐"}};
@@ -168,11 +172,14 @@ TEST_F(ExportCommandTest, TheDatabaseGivesBackTheNewerFields)
     const std::string fromFiles = OutputFolder("files"), fromDatabase = OutputFolder("database");
     ASSERT_EQ(Run({"--data-dir", folder, "--out", fromFiles}), 0) << _errors.str();
     ASSERT_EQ(Run({"--db-config", settings, "--out", fromDatabase}), 0) << _errors.str();
-    for (const char* table :
-         {"memory_list_answers.csv", "memory_list_picks.csv", "matching_boards.csv", "matching_layout.csv"})
+    for (const char* table : {"memory_list_answers.csv", "memory_list_picks.csv", "memory_list_items.csv",
+                              "matching_boards.csv", "matching_layout.csv"})
     {
         EXPECT_EQ(Table(fromDatabase, table), Table(fromFiles, table)) << table;
     }
+    EXPECT_NE(Table(fromDatabase, "memory_list_items.csv").find(",1,2,sleep,Critical,0,,,0.75,,\r\n"),
+              std::string::npos)
+        << Table(fromDatabase, "memory_list_items.csv");
     EXPECT_NE(Table(fromDatabase, "memory_list_answers.csv").find(",sleep,0,drm-pilot,3,select,1,1,"),
               std::string::npos)
         << Table(fromDatabase, "memory_list_answers.csv");
