@@ -290,7 +290,7 @@ void ScriptRunner::Tap(const ScriptAction& inAction, GameObject& inObject)
         Fail(inAction, "the object is inactive, so a player could not tap it");
     }
     const glm::vec2 point = TapPoint(inAction, inObject);
-    const glm::vec2 screen = _renderer.ReferenceSize();
+    const glm::vec2 screen = _renderer.LogicalSize();
     if (point.x < 0.0f || point.y < 0.0f || point.x >= screen.x || point.y >= screen.y)
     {
         Fail(inAction, "the object's centre (" + std::to_string(std::lround(point.x)) + ", " +

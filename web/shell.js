@@ -156,8 +156,11 @@
         firstFrame = false;
         window.solvenneFirstFrame = performance.now();
         loading.hidden = true;
+        measureInsets();
       }
       frames.count += 1;
+      // The canvas takes its new pixels a frame or so after a turn: the insets follow it.
+      if (frames.count % 30 === 0) measureInsets();
       frames.total += milliseconds;
       frames.longest = Math.max(frames.longest, milliseconds);
       var wanted = Module._SDL_IsTextInputActive() !== 0;
@@ -170,6 +173,26 @@
     onAbort: function (reason) { statusText.textContent = 'The game stopped: ' + reason; loading.hidden = false; }
   };
   window.Module = Module;
+
+  // What the browser reports covered by a notch or a home bar (the page asks for the whole screen with
+  // viewport-fit=cover), in the canvas's own pixels, for the game to keep its controls clear of
+  // (engine/platform/ScreenInsetsWeb.cpp).
+  var insetProbe = document.createElement('div');
+  insetProbe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;' +
+    'padding-top:env(safe-area-inset-top,0px);padding-bottom:env(safe-area-inset-bottom,0px)';
+  document.body.appendChild(insetProbe);
+  function measureInsets() {
+    var box = canvas.getBoundingClientRect();
+    if (!box.height || !canvas.height) return;
+    var style = getComputedStyle(insetProbe);
+    var pixels = canvas.height / box.height;
+    var top = Math.max(0, (parseFloat(style.paddingTop) || 0) - box.top);
+    var bottom = Math.max(0, (parseFloat(style.paddingBottom) || 0) - (window.innerHeight - box.bottom));
+    Module.safeAreaInsets = { top: top * pixels, bottom: bottom * pixels };
+  }
+  window.addEventListener('resize', measureInsets);
+  window.addEventListener('orientationchange', measureInsets);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', measureInsets);
 
   // Browsers may clear a site's storage when space runs short, unless the site's storage is persistent.
   if (navigator.storage && navigator.storage.persist) {

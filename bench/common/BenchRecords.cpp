@@ -70,3 +70,10 @@ std::filesystem::path BenchRecords::WriteDataFolder(const std::string& inName, i
     TextFile::WriteAtomically((folder / "MatchingPacketData.json").string(), JSONUtils::ToJSON(boards, true));
     return folder;
 }
+
+double BenchRecords::RecordMegabytes(const std::filesystem::path& inFolder)
+{
+    return static_cast<double>(std::filesystem::file_size(inFolder / "MemoryListPacketData.json") +
+                               std::filesystem::file_size(inFolder / "MatchingPacketData.json")) /
+           1e6;
+}

@@ -16,4 +16,6 @@ public:
     // A data folder of inCount answers and inCount boards in the temporary folder, spread over installations
     // of inPerInstallation records each; returns its path. The caller removes it.
     static std::filesystem::path WriteDataFolder(const std::string& inName, int inCount, int inPerInstallation);
+    // The size of the record files of a data folder, for a benchmark's input_MB.
+    static double RecordMegabytes(const std::filesystem::path& inFolder);
 };

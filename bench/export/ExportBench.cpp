@@ -1,7 +1,7 @@
 // "solvenne export" of a data folder with N memory list answers and N boards of 20 turns, from reading the
-// record files to writing the four tables. The goals: under 0.25 s for 10,000 of each, with a peak memory
+// record files to writing the six tables. The goals: under 0.25 s for 10,000 of each, with a peak memory
 // (peak_MB, measured once in a child process) under twice the input (input_MB); 100,000 of each shows that
-// memory stays bounded.
+// memory stays bounded: the records are streamed, so the peak does not grow with the files.
 #include "BenchMemory.h"
 #include "BenchRecords.h"
 #include "tools/research/ExportCommand.h"
@@ -20,10 +20,7 @@ void BM_Export(benchmark::State& ioState)
     const std::filesystem::path data = BenchRecords::WriteDataFolder("export", count, count);
     const std::filesystem::path tables = data.string() + "-tables";
     const std::vector<std::string> arguments = {"--data-dir", data.string(), "--out", tables.string()};
-    ioState.counters["input_MB"] =
-        static_cast<double>(std::filesystem::file_size(data / "MemoryListPacketData.json") +
-                            std::filesystem::file_size(data / "MatchingPacketData.json")) /
-        1e6;
+    ioState.counters["input_MB"] = BenchRecords::RecordMegabytes(data);
     ioState.counters["peak_MB"] = BenchMemory::PeakOfChild(
                                       [&]
                                       {

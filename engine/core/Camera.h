@@ -26,7 +26,7 @@ public:
     float NearClipPlane = 0.3f;
     float FarClipPlane = 1000.0f;
 
-    // The screen size in logical units; the world renderer keeps it equal to the renderer's reference size.
+    // The screen size in logical units; the world renderer keeps it equal to the renderer's logical size.
     void SetScreenSize(glm::vec2 inSize);
     glm::vec2 ScreenSize() const { return _screenSize; }
     float Aspect() const { return _screenSize.x / _screenSize.y; }

@@ -7,18 +7,8 @@
 JSONDocument JSONDocument::Parse(std::string_view inText)
 {
     JSONDocument document;
-    document._parser = std::make_unique<simdjson::dom::parser>();
-    simdjson::error_code error = document._parser->allocate(inText.size(), JSONReader::MAX_DEPTH);
-    if (!error)
-    {
-        error = document._parser->parse(inText.data(), inText.size()).get(document._root);
-    }
-    if (error)
-    {
-        // Failures are rare: the slower reader finds the place and words the reason as it always has.
-        JSONReader::Parse(inText);
-        throw JSONReadError(std::string("cannot be read: ") + simdjson::error_message(error));
-    }
+    document._parser = std::make_unique<JSONParser>(JSONReader::MAX_DEPTH);
+    document._root = document._parser->Parse(inText, false);
     return document;
 }
 

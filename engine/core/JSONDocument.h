@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JSONParser.h"
 #include "JSONReadError.h"
 
 #include <memory>
@@ -32,6 +33,7 @@ public:
     static std::string Excerpt(Value inValue);
 
 private:
-    std::unique_ptr<simdjson::dom::parser> _parser;
+    // Owned apart, so that the values keep their place when the document moves.
+    std::unique_ptr<JSONParser> _parser;
     Value _root;
 };

@@ -1,5 +1,7 @@
 #include "TextFile.h"
 
+#include "TextFileReader.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -76,33 +78,6 @@ void IgnoreFileSizeSignal()
     (void)ignored;
 }
 
-const char* KindOf(mode_t inMode)
-{
-    if (S_ISDIR(inMode))
-    {
-        return "a folder";
-    }
-    if (S_ISFIFO(inMode))
-    {
-        return "a named pipe";
-    }
-    if (S_ISCHR(inMode) || S_ISBLK(inMode))
-    {
-        return "a device";
-    }
-    if (S_ISSOCK(inMode))
-    {
-        return "a socket";
-    }
-    return "not a regular file";
-}
-
-[[noreturn]] void Refuse(int inFd, const std::string& inPath, const std::string& inProblem)
-{
-    ::close(inFd);
-    throw UnsuitableFileError("Cannot read " + inPath + ": " + inProblem);
-}
-
 const char* StepName(TextFile::eStep inStep)
 {
     switch (inStep)
@@ -162,18 +137,6 @@ std::string FolderOf(const std::string& inPath)
     return slash == 0 ? "/" : inPath.substr(0, slash);
 }
 
-// Opened without waiting, so that a named pipe in the file's place is refused instead of blocking; -1 when
-// the file does not exist.
-int OpenForReading(const std::string& inPath)
-{
-    const int fd = ::open(inPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT)
-    {
-        throw std::runtime_error("Cannot open " + inPath + ": " + std::strerror(errno));
-    }
-    return fd;
-}
-
 bool SyncFolderOf(const std::string& inPath)
 {
     const int folder = ::open(FolderOf(inPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -210,76 +173,34 @@ bool WriteAll(int inFd, std::string_view inText, off_t inOffset)
 
 std::optional<std::string> TextFile::Read(const std::string& inPath)
 {
-    const int fd = OpenForReading(inPath);
-    if (fd < 0)
+    std::optional<TextFileReader> reader = TextFileReader::Open(inPath);
+    if (!reader)
     {
         return std::nullopt;
     }
-    struct stat info
+    // One sized read: record lists grow to megabytes and are read whole; a file that grew since goes on in
+    // small steps.
+    std::string text;
+    while (reader->ReadInto(text, text.size() < reader->Size() ? reader->Size() - text.size() : 4096) > 0)
     {
-    };
-    if (::fstat(fd, &info) != 0)
-    {
-        const int error = errno;
-        ::close(fd);
-        throw std::runtime_error("Cannot read " + inPath + ": " + std::strerror(error));
     }
-    if (!S_ISREG(info.st_mode))
-    {
-        Refuse(fd, inPath, std::string("it is ") + KindOf(info.st_mode) + ", not a regular file");
-    }
-    // One sized read: record lists grow to megabytes and are read whole.
-    std::string text(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t used = 0;
-    for (;;)
-    {
-        if (used == text.size())
-        {
-            text.resize(text.size() + 4096);
-        }
-        const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
-        if (n < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (n < 0)
-        {
-            const int error = errno;
-            ::close(fd);
-            throw std::runtime_error("Cannot read " + inPath + ": " + std::strerror(error));
-        }
-        if (n == 0)
-        {
-            break;
-        }
-        used += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    text.resize(used);
     return text;
 }
 
 std::optional<std::string> TextFile::ReadTail(const std::string& inPath, std::size_t inLength)
 {
-    const int fd = OpenForReading(inPath);
-    if (fd < 0)
+    std::optional<TextFileReader> reader = TextFileReader::Open(inPath);
+    if (!reader)
     {
         return std::nullopt;
     }
-    struct stat info
+    const std::size_t length = std::min(reader->Size(), inLength);
+    reader->Seek(reader->Size() - length);
+    std::string tail;
+    while (tail.size() < length && reader->ReadInto(tail, length - tail.size()) > 0)
     {
-    };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-    {
-        ::close(fd);
-        throw UnsuitableFileError("Cannot read " + inPath + ": it is not a regular file");
     }
-    const auto size = static_cast<std::size_t>(info.st_size);
-    const std::size_t length = std::min(size, inLength);
-    std::string tail(length, '\0');
-    const ssize_t n = ::pread(fd, tail.data(), length, static_cast<off_t>(size - length));
-    ::close(fd);
-    if (n != static_cast<ssize_t>(length))
+    if (tail.size() != length)
     {
         throw std::runtime_error("Cannot read " + inPath);
     }

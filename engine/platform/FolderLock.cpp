@@ -36,17 +36,23 @@ std::unique_ptr<FolderLock> FolderLock::TryTake(const std::string& inFolder, eMo
     return std::unique_ptr<FolderLock>(new FolderLock(fd));
 }
 
-std::optional<std::string> FolderLock::ReadShared(const std::string& inPath)
+std::unique_ptr<FolderLock> FolderLock::TakeSharedFor(const std::string& inPath)
 {
     const std::size_t slash = inPath.find_last_of('/');
     const std::string folder =
         slash == std::string::npos ? "." : (slash == 0 ? "/" : inPath.substr(0, slash));
-    const std::unique_ptr<FolderLock> lock = TryTake(folder, eMode::Shared);
+    std::unique_ptr<FolderLock> lock = TryTake(folder, eMode::Shared);
     if (!lock)
     {
         throw std::runtime_error(folder + " is in use by the game, which may be writing " + inPath +
                                  "; close the game and try again");
     }
+    return lock;
+}
+
+std::optional<std::string> FolderLock::ReadShared(const std::string& inPath)
+{
+    const std::unique_ptr<FolderLock> lock = TakeSharedFor(inPath);
     return TextFile::Read(inPath);
 }
 

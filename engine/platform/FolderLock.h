@@ -23,6 +23,10 @@ public:
     // nothing, since no game can be writing there.
     static std::unique_ptr<FolderLock> TryTake(const std::string& inFolder, eMode inMode);
 
+    // The shared lock of the folder of the file at inPath, for as long as the file is read. Throws
+    // std::runtime_error, naming the folder, while the game has the folder open.
+    static std::unique_ptr<FolderLock> TakeSharedFor(const std::string& inPath);
+
     // The text of a file read under a shared lock of its folder; none when it does not exist. Throws
     // std::runtime_error, naming the folder, while the game has the folder open, and as TextFile::Read does.
     static std::optional<std::string> ReadShared(const std::string& inPath);

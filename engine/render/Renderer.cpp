@@ -123,6 +123,22 @@ void Renderer::SetReferenceSize(glm::vec2 inSize)
     UpdateOutput();
 }
 
+void Renderer::SetTallestAspect(float inHeightOverWidth)
+{
+    _tallestAspect = inHeightOverWidth;
+    UpdateOutput();
+}
+
+void Renderer::SetReportedInsets(std::optional<glm::vec2> inTopAndBottom)
+{
+    if (inTopAndBottom)
+    {
+        inTopAndBottom = glm::max(*inTopAndBottom, glm::vec2(0.0f));
+    }
+    _reportedInsets = inTopAndBottom;
+    UpdateSafeInsets();
+}
+
 void Renderer::SetRenderScale(float inScale)
 {
     _renderScale = std::clamp(inScale, MIN_RENDER_SCALE, 1.0f);
@@ -136,10 +152,38 @@ void Renderer::UpdateOutput()
     SDL_GetRendererOutputSize(_renderer, &width, &height);
     _outputSize = {std::max(width, 1), std::max(height, 1)};
     UpdateScaledTarget();
-    _scale = std::min(_outputSize.x / _referenceSize.x, _outputSize.y / _referenceSize.y);
-    const glm::vec2 size = _referenceSize * _scale;
+    const float shortest = _referenceSize.y / _referenceSize.x;
+    const float tallest = std::max(shortest, _tallestAspect);
+    const float aspect = static_cast<float>(_outputSize.y) / static_cast<float>(_outputSize.x);
+    _logicalSize = {_referenceSize.x, _referenceSize.x * std::clamp(aspect, shortest, tallest)};
+    _scale = std::min(_outputSize.x / _logicalSize.x, _outputSize.y / _logicalSize.y);
+    const glm::vec2 size = _logicalSize * _scale;
     _viewport = {std::round((_outputSize.x - size.x) * 0.5f), std::round((_outputSize.y - size.y) * 0.5f),
                  size.x, size.y};
+    UpdateSafeInsets();
+}
+
+void Renderer::UpdateSafeInsets()
+{
+    if (_reportedInsets)
+    {
+        // Reported for the whole output; a lower render scale draws fewer pixels, and a bar already keeps
+        // the viewport clear of what it covers.
+        const float pixels = _scaledTarget != nullptr ? _renderScale : 1.0f;
+        const float bottomBar = static_cast<float>(_outputSize.y) - _viewport.Bottom();
+        _safeInsets = {std::max(0.0f, _reportedInsets->x * pixels - _viewport.Y) / _scale,
+                       std::max(0.0f, _reportedInsets->y * pixels - bottomBar) / _scale};
+    }
+    else
+    {
+        const glm::vec2 assumed =
+            glm::vec2(ASSUMED_TOP_INSET_SHARE, ASSUMED_BOTTOM_INSET_SHARE) * _logicalSize.y;
+        const float extra = std::max(0.0f, _logicalSize.y - _referenceSize.y);
+        _safeInsets = assumed * std::min(1.0f, extra / (assumed.x + assumed.y));
+    }
+    // Whatever is reported, each inset is held to a quarter of the screen.
+    const float most = _logicalSize.y * 0.25f;
+    _safeInsets = glm::min(_safeInsets, glm::vec2(most));
 }
 
 glm::vec2 Renderer::LogicalToWindow(glm::vec2 inPoint) const
@@ -201,7 +245,7 @@ void Renderer::BeginFrame(const Color& inBackground, const Color& inLetterbox)
                             static_cast<int>(std::lround(_viewport.H))};
     _clips.push_back(viewport);
     ApplyClip();
-    FillAligned({0.0f, 0.0f, _referenceSize.x, _referenceSize.y}, inBackground.WithAlpha(1.0f));
+    FillAligned({0.0f, 0.0f, _logicalSize.x, _logicalSize.y}, inBackground.WithAlpha(1.0f));
 }
 
 void Renderer::EndFrame()

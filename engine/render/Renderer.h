@@ -15,6 +15,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,13 +23,22 @@
 
 class TextRenderer;
 
-// Draws the game in logical units of a portrait reference resolution, scaled to the output and
-// letterboxed. A window and a headless surface differ only in how the SDL renderer is created; every
-// drawing call below goes through the same SDL_Renderer calls, so both give the same picture.
+// Draws the game in logical units of a portrait reference resolution, scaled to the output. The logical
+// screen keeps the reference width and takes the output's own shape, from the reference's up to the tallest
+// aspect; only an output wider than the reference or taller than that is letterboxed. A window and a headless
+// surface differ only in how the SDL renderer is created; every drawing call below goes through the same
+// SDL_Renderer calls, so both give the same picture.
 class Renderer
 {
 public:
     static constexpr glm::vec2 DEFAULT_REFERENCE_SIZE{1080.0f, 1920.0f};
+    // Height over width of the tallest screen laid out at its own shape (21:9).
+    static constexpr float DEFAULT_TALLEST_ASPECT = 21.0f / 9.0f;
+    // Without insets reported by the platform, a screen taller than the reference keeps these shares of its
+    // height free at the top (a status bar, a notch) and the bottom (a gesture bar), taken from the extra
+    // height only, so a screen of the reference's shape keeps all of it.
+    static constexpr float ASSUMED_TOP_INSET_SHARE = 0.04f;
+    static constexpr float ASSUMED_BOTTOM_INSET_SHARE = 0.025f;
 
     // A resizable desktop window (or the full screen on a phone). nullptr, logged, when SDL fails.
     static std::unique_ptr<Renderer> CreateWindowed(const std::string& inTitle, int inWidth, int inHeight);
@@ -43,17 +53,27 @@ public:
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Handle() const { return _renderer; }
 
+    // The screen the layout is made for at its shortest: its width is the logical width of every screen.
     void SetReferenceSize(glm::vec2 inSize);
+    // The tallest shape (height over width) laid out at its own shape; below the reference's shape, none is.
+    void SetTallestAspect(float inHeightOverWidth);
+    // The insets, in output pixels, that the platform reports the system covering at the top and bottom of
+    // the output; none reported (nullopt) assumes the shares above on a tall screen.
+    void SetReportedInsets(std::optional<glm::vec2> inTopAndBottom);
     // A window may draw at a fraction of its pixels, stretched when shown (the desktop's stand-in for a lower
     // full-screen resolution). Headless output always draws at full size.
     static constexpr float MIN_RENDER_SCALE = 0.25f;
     void SetRenderScale(float inScale);
     float RenderScale() const { return _renderScale; }
     glm::vec2 ReferenceSize() const { return _referenceSize; }
+    // The screen in logical units this frame: the reference width and the output's shape within the range.
+    glm::vec2 LogicalSize() const { return _logicalSize; }
+    // The logical insets at the top and bottom of the logical screen that controls keep clear of.
+    glm::vec2 SafeInsets() const { return _safeInsets; }
     glm::ivec2 OutputSize() const { return _outputSize; }
     // Output pixels per logical unit.
     float Scale() const { return _scale; }
-    // The letterboxed area in output pixels.
+    // The area drawn in output pixels (all of it unless letterboxed).
     Rect Viewport() const { return _viewport; }
     glm::vec2 OutputToLogical(glm::vec2 inPixel) const;
     glm::vec2 LogicalToOutput(glm::vec2 inPoint) const;
@@ -103,6 +123,7 @@ private:
     Renderer(SDL_Window* inWindow, SDL_Surface* inSurface, SDL_Renderer* inRenderer);
 
     void UpdateOutput();
+    void UpdateSafeInsets();
     void UpdateScaledTarget();
     void ApplyClip();
     glm::mat3 ToOutput() const;
@@ -123,6 +144,10 @@ private:
     SDL_Surface* _surface;
     SDL_Renderer* _renderer;
     glm::vec2 _referenceSize = DEFAULT_REFERENCE_SIZE;
+    float _tallestAspect = DEFAULT_TALLEST_ASPECT;
+    glm::vec2 _logicalSize = DEFAULT_REFERENCE_SIZE;
+    std::optional<glm::vec2> _reportedInsets;
+    glm::vec2 _safeInsets{0.0f, 0.0f};
     glm::ivec2 _outputSize{0, 0};
     float _renderScale = 1.0f;
     SDL_Texture* _scaledTarget = nullptr;

@@ -127,7 +127,8 @@ void Dropdown::Show()
     // A canvas of its own, made last, lies above every other; its invisible blocker catches the tap outside
     // the list that closes it.
     GameObject* overlay = UIBuilder::CreateCanvas(GetScene(), OVERLAY_NAME);
-    overlay->GetComponent<Canvas>()->ReferenceSize = canvas->ReferenceSize;
+    overlay->GetComponent<Canvas>()->Size = canvas->Size;
+    overlay->GetComponent<Canvas>()->SafeInsets = canvas->SafeInsets;
     _overlay = overlay;
     Button* blocker = UIBuilder::CreateButton(*overlay, "Blocker", "", Color{0.0f, 0.0f, 0.0f, 0.0f});
     blocker->GetGameObject().GetComponent<RectTransform>()->Stretch();
@@ -148,9 +149,9 @@ void Dropdown::Show()
     const float height =
         std::min(static_cast<float>(_options.size()) * ItemHeight + 2.0f * LIST_PADDING, MaxListHeight);
     float top = bounds.Bottom() + LIST_GAP;
-    if (top + height > canvas->ReferenceSize.y - SCREEN_MARGIN)
+    if (top + height > canvas->Size.y - canvas->SafeInsets.y - SCREEN_MARGIN)
     {
-        top = std::max(SCREEN_MARGIN, bounds.Y - LIST_GAP - height);
+        top = std::max(canvas->SafeInsets.x + SCREEN_MARGIN, bounds.Y - LIST_GAP - height);
     }
     ScrollView* list = UIBuilder::CreateScrollView(*overlay, "Dropdown List");
     GameObject& listObject = list->GetGameObject();

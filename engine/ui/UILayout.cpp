@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "LayoutGroup.h"
 #include "RectTransform.h"
+#include "SafeArea.h"
 
 #include "engine/anim/AnimatedValues.h"
 #include "engine/anim/Animator.h"
@@ -10,6 +11,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -43,12 +45,12 @@ void UILayout::Apply(Scene& inScene)
         if (const Canvas* canvas = root->GetComponent<Canvas>();
             canvas != nullptr && root->ActiveInHierarchy())
         {
-            ApplyCanvas(*root, canvas->ReferenceSize);
+            ApplyCanvas(*root, canvas->Size, canvas->SafeInsets);
         }
     }
 }
 
-void UILayout::ApplyCanvas(GameObject& inRoot, glm::vec2 inSize)
+void UILayout::ApplyCanvas(GameObject& inRoot, glm::vec2 inSize, glm::vec2 inSafeInsets)
 {
     if (RectTransform* transform = inRoot.GetComponent<RectTransform>())
     {
@@ -61,19 +63,47 @@ void UILayout::ApplyCanvas(GameObject& inRoot, glm::vec2 inSize)
     {
         group->Arrange(inSize);
     }
+    const ChildFrame frame{{0.0f, 0.0f}, inSize};
     for (GameObject* child : inRoot.Children())
     {
-        LayoutNode(*child, inSize, glm::mat3(1.0f));
+        LayoutNode(*child, frame, glm::mat3(1.0f), inSafeInsets);
     }
 }
 
-void UILayout::LayoutNode(GameObject& inObject, glm::vec2 inParentSize, const glm::mat3& inParentToCanvas)
+Rect UILayout::SafeRect(const RectTransform& inTransform, const SafeArea& inSafeArea, glm::vec2 inParentSize,
+                        glm::vec2 inSafeInsets, ChildFrame& outChildren)
+{
+    // Half a unit of slack: an element placed flush with the safe edge meets it.
+    constexpr float MEETS = 0.5f;
+    const float top = std::min(inSafeInsets.x, inParentSize.y);
+    const float bottom = std::min(inSafeInsets.y, inParentSize.y - top);
+    Rect rect = inTransform.RectInParent({inParentSize.x, inParentSize.y - top - bottom});
+    rect.Y += top;
+    float reachedTop = 0.0f;
+    float reachedBottom = 0.0f;
+    if (inSafeArea.ReachTop && rect.Y <= top + MEETS)
+    {
+        reachedTop = rect.Y;
+        rect.Y = 0.0f;
+        rect.H += reachedTop;
+    }
+    if (inSafeArea.ReachBottom && rect.Bottom() >= inParentSize.y - bottom - MEETS)
+    {
+        reachedBottom = std::max(0.0f, inParentSize.y - rect.Bottom());
+        rect.H += reachedBottom;
+    }
+    outChildren = {{0.0f, reachedTop}, {rect.W, std::max(0.0f, rect.H - reachedTop - reachedBottom)}};
+    return rect;
+}
+
+void UILayout::LayoutNode(GameObject& inObject, const ChildFrame& inParent, const glm::mat3& inParentToCanvas,
+                          glm::vec2 inSafeInsets)
 {
     if (!inObject.ActiveSelf())
     {
         return;
     }
-    glm::vec2 size = inParentSize;
+    ChildFrame children = inParent;
     glm::mat3 toCanvas = inParentToCanvas;
     const LayoutGroup* group = inObject.GetComponent<LayoutGroup>();
     if (group != nullptr && !group->Enabled())
@@ -86,10 +116,32 @@ void UILayout::LayoutNode(GameObject& inObject, glm::vec2 inParentSize, const gl
         {
             group->FitOwnSize(*transform);
         }
-        const Rect rect =
-            transform->_drivenRect ? *transform->_drivenRect : transform->RectInParent(inParentSize);
+        const SafeArea* safeArea = inObject.GetComponent<SafeArea>();
+        if (safeArea != nullptr && !safeArea->Enabled())
+        {
+            safeArea = nullptr;
+        }
+        Rect rect;
+        if (transform->_drivenRect)
+        {
+            rect = *transform->_drivenRect;
+        }
+        else if (safeArea != nullptr)
+        {
+            rect = SafeRect(*transform, *safeArea, inParent.Size, inSafeInsets, children);
+        }
+        else
+        {
+            rect = transform->RectInParent(inParent.Size);
+        }
+        if (transform->_drivenRect || safeArea == nullptr)
+        {
+            children = {{0.0f, 0.0f}, rect.Size()};
+        }
         transform->_drivenRect.reset();
-        size = rect.Size();
+        rect.X += inParent.Origin.x;
+        rect.Y += inParent.Origin.y;
+        const glm::vec2 size = rect.Size();
 
         glm::vec2 scale{inObject.LocalScale.x, inObject.LocalScale.y};
         glm::vec2 offset{0.0f, 0.0f};
@@ -110,11 +162,11 @@ void UILayout::LayoutNode(GameObject& inObject, glm::vec2 inParentSize, const gl
     }
     if (group != nullptr)
     {
-        group->Arrange(size);
+        group->Arrange(children.Size);
     }
     for (GameObject* child : inObject.Children())
     {
-        LayoutNode(*child, size, toCanvas);
+        LayoutNode(*child, children, toCanvas, inSafeInsets);
     }
 }
 

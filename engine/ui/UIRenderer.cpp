@@ -25,9 +25,10 @@ void UIRenderer::Draw(Scene& inScene, Renderer& inRenderer)
         {
             continue;
         }
-        canvas->ReferenceSize = inRenderer.ReferenceSize();
-        UILayout::ApplyCanvas(*root, canvas->ReferenceSize);
-        DrawNode(*root, inRenderer, 1.0f, {0.0f, 0.0f, canvas->ReferenceSize.x, canvas->ReferenceSize.y});
+        canvas->Size = inRenderer.LogicalSize();
+        canvas->SafeInsets = inRenderer.SafeInsets();
+        UILayout::ApplyCanvas(*root, canvas->Size, canvas->SafeInsets);
+        DrawNode(*root, inRenderer, 1.0f, {0.0f, 0.0f, canvas->Size.x, canvas->Size.y});
     }
 }
 

@@ -82,7 +82,7 @@ UIVisibility::Result UIVisibility::Of(const GameObject& inObject)
         return result;
     }
     const Rect bounds = transform->CanvasBounds();
-    Rect visible{0.0f, 0.0f, canvas->ReferenceSize.x, canvas->ReferenceSize.y};
+    Rect visible{0.0f, 0.0f, canvas->Size.x, canvas->Size.y};
     float alpha = GraphicAlpha(inObject);
     bool clipped = false;
     bool scrolledAway = false;

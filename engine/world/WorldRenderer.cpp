@@ -158,7 +158,7 @@ void WorldRenderer::Draw(Scene& inScene, Renderer& inRenderer)
     {
         return;
     }
-    camera->SetScreenSize(inRenderer.ReferenceSize());
+    camera->SetScreenSize(inRenderer.LogicalSize());
     std::vector<DrawItem> items;
     const Walk walk{*camera, items};
     for (const GameObject* root : inScene.Roots())

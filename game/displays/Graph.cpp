@@ -68,7 +68,7 @@ float Graph::ContainerHeight() const
     }
     if (const Canvas* canvas = root->GetComponent<Canvas>())
     {
-        UILayout::ApplyCanvas(*root, canvas->ReferenceSize);
+        UILayout::ApplyCanvas(*root, canvas->Size, canvas->SafeInsets);
     }
     return _container->Size().y;
 }

@@ -267,6 +267,18 @@ JSONDocument JSONUtils::Parse(std::string_view inJSON)
     }
 }
 
+JSONUtils::Reader JSONUtils::Parse(std::string_view inJSON, JSONParser& ioParser, bool inPadded)
+{
+    try
+    {
+        return ioParser.Parse(inJSON, inPadded);
+    }
+    catch (const JSONReadError& error)
+    {
+        throw JSONShapeError(std::string("not JSON: ") + error.what());
+    }
+}
+
 namespace
 {
 // The code unit of a "\uXXXX" escape at inAt (on the backslash), or none.

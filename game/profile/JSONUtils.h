@@ -3,6 +3,7 @@
 #include "JSONShapeError.h"
 
 #include "engine/core/JSONDocument.h"
+#include "engine/core/JSONParser.h"
 
 #include <optional>
 #include <string>
@@ -125,6 +126,15 @@ public:
         return record;
     }
 
+    // The same, parsed with ioParser's buffers; inPadded as JSONParser::Parse takes it.
+    template <JSONRecord T>
+    static T RecordFromJSON(std::string_view inJSON, JSONParser& ioParser, bool inPadded)
+    {
+        T record{};
+        Read(Parse(inJSON, ioParser, inPadded), record, Path{});
+        return record;
+    }
+
     // A single record that keeps every member that fits its field: a member that does not (a number out of
     // range, a value of another type) leaves its field at the default and is described in outProblems. Text
     // that is not JSON, or whose root is not an object, still throws JSONShapeError.
@@ -181,10 +191,6 @@ public:
         }
         return records;
     }
-
-    // The text of each whole item of "Items", in order, up to the first one that is cut off, so that a long
-    // list can be read one record at a time.
-    static std::vector<std::string_view> ItemsOf(std::string_view inJSON) { return ItemTexts(inJSON); }
 
 private:
     using Reader = JSONDocument::Value;
@@ -353,6 +359,7 @@ private:
     static int ReadInt(Reader inValue, const Path& inPath);
     static void Expect(bool inOk, Reader inValue, const char* inWanted, const Path& inPath);
     static JSONDocument Parse(std::string_view inJSON);
+    static Reader Parse(std::string_view inJSON, JSONParser& ioParser, bool inPadded);
     // The texts of the whole values of the root object's "Items" array, up to the first that is cut off.
     static std::vector<std::string_view> ItemTexts(std::string_view inJSON);
 };

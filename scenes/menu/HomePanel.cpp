@@ -7,6 +7,7 @@
 #include "MenuPanelFrame.h"
 #include "TaskModules.h"
 
+#include "scenes/templates/ScreenPlacement.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/anim/Animator.h"
@@ -35,6 +36,9 @@ constexpr float FOCUS_LIFT = 24.0f;
 constexpr float FIRST_MODE_TOP = 40.0f;
 // From one mode button's top to the next one's.
 constexpr float MODE_STEP = MODE_HEIGHT + 70.0f;
+// The content's height on the reference screen: a taller screen shares its extra height above and below the
+// buttons and the level strip, which keep together.
+constexpr float CONTENT_HEIGHT = MenuLayout::MAIN_HEIGHT - MenuLayout::TITLE_HEIGHT;
 const Color RING_COLOR = Color::FromBytes(62, 190, 150, 170);
 constexpr float GO_SIZE = 120.0f;
 
@@ -51,7 +55,9 @@ GameModeSelectorButton* ModeButton(GameObject& ioContent, const char* inName, co
     const float width = MenuLayout::CARD_WIDTH - 2.0f * RING_MARGIN;
     Image* hit = UIBuilder::CreateImage(ioContent, inName, Color{0.0f, 0.0f, 0.0f, 0.0f});
     GameObject& object = hit->GetGameObject();
-    object.GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0.0f, inY}, {width, MODE_HEIGHT});
+    // The centre, from the content's.
+    const float y = inY + MODE_HEIGHT * 0.5f - CONTENT_HEIGHT * 0.5f;
+    object.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.0f, y}, {width, MODE_HEIGHT});
 
     Image* ring = UIBuilder::CreateImage(object, "Ring", RING_COLOR, UIStyle::CORNER_RADIUS + RING_MARGIN);
     ring->GetGameObject().GetComponent<RectTransform>()->Stretch(-RING_MARGIN, -RING_MARGIN, -RING_MARGIN,
@@ -97,7 +103,7 @@ GameModeSelectorButton* ModeButton(GameObject& ioContent, const char* inName, co
     parts.BeginText = AssetStore::Find<SimpleLocalizedText>("Home_Play");
     parts.RingAnimator = ringAnimator;
     parts.Ring = ring;
-    parts.FocusedAnchoredPosition = {0.0f, inY - FOCUS_LIFT};
+    parts.FocusedAnchoredPosition = {0.0f, y - FOCUS_LIFT};
     mode->SetParts(parts);
     const Handle<GameObject> goHandle(&go->GetGameObject());
     mode->OnFocused().AddPersistentListener(
@@ -150,8 +156,8 @@ UIPanel* HomePanel::Build(MenuContext& ioContext)
         FIRST_MODE_TOP + MODE_STEP * static_cast<float>(modes.size() - 1) + MODE_HEIGHT + 40.0f;
 
     GameObject* strip = UIBuilder::CreateElement(content, "LevelStrip");
-    strip->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {MenuLayout::MARGIN, stripTop},
-                                                {MenuLayout::CARD_WIDTH, LevelStrip::HEIGHT});
+    ScreenPlacement::Middle(*strip, MenuLayout::MARGIN, stripTop, MenuLayout::CARD_WIDTH, LevelStrip::HEIGHT,
+                            CONTENT_HEIGHT);
     LevelStrip::Build(ioContext, *strip);
 
     Button* exit = UIBuilder::CreateButton(content, "Exit", "", UIStyle::SELECTED_ITEM, UIStyle::PRIMARY);

@@ -6,6 +6,7 @@
 #include "MenuPanelFrame.h"
 #include "TaskTopBar.h"
 
+#include "scenes/templates/ScreenPlacement.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/anim/Animator.h"
@@ -119,7 +120,8 @@ WordStage BuildWordStage(GameObject& ioRoot)
     GameObject& stage = panel->GetGameObject();
     Image* card = UIBuilder::CreateImage(stage, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    PlaceTop(card->GetGameObject(), MenuLayout::MARGIN, 420.0f, MenuLayout::CARD_WIDTH, 560.0f);
+    ScreenPlacement::Middle(card->GetGameObject(), MenuLayout::MARGIN, 420.0f, MenuLayout::CARD_WIDTH, 560.0f,
+                            MenuLayout::TASK_HEIGHT);
     GameObject* words = UIBuilder::CreateElement(card->GetGameObject(), "Words");
     words->GetComponent<RectTransform>()->Stretch(MenuLayout::INSET, 60.0f, MenuLayout::INSET, 140.0f);
 
@@ -190,8 +192,9 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
     ScrollView* scroll = UIBuilder::CreateScrollView(stage, "Options", UIStyle::SURFACE);
     Image* background = scroll->GetGameObject().GetComponent<Image>();
     background->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    PlaceTop(scroll->GetGameObject(), MenuLayout::MARGIN, OPTIONS_TOP, MenuLayout::CARD_WIDTH,
-             OPTIONS_HEIGHT);
+    scroll->GetGameObject().GetComponent<RectTransform>()->Stretch(
+        MenuLayout::MARGIN, OPTIONS_TOP, MenuLayout::MARGIN,
+        MenuLayout::TASK_HEIGHT - OPTIONS_TOP - OPTIONS_HEIGHT);
     GameObject* list = UIBuilder::CreateElement(scroll->Content->GetGameObject(), "List");
     auto* grid = list->AddComponent<OptionGrid>();
     grid->ChipHeight = MemoryListPanel::OPTION_HEIGHT;
@@ -200,11 +203,12 @@ AnswerStage BuildAnswerStage(GameObject& ioRoot)
 
     Stopwatch* stopwatch =
         DisplayBuilder::CreateStopwatch(stage, "Answer Time", Text("MemoryList_Seconds"), false);
-    PlaceTop(stopwatch->GetGameObject(), MenuLayout::MARGIN, BOTTOM_ROW_Y + 15.0f, 400.0f, 110.0f);
+    ScreenPlacement::Bottom(stopwatch->GetGameObject(), MenuLayout::MARGIN, BOTTOM_ROW_Y + 15.0f, 400.0f,
+                            110.0f, MenuLayout::TASK_HEIGHT);
     Button* done = TemplateText::CreateButton(stage, "Done", "MemoryList_Done", UIStyle::PRIMARY,
                                               UIStyle::TEXT_ON_PRIMARY);
-    PlaceTop(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f, BOTTOM_ROW_Y,
-             560.0f, UIStyle::BUTTON_HEIGHT);
+    ScreenPlacement::Bottom(done->GetGameObject(), MenuLayout::SCREEN_WIDTH - MenuLayout::MARGIN - 560.0f,
+                            BOTTOM_ROW_Y, 560.0f, UIStyle::BUTTON_HEIGHT, MenuLayout::TASK_HEIGHT);
     return {panel, scroll, list, stopwatch, done, &instruction->GetGameObject(), legend};
 }
 

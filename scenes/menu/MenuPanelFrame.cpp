@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
@@ -22,12 +23,15 @@ MenuPanelFrame::Parts MenuPanelFrame::Create(MenuContext& ioContext, const std::
 {
     const bool main = inArea == eArea::Main;
     const float top = main ? MenuLayout::MAIN_TOP : MenuLayout::TASK_TOP;
-    const float height = main ? MenuLayout::MAIN_HEIGHT : MenuLayout::TASK_HEIGHT;
+    const float bottom = main ? MenuLayout::BOTTOM_BAR_HEIGHT : 0.0f;
 
     Parts parts;
     Image* ground = UIBuilder::CreateImage(ioContext.PanelContainer, inName, UIStyle::BACKGROUND);
     GameObject& root = ground->GetGameObject();
-    root.GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {0.0f, top}, {MenuLayout::SCREEN_WIDTH, height});
+    // As tall as the screen lets it be: a tall phone gives the panel's content more room.
+    root.GetComponent<RectTransform>()->Stretch(0.0f, top, 0.0f, bottom);
+    // Between the header and the bottom bar, or from the header on under a gesture bar.
+    root.AddComponent<SafeArea>()->Reach(false, !main);
     // Closed: invisible and letting the pointer through until it opens.
     auto* group = root.AddComponent<CanvasGroup>();
     group->Interactable = false;

@@ -30,6 +30,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIGradient.h"
@@ -56,6 +57,8 @@ GameObject& BuildHeaderBar(GameObject& ioCanvas)
 {
     Image* header = UIBuilder::CreateImage(ioCanvas, "Header", Color{});
     PlaceAt(header->GetGameObject(), 0.0f, 0.0f, MenuLayout::SCREEN_WIDTH, MenuLayout::HEADER_HEIGHT);
+    // Its colour runs on under a notch or a status bar; its parts stay below them.
+    header->GetGameObject().AddComponent<SafeArea>()->Reach(true, false);
     auto* gradient = header->GetGameObject().AddComponent<UIGradient>();
     gradient->FirstColor = HEADER_LEFT;
     gradient->SecondColor = HEADER_RIGHT;
@@ -71,6 +74,8 @@ void BottomTab(GameObject& ioBar, MenuNavigation& ioNavigation, UIPanel* inPanel
     GameObject& object = tab->GetGameObject();
     PlaceAt(object, width * static_cast<float>(inIndex), 0.0f, width, MenuLayout::BOTTOM_BAR_HEIGHT);
     tab->GetGameObject().GetComponent<Image>()->CornerRadius = 0.0f;
+    // The bar reaches under a gesture bar, where a tab's shadow would show as a line.
+    tab->GetGameObject().GetComponent<Image>()->ShadowOffset = 0.0f;
     TextLabel* label = object.FindChild("Label")->GetComponent<TextLabel>();
     label->Style.Size = UIStyle::FONT_SMALL;
     label->ShrinkToFit = true;
@@ -90,8 +95,9 @@ GameObject* BuildBottomBar(MenuContext& ioContext, UIPanel* inHome, UIPanel* inP
     Image* bar = UIBuilder::CreateImage(ioContext.CanvasRoot, "BottomBar", UIStyle::SURFACE);
     bar->ShadowOffset = -UIStyle::SHADOW_OFFSET;
     GameObject& object = bar->GetGameObject();
-    PlaceAt(object, 0.0f, MenuLayout::SCREEN_HEIGHT - MenuLayout::BOTTOM_BAR_HEIGHT, MenuLayout::SCREEN_WIDTH,
-            MenuLayout::BOTTOM_BAR_HEIGHT);
+    object.GetComponent<RectTransform>()->Place({0.0f, 1.0f}, {0.0f, 0.0f},
+                                                {MenuLayout::SCREEN_WIDTH, MenuLayout::BOTTOM_BAR_HEIGHT});
+    object.AddComponent<SafeArea>()->Reach(false, true);
     BottomTab(object, ioContext.Navigation, inHome, "Home", "🏠", "Menu_Home", 0);
     BottomTab(object, ioContext.Navigation, inProfile, "Profile", "👤", "Menu_Profile", 1);
     BottomTab(object, ioContext.Navigation, inStatistics, "Statistics", "📊", "Menu_Statistics", 2);

@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
@@ -35,6 +36,7 @@
 #include "game/memorylist/UIPanelScore.h"
 #include "game/screens/GameReturnButton.h"
 #include "game/taskassets/DisplaySettings.h"
+#include "scenes/templates/ScreenPlacement.h"
 #include "scenes/templates/TaskAnimations.h"
 
 #include <array>
@@ -48,7 +50,7 @@ constexpr float CARD_PADDING = 56.0f;
 constexpr float INNER_WIDTH = MenuLayout::CARD_WIDTH - 2.0f * CARD_PADDING;
 constexpr float STATS_TOP = 150.0f;
 constexpr float STAT_VALUE_HEIGHT = 90.0f;
-constexpr float STAT_CAPTION_HEIGHT = 80.0f;
+constexpr float STAT_CAPTION_HEIGHT = 88.0f;
 constexpr float BUTTON_GAP = 32.0f;
 constexpr float BUTTON_TOP = CARD_HEIGHT - CARD_PADDING - UIStyle::BUTTON_HEIGHT;
 
@@ -104,9 +106,11 @@ std::array<RoundResultDisplay::Stat, RoundResultDisplay::STAT_COUNT> StatsRow(Ga
 UIPanel* ScorePanel::Build(MenuContext& ioContext)
 {
     const auto* settings = &AssetStore::Get<DisplaySettings>("DisplaySettings");
-    GameObject* root = UIBuilder::CreateElement(ioContext.PanelContainer, NAME);
-    root->GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {0.0f, MenuLayout::TASK_TOP},
-                                               {MenuLayout::SCREEN_WIDTH, MenuLayout::TASK_HEIGHT});
+    // The panel's own image is the scrim, which reaches under a gesture bar; the card stays clear of it.
+    GameObject* root =
+        &UIBuilder::CreateImage(ioContext.PanelContainer, NAME, UIStyle::SCRIM)->GetGameObject();
+    root->GetComponent<RectTransform>()->Stretch(0.0f, MenuLayout::TASK_TOP, 0.0f, 0.0f);
+    root->AddComponent<SafeArea>()->Reach(false, true);
     // Closed: invisible and letting the pointer through until it opens.
     auto* group = root->AddComponent<CanvasGroup>();
     group->Interactable = false;
@@ -115,21 +119,20 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
     animator->SetController(TaskAnimations::ScorePanel(false));
     animator->SetUpdateMode(eAnimatorUpdateMode::RealTime);
     auto* objectAnimator = root->AddComponent<ObjectAnimator>();
-    UIBuilder::CreateImage(*root, "Scrim", UIStyle::SCRIM)
-        ->GetGameObject()
-        .GetComponent<RectTransform>()
-        ->Stretch();
-
     Image* card = UIBuilder::CreateImage(*root, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    card->GetGameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {MenuLayout::MARGIN, CARD_TOP},
-                                                               {MenuLayout::CARD_WIDTH, CARD_HEIGHT});
+    // A taller screen centres the card (and its title) in the room it gains.
+    ScreenPlacement::Middle(card->GetGameObject(), MenuLayout::MARGIN, CARD_TOP, MenuLayout::CARD_WIDTH,
+                            CARD_HEIGHT, MenuLayout::TASK_HEIGHT);
     GameObject& content = card->GetGameObject();
 
     // The title lies on the card but belongs to the panel, as every panel's title does; the round's result
     // chooses its words.
     TextLabel* title =
         Label(*root, "Title", nullptr, UIStyle::FONT_TITLE, UIStyle::PRIMARY, CARD_TOP + 30.0f, 110.0f);
+    title->GetGameObject().GetComponent<RectTransform>()->Place(
+        {0.5f, 0.5f}, {0.0f, CARD_TOP + 30.0f + 55.0f - MenuLayout::TASK_HEIGHT * 0.5f},
+        {INNER_WIDTH, 110.0f});
     title->Style.Bold = true;
     auto* result = content.AddComponent<RoundResultDisplay>();
     result->SetParts(TemplateText::AddDisplay(*title, "Score_Title"), StatsRow(content));

@@ -35,7 +35,7 @@ namespace
 constexpr float CARD_WIDTH = MenuLayout::CARD_WIDTH;
 constexpr float INSET = MenuLayout::INSET;
 constexpr float INNER_WIDTH = CARD_WIDTH - 2.0f * INSET;
-constexpr float FIELD_WIDTH = 300.0f;
+constexpr float FIELD_WIDTH = 310.0f;
 constexpr float ROW_HEIGHT = 150.0f;
 constexpr float SWITCH_WIDTH = 150.0f;
 constexpr float SWITCH_HEIGHT = 84.0f;

@@ -2,6 +2,7 @@
 
 #include "SplashLayout.h"
 
+#include "scenes/templates/ScreenPlacement.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/anim/Animator.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIGradient.h"
@@ -54,6 +56,7 @@ SplashPanelFrame::Parts SplashPanelFrame::Create(GameObject& ioContainer, const 
 
     Image* header = UIBuilder::CreateImage(*root, "Header", Color{});
     PlaceAt(header->GetGameObject(), 0.0f, 0.0f, SplashLayout::SCREEN_WIDTH, SplashLayout::HEADER_HEIGHT);
+    header->GetGameObject().AddComponent<SafeArea>()->Reach(true, false);
     auto* gradient = header->GetGameObject().AddComponent<UIGradient>();
     gradient->FirstColor = HEADER_LEFT;
     gradient->SecondColor = HEADER_RIGHT;
@@ -99,22 +102,30 @@ SplashPanelFrame::Parts SplashPanelFrame::Create(GameObject& ioContainer, const 
     parts.Panel->SetTitle(title);
 
     parts.Content = UIBuilder::CreateElement(*root, "Content");
-    PlaceAt(*parts.Content, SplashLayout::MARGIN, SplashLayout::CONTENT_TOP, SplashLayout::CONTENT_WIDTH,
-            SplashLayout::CONTENT_HEIGHT);
+    // A taller screen keeps the header at the top and the buttons at the bottom, and centres the content in
+    // the room between.
+    ScreenPlacement::Middle(*parts.Content, SplashLayout::MARGIN, SplashLayout::CONTENT_TOP,
+                            SplashLayout::CONTENT_WIDTH, SplashLayout::CONTENT_HEIGHT,
+                            SplashLayout::SCREEN_HEIGHT);
+    parts.Content->AddComponent<SafeArea>();
 
     float mainX = SplashLayout::MARGIN;
     if (inStep > 1)
     {
         parts.BackButton = TemplateText::CreateButton(*root, "Back", "Splash_Back", UIStyle::SELECTED_ITEM,
                                                       UIStyle::PRIMARY);
-        PlaceAt(parts.BackButton->GetGameObject(), SplashLayout::MARGIN, SplashLayout::BUTTON_TOP,
-                BACK_WIDTH, SplashLayout::BUTTON_HEIGHT);
+        ScreenPlacement::Bottom(parts.BackButton->GetGameObject(), SplashLayout::MARGIN,
+                                SplashLayout::BUTTON_TOP, BACK_WIDTH, SplashLayout::BUTTON_HEIGHT,
+                                SplashLayout::SCREEN_HEIGHT);
+        parts.BackButton->GetGameObject().AddComponent<SafeArea>();
         mainX += BACK_WIDTH + BUTTON_GAP;
     }
     parts.MainButton = TemplateText::CreateButton(*root, "Button", inButtonTextId, UIStyle::PRIMARY,
                                                   UIStyle::TEXT_ON_PRIMARY);
-    PlaceAt(parts.MainButton->GetGameObject(), mainX, SplashLayout::BUTTON_TOP,
-            SplashLayout::MARGIN + SplashLayout::CONTENT_WIDTH - mainX, SplashLayout::BUTTON_HEIGHT);
+    ScreenPlacement::Bottom(parts.MainButton->GetGameObject(), mainX, SplashLayout::BUTTON_TOP,
+                            SplashLayout::MARGIN + SplashLayout::CONTENT_WIDTH - mainX,
+                            SplashLayout::BUTTON_HEIGHT, SplashLayout::SCREEN_HEIGHT);
+    parts.MainButton->GetGameObject().AddComponent<SafeArea>();
     return parts;
 }
 

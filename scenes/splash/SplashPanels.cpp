@@ -27,6 +27,10 @@ constexpr float INNER_WIDTH = WIDTH - 2.0f * INSET;
 constexpr int PANEL_COUNT = 4;
 // The text of the picture cards: one size for all of them, a little under the body's.
 constexpr float CARD_TEXT = UIStyle::FONT_BODY * 0.9f;
+// "Your data" needs the room of its long paragraphs: its cards lie closer, and the phone's gives height to
+// the database's.
+constexpr float YOUR_DATA_GAP = 24.0f;
+constexpr float YOUR_DATA_SHIFT = 27.0f;
 // Two lines of a heading, for the long ones.
 constexpr float HEADING_HEIGHT = 132.0f;
 
@@ -120,11 +124,13 @@ SplashPanels::Parts SplashPanels::Build(GameObject& ioContainer)
     const SplashPanelFrame::Parts yourData =
         SplashPanelFrame::Create(ioContainer, "YourData", "🔒", "Splash_YourDataTitle", "Splash_Next", 3, PANEL_COUNT);
     {
-        const float height = (SplashLayout::CONTENT_HEIGHT - 40.0f) / 2.0f;
-        PictureCard(*yourData.Content, "Phone", 0.0f, height, "📱", "Splash_YourDataPhoneTitle",
+        // What reaches the database takes more words to tell than what stays on the phone.
+        const float phoneHeight = (SplashLayout::CONTENT_HEIGHT - YOUR_DATA_GAP) / 2.0f - YOUR_DATA_SHIFT;
+        PictureCard(*yourData.Content, "Phone", 0.0f, phoneHeight, "📱", "Splash_YourDataPhoneTitle",
                     "Splash_YourDataPhone", nullptr);
-        PictureCard(*yourData.Content, "Database", height + 40.0f, height, "🔬",
-                    "Splash_YourDataDatabaseTitle", "Splash_YourDataDatabase", nullptr);
+        PictureCard(*yourData.Content, "Database", phoneHeight + YOUR_DATA_GAP,
+                    SplashLayout::CONTENT_HEIGHT - YOUR_DATA_GAP - phoneHeight, "🔬", "Splash_YourDataDatabaseTitle",
+                    "Splash_YourDataDatabase", nullptr);
     }
     parts.YourData = yourData.Panel;
     parts.YourDataNext = yourData.MainButton;

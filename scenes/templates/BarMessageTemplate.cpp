@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIStyle.h"
@@ -32,6 +33,8 @@ GameObject* BarMessageTemplate::Build(Scene& inScene, GameObject* inParent)
     bar->OutlineColor = UIStyle::FIELD_OUTLINE;
     GameObject& object = bar->GetGameObject();
     object.GetComponent<RectTransform>()->StretchWidth(0.0f, TOP + HEIGHT * 0.5f, HEIGHT, MARGIN, MARGIN);
+    // Below a notch or a status bar.
+    object.AddComponent<SafeArea>();
     auto* button = object.AddComponent<Button>();
     button->PressedTint = UIStyle::PRESSED_TINT;
     auto* animator = object.AddComponent<Animator>();

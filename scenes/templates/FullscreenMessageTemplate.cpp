@@ -1,5 +1,6 @@
 #include "FullscreenMessageTemplate.h"
 
+#include "ScreenPlacement.h"
 #include "TemplateText.h"
 
 #include "engine/anim/Animator.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIGradient.h"
@@ -19,6 +21,7 @@
 namespace
 {
 constexpr float SCREEN_WIDTH = 1080.0f;
+constexpr float SCREEN_HEIGHT = 1920.0f;
 constexpr float MARGIN = 80.0f;
 constexpr float HEADER_HEIGHT = 620.0f;
 constexpr float PICTURE_SIZE = 300.0f;
@@ -52,6 +55,7 @@ GameObject* FullscreenMessageTemplate::Build(Scene& inScene, GameObject* inParen
 
     Image* header = UIBuilder::CreateImage(object, "Header", Color{});
     PlaceAt(header->GetGameObject(), 0.0f, 0.0f, SCREEN_WIDTH, HEADER_HEIGHT);
+    header->GetGameObject().AddComponent<SafeArea>()->Reach(true, false);
     auto* gradient = header->GetGameObject().AddComponent<UIGradient>();
     gradient->FirstColor = HEADER_LEFT;
     gradient->SecondColor = HEADER_RIGHT;
@@ -60,13 +64,16 @@ GameObject* FullscreenMessageTemplate::Build(Scene& inScene, GameObject* inParen
     halo->ShadowOffset = UIStyle::SHADOW_OFFSET * 2.0f;
     PlaceAt(halo->GetGameObject(), (SCREEN_WIDTH - PICTURE_SIZE) * 0.5f - 20.0f, 180.0f, PICTURE_SIZE + 40.0f,
             PICTURE_SIZE + 40.0f);
+    halo->GetGameObject().AddComponent<SafeArea>();
     TextLabel* picture = UIBuilder::CreateLabel(halo->GetGameObject(), "Picture", "", 190.0f);
     picture->GetGameObject().GetComponent<RectTransform>()->Stretch();
 
     Image* card = UIBuilder::CreateImage(object, "Card", UIStyle::SURFACE, UIStyle::CORNER_RADIUS);
     card->ShadowOffset = UIStyle::SHADOW_OFFSET;
-    PlaceAt(card->GetGameObject(), MARGIN, CARD_TOP + 80.0f, SCREEN_WIDTH - 2.0f * MARGIN,
-            CARD_HEIGHT - 80.0f);
+    // A taller screen keeps the button at the bottom and centres the card in the room it gains.
+    ScreenPlacement::Middle(card->GetGameObject(), MARGIN, CARD_TOP + 80.0f, SCREEN_WIDTH - 2.0f * MARGIN,
+                            CARD_HEIGHT - 80.0f, SCREEN_HEIGHT);
+    card->GetGameObject().AddComponent<SafeArea>();
     TextLabel* text = UIBuilder::CreateLabel(card->GetGameObject(), "Text", "", 52.0f, eTextAlign::Center);
     text->Style.LineSpacing = 1.15f;
     text->ShrinkToFit = true;
@@ -75,8 +82,9 @@ GameObject* FullscreenMessageTemplate::Build(Scene& inScene, GameObject* inParen
                                                                  CARD_PADDING);
 
     Button* button = UIBuilder::CreateButton(object, "Got It", "");
-    PlaceAt(button->GetGameObject(), (SCREEN_WIDTH - BUTTON_WIDTH) * 0.5f, BUTTON_TOP, BUTTON_WIDTH,
-            UIStyle::BUTTON_HEIGHT);
+    ScreenPlacement::Bottom(button->GetGameObject(), (SCREEN_WIDTH - BUTTON_WIDTH) * 0.5f, BUTTON_TOP,
+                            BUTTON_WIDTH, UIStyle::BUTTON_HEIGHT, SCREEN_HEIGHT);
+    button->GetGameObject().AddComponent<SafeArea>();
     TextLabel* buttonLabel = button->GetGameObject().FindChild("Label")->GetComponent<TextLabel>();
     TemplateText::AddDisplay(*buttonLabel, GOT_IT_TEXT);
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -35,7 +36,6 @@
 namespace
 {
 constexpr float SCREEN_WIDTH = 1080.0f;
-constexpr float SCREEN_HEIGHT = 1920.0f;
 // The tilt turns the camera by up to this many degrees per g, easing at this rate per second.
 constexpr float TILT_RANGE_DEGREES = 3.0f;
 constexpr float TILT_SMOOTH_SPEED = 4.0f;
@@ -47,6 +47,25 @@ constexpr float COUNTDOWN_FROM_BOTTOM = 20.0f;
 const SimpleLocalizedText* Text(const char* inId)
 {
     return AssetStore::Find<SimpleLocalizedText>(inId);
+}
+
+// The canvas's safe insets, for the world drawn under it.
+glm::vec2 SafeInsetsOf(const GameObject& inElement)
+{
+    const GameObject* root = &inElement;
+    while (root->Parent() != nullptr)
+    {
+        root = root->Parent();
+    }
+    const Canvas* canvas = root->GetComponent<Canvas>();
+    return canvas != nullptr ? canvas->SafeInsets : glm::vec2(0.0f);
+}
+
+GridGenerator::GridGeneratorPadding BoardPadding(glm::vec2 inScreen, glm::vec2 inSafeInsets)
+{
+    using L = MatchingBoardBuilder;
+    return {L::BOARD_SIDE / inScreen.x, L::BOARD_SIDE / inScreen.x,
+            (L::BOARD_TOP + inSafeInsets.x) / inScreen.y, (L::BOARD_BOTTOM + inSafeInsets.y) / inScreen.y};
 }
 
 TurnsCounter* BuildTurns(GameObject& ioHud)
@@ -91,8 +110,6 @@ MatchingBoard MatchingBoardBuilder::Build(Scene& inScene, GameObject& inHud,
     board.Grid->SetCamera(board.BoardCamera);
     board.Grid->SetDistanceFromCamera(CAMERA_HEIGHT);
     board.Grid->SetSpacingBetweenTiles(TILE_SPACING);
-    board.Grid->SetPadding({BOARD_SIDE / SCREEN_WIDTH, BOARD_SIDE / SCREEN_WIDTH, BOARD_TOP / SCREEN_HEIGHT,
-                            BOARD_BOTTOM / SCREEN_HEIGHT});
     board.Spawner = boardObject->AddComponent<CardSpawner>();
     board.Spawner->SetDisplaySettings(settings);
     board.Spawner->SetCardTemplate(CardTemplate::Build());
@@ -133,6 +150,21 @@ MatchingBoard MatchingBoardBuilder::Build(Scene& inScene, GameObject& inHud,
     board.Hooks->OnCardsPairedEvent().AddPersistentListener(correctSound, &AudioSource::Play);
     board.Hooks->OnAllCardsPairedEvent().AddPersistentListener(correctSound, &AudioSource::Play);
     board.Hooks->OnWrongCardsPairedEvent().AddPersistentListener(wrongSound, &AudioSource::Play);
+
+    // Each board is dealt into the screen as it is then (a phone may have turned, a window been resized):
+    // the rows above and below keep their places from the safe area's edges, the board takes the rest.
+    const Handle<GridGenerator> grid(board.Grid);
+    const Handle<Camera> camera(board.BoardCamera);
+    const Handle<GameObject> hud(&inHud);
+    board.Hooks->OnMatchingStartedEvent().AddPersistentListener(
+        [grid, camera, hud]
+        {
+            if (grid && camera && hud)
+            {
+                grid->SetPadding(BoardPadding(camera->ScreenSize(), SafeInsetsOf(*hud)));
+            }
+        });
+    board.Grid->SetPadding(BoardPadding(Camera::DEFAULT_SCREEN_SIZE, {0.0f, 0.0f}));
 
     // The countdown's end (or a confirmed skip) turns the board down.
     MatchingManager* manager = board.Manager;

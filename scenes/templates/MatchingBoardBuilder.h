@@ -37,8 +37,8 @@ public:
     static constexpr const char* CAMERA = "Matching Camera";
     static constexpr const char* BOARD = "Matching Board";
     static constexpr float CAMERA_HEIGHT = 10.0f;
-    // Where the board may lie on the 1080 x 1920 reference screen, from its top and bottom edges: under the
-    // header, the panel's title and the round's top row; above the countdown.
+    // Where the board may lie, from the top and bottom edges of the screen's safe area: under the header, the
+    // panel's title and the round's top row; above the countdown. A taller screen gives the board the height.
     static constexpr float BOARD_TOP = 730.0f;
     static constexpr float BOARD_BOTTOM = 300.0f;
     static constexpr float BOARD_SIDE = 56.0f;

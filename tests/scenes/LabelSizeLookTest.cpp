@@ -1,8 +1,11 @@
 #include "tests/game/screens/ScreensFixture.h"
 
+#include "tests/engine/render/FrameProbe.h"
+
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIStyle.h"
@@ -20,14 +23,25 @@
 namespace
 {
 using Build = std::function<void(Scene&)>;
-using LookCase = std::tuple<eLanguage, std::string>;
+// The output a case is drawn at: the reference's 9:16 (small, for speed), and a 20:9 phone at its own pixels.
+struct ScreenShape
+{
+    const char* Name;
+    glm::ivec2 Output;
+};
+const ScreenShape REFERENCE_SHAPE{"", {270, 480}};
+const ScreenShape TALL_PHONE{"TallPhone", {1080, 2400}};
+using LookCase = std::tuple<eLanguage, std::string, ScreenShape>;
 
 // Every label of every screen, in the four languages: a label that shrinks to fit is drawn at no less than
 // UIStyle::SMALLEST_TEXT_SHARE of its role's size (its box grows with its text instead), and at that size its
-// text fits its box. A failure names the label, its screen and the language.
+// text fits its box; on a tall phone the frame has no bars and every label lies between the insets kept
+// free for a notch and a gesture bar. A failure names the label, its screen and the language.
 class LabelSizeLookTest : public ScreensTest, public ::testing::WithParamInterface<LookCase>
 {
 protected:
+    glm::ivec2 OutputSize() const override { return std::get<2>(GetParam()).Output; }
+
     void BuildScene()
     {
         if (std::get<1>(GetParam()) == "Splash")
@@ -101,7 +115,8 @@ protected:
                 {
                     continue;
                 }
-                const glm::vec2 box = label->GetGameObject().GetComponent<RectTransform>()->Size();
+                const RectTransform* transform = label->GetGameObject().GetComponent<RectTransform>();
+                const glm::vec2 box = transform->Size();
                 if (box.x <= 0.0f || box.y <= 0.0f)
                 {
                     continue;
@@ -116,12 +131,60 @@ protected:
                     << where << ": drawn at " << style.Size << " of its " << label->Style.Size;
                 const glm::vec2 text = TheRenderer().MeasureText(label->Text(), style, style.Wrap ? box.x : 0.0f);
                 EXPECT_TRUE(text.x <= box.x + 1.0f && text.y <= box.y + 1.0f)
-                    << where << ": " << text.x << " x " << text.y << " in a box of " << box.x << " x " << box.y;
+                    << where << ": " << text.x << " x " << text.y << " in a box of " << box.x << " x "
+                    << box.y;
+                ExpectInsideTheSafeArea(*root->GetComponent<::Canvas>(), VisibleBounds(label->GetGameObject()),
+                                        where);
             }
         }
         EXPECT_GT(measured, 10) << inState;
     }
+
+    // A label in a scroll view may lie anywhere in its content: what shows of it is its viewport.
+    static Rect VisibleBounds(const GameObject& inLabel)
+    {
+        for (const GameObject* at = inLabel.Parent(); at != nullptr; at = at->Parent())
+        {
+            if (at->GetComponent<RectMask>() != nullptr)
+            {
+                return at->GetComponent<RectTransform>()->CanvasBounds();
+            }
+        }
+        return inLabel.GetComponent<RectTransform>()->CanvasBounds();
+    }
+
+    static void ExpectInsideTheSafeArea(const ::Canvas& inCanvas, const Rect& inBounds,
+                                        const std::string& inWhere)
+    {
+        const float top = inCanvas.SafeInsets.x;
+        const float bottom = inCanvas.Size.y - inCanvas.SafeInsets.y;
+        EXPECT_TRUE(inBounds.Y >= top - 1.0f && inBounds.Bottom() <= bottom + 1.0f && inBounds.X >= -1.0f &&
+                    inBounds.Right() <= inCanvas.Size.x + 1.0f)
+            << inWhere << ": at y " << inBounds.Y << " to " << inBounds.Bottom() << ", x " << inBounds.X
+            << " to " << inBounds.Right() << ", outside the safe area from " << top << " to " << bottom;
+    }
 };
+
+TEST_P(LabelSizeLookTest, TheFrameFillsTheScreenWithoutBars)
+{
+    BuildScene();
+    const glm::ivec2 output = OutputSize();
+    const Rect viewport = TheRenderer().Viewport();
+    EXPECT_EQ(viewport, (Rect{0.0f, 0.0f, static_cast<float>(output.x), static_cast<float>(output.y)}));
+    EXPECT_NEAR(TheRenderer().LogicalSize().y / TheRenderer().LogicalSize().x,
+                static_cast<float>(output.y) / static_cast<float>(output.x), 1e-3f);
+    // The rows at the very top and bottom are the screen's own (the header's colour, the background or a
+    // bar), never a letterbox's black.
+    FrameProbe frame(TheRenderer().CaptureFrame());
+    for (const int y : {0, output.y - 1})
+    {
+        for (const int x : {2, output.x / 2, output.x - 3})
+        {
+            const Rgba pixel = frame.At(x, y);
+            EXPECT_GT(pixel.R + pixel.G + pixel.B, 120) << "black at " << x << ", " << y;
+        }
+    }
+}
 
 TEST_P(LabelSizeLookTest, EveryLabelIsDrawnNearItsRolesSizeAndFitsItsBox)
 {
@@ -142,12 +205,14 @@ TEST_P(LabelSizeLookTest, EveryLabelIsDrawnNearItsRolesSizeAndFitsItsBox)
 
 std::string CaseName(const ::testing::TestParamInfo<LookCase>& inInfo)
 {
-    return LanguageNames::NameOf(std::get<0>(inInfo.param)) + std::get<1>(inInfo.param);
+    return LanguageNames::NameOf(std::get<0>(inInfo.param)) + std::get<1>(inInfo.param) +
+           std::get<2>(inInfo.param).Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LabelSizeLookTest,
                          ::testing::Combine(::testing::Values(eLanguage::English, eLanguage::Chinese,
                                                               eLanguage::Malay, eLanguage::Tamil),
-                                            ::testing::Values(std::string("Splash"), std::string("Menu"))),
+                                            ::testing::Values(std::string("Splash"), std::string("Menu")),
+                                            ::testing::Values(REFERENCE_SHAPE, TALL_PHONE)),
                          CaseName);
 } // namespace

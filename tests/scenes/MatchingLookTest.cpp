@@ -28,7 +28,7 @@ struct LookCase
     eLanguage Language;
 };
 
-// The matching screens at a phone's size and at the reference size in every language, drawn as the program
+// The matching screens at a phone's size, at the reference size and on a tall phone, drawn as the program
 // draws them and saved for a look by eye (screenshots/matching in the build folder). What can be measured is
 // checked here: every card of the largest board lies inside the board's area, clear of the header, the
 // round's top rows and the countdown.
@@ -64,7 +64,8 @@ protected:
         const std::filesystem::path folder = std::filesystem::current_path() / "screenshots" / "matching";
         std::filesystem::create_directories(folder);
         const LookCase look = GetParam();
-        const std::string name = inWhat + "_" + std::to_string(look.Screen.x) + "_" +
+        const std::string name = inWhat + "_" + std::to_string(look.Screen.x) + "x" +
+                                 std::to_string(look.Screen.y) + "_" +
                                  std::to_string(static_cast<int>(look.Language)) + ".png";
         Frame();
         EXPECT_TRUE(TheRenderer().SavePng((folder / name).string()));
@@ -141,13 +142,16 @@ TEST_P(MatchingLook, TheStripTheBoardFaceUpFaceDownMidTurnAndWonStayClearOfTheHe
     const CardList cards = Find<CardSpawner>()->SpawnedCards();
     ASSERT_EQ(cards.size(), 24u);
     const float half = Find<GridGenerator>()->MinimumCellSize() * 2.5f * 0.5f;
+    // The rows above and below the board keep their places from the safe area's edges on every screen.
+    const float screenHeight = camera->ScreenSize().y;
+    const glm::vec2 insets = TheRenderer().SafeInsets();
     for (const auto& card : cards)
     {
         const glm::vec3 centre = card->GetGameObject().WorldPosition();
         const float top = camera->WorldToScreenPoint(centre + glm::vec3(0.0f, 0.0f, half)).y;
         const float bottom = camera->WorldToScreenPoint(centre - glm::vec3(0.0f, 0.0f, half)).y;
-        EXPECT_GE(top, MatchingBoardBuilder::BOARD_TOP - 1.0f) << card->GetGameObject().Name();
-        EXPECT_LE(bottom, 1920.0f - MatchingBoardBuilder::BOARD_BOTTOM + 1.0f)
+        EXPECT_GE(top, insets.x + MatchingBoardBuilder::BOARD_TOP - 1.0f) << card->GetGameObject().Name();
+        EXPECT_LE(bottom, screenHeight - insets.y - MatchingBoardBuilder::BOARD_BOTTOM + 1.0f)
             << card->GetGameObject().Name();
     }
     (void)scale;
@@ -194,10 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
     ScreensAndLanguages, MatchingLook,
     ::testing::Values(LookCase{{540, 960}, eLanguage::English}, LookCase{{540, 960}, eLanguage::Chinese},
                       LookCase{{540, 960}, eLanguage::Malay}, LookCase{{540, 960}, eLanguage::Tamil},
-                      LookCase{{1080, 1920}, eLanguage::English}, LookCase{{1080, 1920}, eLanguage::Tamil}),
+                      LookCase{{1080, 1920}, eLanguage::English}, LookCase{{1080, 1920}, eLanguage::Tamil},
+                      LookCase{{1080, 2400}, eLanguage::English}),
     [](const auto& inInfo)
     {
-        return std::to_string(inInfo.param.Screen.x) + "_" +
+        // A screen taller than 9:16 says so.
+        const bool tall = inInfo.param.Screen.y * 9 > inInfo.param.Screen.x * 16;
+        return std::to_string(inInfo.param.Screen.x) + (tall ? "_tall_" : "_") +
                std::to_string(static_cast<int>(inInfo.param.Language));
     });
 } // namespace

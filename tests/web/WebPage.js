@@ -65,10 +65,11 @@ async function launch() {
   });
 }
 
-// One page of a browser profile of its own, portrait at a phone's size, touch and mouse both.
+// One page of a browser profile of its own, portrait at a phone's size (or inContextOptions' own), touch and mouse
+// both.
 class WebPage {
-  static async open(inBrowser, inUrl) {
-    const context = await inBrowser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  static async open(inBrowser, inUrl, inContextOptions = {}) {
+    const context = await inBrowser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, ...inContextOptions });
     const page = await context.newPage();
     const webPage = new WebPage(context, page, inUrl);
     page.on('console', (message) => webPage.log.push(message.text()));

@@ -32,10 +32,11 @@ class TableFiller
 public:
     explicit TableFiller(ResearchTables& ioTables) : _tables(ioTables) {}
 
-    void Add(const RecordRef& inRecord)
+    void Add(const RecordRef& inRecord, const RecordAnalysis::Prepared& inPrepared)
     {
-        _inconsistent += RecordChecker::Problems(inRecord).empty() ? 0 : 1;
-        if (const std::optional<int> number = _numbering.Next(inRecord))
+        _inconsistent += inPrepared.Consistent ? 0 : 1;
+        if (const std::optional<int> number =
+                _numbering.Next(inRecord.Analysis->FactsOf(inRecord.Record).GUID, inPrepared.Digest))
         {
             _tables.Add(inRecord, *number);
         }
@@ -73,8 +74,11 @@ bool FillFromFiles(const RecordAnalysis& inAnalysis, const std::vector<std::stri
     for (const std::string& path : inPaths)
     {
         RecordStream stream(path);
+        // The records are checked and digested on the threads that parse them.
         if (!stream.Damage().empty() ||
-            !inAnalysis.Stream(stream, [&](const void* inRecord) { ioFiller.Add(inAnalysis.Ref(inRecord)); }))
+            !inAnalysis.StreamPrepared(stream,
+                                       [&](const void* inRecord, const RecordAnalysis::Prepared& inPrepared)
+                                       { ioFiller.Add(inAnalysis.Ref(inRecord), inPrepared); }))
         {
             outError = path + " is damaged (" + stream.Damage() + "); \"solvenne check\" tells more";
             return false;
@@ -133,7 +137,8 @@ bool FillFromDatabase(const std::string& inConfig, std::vector<TableFiller>& ioF
         const RecordAnalysis& analysis = RecordAnalyses::All()[i];
         for (size_t record = 0; record < records[i].Size(); ++record)
         {
-            ioFillers[i].Add(analysis.Ref(records[i].At(record)));
+            const RecordRef ref = analysis.Ref(records[i].At(record));
+            ioFillers[i].Add(ref, {RecordChecker::Problems(ref).empty(), RecordNumbering::DigestOf(ref)});
         }
     }
     return true;

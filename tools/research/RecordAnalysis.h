@@ -4,6 +4,7 @@
 #include "CsvWriter.h"
 #include "DatabaseFields.h"
 #include "RecordFinding.h"
+#include "RecordKey.h"
 #include "RecordSet.h"
 #include "RecordStream.h"
 #include "TaskFigures.h"
@@ -141,6 +142,16 @@ public:
     std::function<size_t(const std::string& inText)> WholeRecordsBefore;
     // Visits each record of a stream; false, with the stream's Damage set, when a record does not fit.
     std::function<bool(RecordStream&, const std::function<void(const void*)>&)> Stream;
+    // What a record's own values tell, worked out on the threads that parse it: whether it is sound, and the
+    // digest of its Key.
+    struct Prepared
+    {
+        bool Consistent = true;
+        RecordKey::Digest Digest;
+    };
+    // The same, each record with what it tells.
+    std::function<bool(RecordStream&, const std::function<void(const void*, const Prepared&)>&)>
+        StreamPrepared;
     std::function<Facts(const void*)> FactsOf;
     std::function<std::vector<RecordFinding>(const void*)> Findings;
     std::function<std::string(const void*)> Key;
@@ -253,6 +264,17 @@ public:
                 fromLinked(records, *inLinked);
             }
             return RecordSet(std::move(records));
+        };
+        // After Findings and Key, which it runs on the parsing threads.
+        analysis.StreamPrepared =
+            [findings = analysis.Findings, key = analysis.Key](
+                RecordStream& ioStream, const std::function<void(const void*, const Prepared&)>& inVisit)
+        {
+            return ioStream.ForEach<Packet>(
+                [&](const Packet& inRecord) {
+                    return Prepared{findings(&inRecord).empty(), RecordKey::DigestOf(key(&inRecord))};
+                },
+                [&](const Packet& inRecord, const Prepared& inPrepared) { inVisit(&inRecord, inPrepared); });
         };
         return analysis;
     }

@@ -1,6 +1,8 @@
 #include "RecordFileGuard.h"
 
-#include "RecordFile.h"
+#include "RecordAnalysis.h"
+#include "RecordStream.h"
+#include "engine/core/TextFileReader.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -8,12 +10,39 @@
 
 namespace
 {
+// Whether the text begins as a JSON object (or is blank, as an emptied record file is), told from its start:
+// a table written by an earlier run is never read whole just to learn that it is no record file.
+bool MayBeRecordFile(const std::string& inPath)
+{
+    std::optional<TextFileReader> reader = TextFileReader::Open(inPath);
+    std::string head;
+    while (reader && reader->ReadInto(head, 4096) > 0)
+    {
+        const size_t start = head.find_first_not_of(" \t\r\n");
+        if (start != std::string::npos)
+        {
+            return head[start] == '{';
+        }
+        head.clear();
+    }
+    return true;
+}
+
+// Read as the commands read, one record at a time.
 bool IsRecordFile(const std::string& inPath)
 {
     try
     {
-        const RecordFile file = RecordFile::Read(inPath);
-        return file.Damage.empty() && file.Kind != nullptr;
+        if (!MayBeRecordFile(inPath))
+        {
+            return false;
+        }
+        RecordStream stream(inPath);
+        if (!stream.Damage().empty() || !stream.Kind())
+        {
+            return false;
+        }
+        return stream.Whole() || stream.Kind()->Stream(stream, [](const void*) {});
     }
     catch (const std::runtime_error&)
     {

@@ -3,6 +3,26 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+
+namespace
+{
+// The second half of a digest: FNV-1a, unlike the standard library's hash that makes the first.
+uint64_t Fnv1a(std::string_view inKey)
+{
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char byte : inKey)
+    {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ull;
+    }
+    return hash;
+}
+} // namespace
+
+RecordKey::Digest RecordKey::DigestOf(std::string_view inKey)
+{
+    return {std::hash<std::string_view>{}(inKey), Fnv1a(inKey)};
+}
 
 RecordKey& RecordKey::Add(const std::string& inText)
 {

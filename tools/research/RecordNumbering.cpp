@@ -2,32 +2,23 @@
 
 #include "RecordAnalyses.h"
 
-#include <functional>
-#include <string_view>
-
-namespace
+RecordNumbering::Digest RecordNumbering::DigestOf(const RecordRef& inRecord)
 {
-// The second half of a record's digest: FNV-1a, unlike the standard library's hash that makes the first.
-uint64_t Fnv1a(std::string_view inKey)
-{
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (const char byte : inKey)
-    {
-        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ull;
-    }
-    return hash;
+    return RecordKey::DigestOf(inRecord.Analysis->Key(inRecord.Record));
 }
-} // namespace
 
 std::optional<int> RecordNumbering::Next(const RecordRef& inRecord)
 {
-    const std::string key = inRecord.Analysis->Key(inRecord.Record);
-    const Digest digest{std::hash<std::string_view>{}(key), Fnv1a(key)};
-    if (!_seen.insert(digest).second)
+    return Next(inRecord.Analysis->FactsOf(inRecord.Record).GUID, DigestOf(inRecord));
+}
+
+std::optional<int> RecordNumbering::Next(const std::string& inGUID, const Digest& inDigest)
+{
+    if (!_seen.insert(inDigest).second)
     {
         return std::nullopt;
     }
-    return ++_counts[inRecord.Analysis->FactsOf(inRecord.Record).GUID];
+    return ++_counts[inGUID];
 }
 
 std::vector<RecordNumbering::Numbered> RecordNumbering::Number(const RecordAnalysis& inAnalysis,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordAnalyses.h"
+#include "RecordKey.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,12 @@
 class RecordNumbering
 {
 public:
+    // What tells records apart. Made apart, on any thread, and handed to Next, it spares the ordered pass
+    // the work.
+    using Digest = RecordKey::Digest;
+
+    static Digest DigestOf(const RecordRef& inRecord);
+
     // The record's number within its installation, or none for a repeat; records of one task, in order.
     std::optional<int> Next(const RecordRef& inRecord);
     template <class Packet> std::optional<int> Next(const Packet& inRecord)
@@ -33,13 +40,10 @@ public:
 
     static std::vector<Numbered> Number(const RecordAnalysis& inAnalysis, const RecordSet& inRecords);
 
+    // The same, for a record of inGUID's installation with the digest inDigest.
+    std::optional<int> Next(const std::string& inGUID, const Digest& inDigest);
+
 private:
-    struct Digest
-    {
-        uint64_t First = 0;
-        uint64_t Second = 0;
-        bool operator==(const Digest&) const = default;
-    };
     struct DigestHash
     {
         size_t operator()(const Digest& inDigest) const { return static_cast<size_t>(inDigest.First); }

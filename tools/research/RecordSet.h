@@ -27,11 +27,16 @@ public:
     const void* At(size_t inIndex) const { return _at(_records.get(), inIndex); }
 
     // The records when they are of class Packet; none otherwise.
-    template <class Packet> const std::vector<Packet>& Of() const
+    template <class Packet> const std::vector<Packet>& Of() const&
     {
         static const std::vector<Packet> NONE;
         return _records && _type == typeid(Packet) ? *static_cast<const std::vector<Packet>*>(_records.get())
                                                    : NONE;
+    }
+    // A copy, from a set about to go (the records of a file read in the same expression).
+    template <class Packet> std::vector<Packet> Of() &&
+    {
+        return static_cast<const RecordSet&>(*this).Of<Packet>();
     }
 
 private:

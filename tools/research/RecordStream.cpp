@@ -1,83 +1,38 @@
 #include "RecordStream.h"
 
-#include "engine/core/TextFile.h"
-
-#include <algorithm>
-#include <cctype>
-#include <stdexcept>
-#include <string_view>
-#include <thread>
-
-namespace
-{
-bool IsListEnd(std::string_view inRest)
-{
-    std::string ends;
-    for (const char character : inRest)
-    {
-        if (!std::isspace(static_cast<unsigned char>(character)))
-        {
-            ends += character;
-        }
-    }
-    return ends == "]}";
-}
-} // namespace
-
 RecordStream::RecordStream(const std::string& inPath) : _path(inPath)
 {
-    std::optional<std::string> text = TextFile::Read(inPath);
-    if (!text)
-    {
-        throw std::runtime_error(inPath + " does not exist");
-    }
-    _text = std::move(*text);
-    _kind = RecordFile::KindOf(inPath, _text);
+    _splitter.emplace(inPath);
     // An empty file, as an interrupted write of the game leaves it, holds no records.
-    if (std::all_of(_text.begin(), _text.end(),
-                    [](char inChar) { return std::isspace(static_cast<unsigned char>(inChar)) != 0; }))
+    if (_splitter->IsBlank())
     {
+        _kind = RecordFile::KindOf(inPath, std::string());
+        _splitter.reset();
         return;
     }
     // Records without a member of their kind are of no kind, whatever the name says: read whole, they are
-    // damage.
-    if (RecordFile::KindOfRecords(_text))
+    // damage. So is whatever is not a non-empty list in the game's form, which is rare and small, or damaged:
+    // reading it whole says which.
+    const std::string_view first = _splitter->FirstItem();
+    if (!first.empty())
     {
-        _items = JSONUtils::ItemsOf(_text);
+        _kind = RecordFile::KindOfRecords(std::string(first));
     }
-    // The list reads as a list only when nothing but its end follows its last whole item; each item is
-    // checked when it is parsed.
-    if (!_items.empty() && !IsListEnd(std::string_view(_text).substr(static_cast<size_t>(
-                               _items.back().data() + _items.back().size() - _text.data()))))
+    if (first.empty() || !_kind)
     {
-        _items.clear();
-    }
-    // What is not a non-empty list of records is rare and small, or damaged: reading it whole says which.
-    if (_items.empty())
-    {
+        _splitter.reset();
         _whole = RecordFile::Read(inPath);
+        _kind = _whole->Kind;
         _damage = _whole->Damage;
-        _text.clear();
     }
 }
 
-void RecordStream::RunSideBySide(size_t inCount, const std::function<void(size_t)>& inWork)
+bool RecordStream::TellDamage(const std::string& inOtherwise)
 {
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
-    std::vector<std::jthread> workers;
-    for (size_t worker = 1; worker < threads; ++worker)
+    _damage = RecordFile::Read(_path).Damage;
+    if (_damage.empty())
     {
-        workers.emplace_back(
-            [&, worker]
-            {
-                for (size_t i = worker; i < inCount; i += threads)
-                {
-                    inWork(i);
-                }
-            });
+        _damage = inOtherwise;
     }
-    for (size_t i = 0; i < inCount; i += threads)
-    {
-        inWork(i);
-    }
+    return _damage.empty();
 }

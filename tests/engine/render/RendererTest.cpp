@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -93,6 +94,110 @@ TEST(RendererLetterboxTest, APortraitReferenceIsCentredWithBarsOnAWideOutput)
     const glm::vec2 center = renderer->OutputToLogical(renderer->LogicalToOutput({540.0f, 960.0f}));
     EXPECT_NEAR(center.x, 540.0f, 1e-3f);
     EXPECT_NEAR(center.y, 960.0f, 1e-3f);
+}
+
+struct ScreenShapeCase
+{
+    const char* Name;
+    glm::ivec2 Output;
+    glm::vec2 Logical;
+    Rect Viewport;
+};
+
+TEST(RendererScreenShapeTest, ThePortraitReferenceTakesTheOutputsShapeUpToTwentyOneByNine)
+{
+    const ScreenShapeCase cases[] = {
+        {"9:16 at half size", {540, 960}, {1080.0f, 1920.0f}, {0.0f, 0.0f, 540.0f, 960.0f}},
+        {"18:9", {1080, 2160}, {1080.0f, 2160.0f}, {0.0f, 0.0f, 1080.0f, 2160.0f}},
+        {"20:9", {1080, 2400}, {1080.0f, 2400.0f}, {0.0f, 0.0f, 1080.0f, 2400.0f}},
+        {"20:9 at two thirds", {720, 1600}, {1080.0f, 2400.0f}, {0.0f, 0.0f, 720.0f, 1600.0f}},
+        {"21:9", {1080, 2520}, {1080.0f, 2520.0f}, {0.0f, 0.0f, 1080.0f, 2520.0f}},
+        {"taller than 21:9: bars above and below",
+         {1080, 2700},
+         {1080.0f, 2520.0f},
+         {0.0f, 90.0f, 1080.0f, 2520.0f}},
+        {"wider than 9:16: bars at the sides",
+         {1200, 1920},
+         {1080.0f, 1920.0f},
+         {60.0f, 0.0f, 1080.0f, 1920.0f}},
+    };
+    for (const ScreenShapeCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        auto renderer = Renderer::CreateHeadless(c.Output.x, c.Output.y);
+        ASSERT_TRUE(renderer);
+        EXPECT_NEAR(renderer->LogicalSize().x, c.Logical.x, 0.01f);
+        EXPECT_NEAR(renderer->LogicalSize().y, c.Logical.y, 0.01f);
+        const Rect viewport = renderer->Viewport();
+        EXPECT_NEAR(viewport.X, c.Viewport.X, 0.5f);
+        EXPECT_NEAR(viewport.Y, c.Viewport.Y, 0.5f);
+        EXPECT_NEAR(viewport.W, c.Viewport.W, 0.5f);
+        EXPECT_NEAR(viewport.H, c.Viewport.H, 0.5f);
+        // A circle stays a circle: one scale for both axes.
+        EXPECT_NEAR(renderer->LogicalToOutput({1.0f, 1.0f}).x - renderer->LogicalToOutput({0.0f, 0.0f}).x,
+                    renderer->LogicalToOutput({1.0f, 1.0f}).y - renderer->LogicalToOutput({0.0f, 0.0f}).y,
+                    1e-4f);
+
+        // The background covers the logical screen to its bottom edge; only bars stay black.
+        renderer->BeginFrame(RED, {0.0f, 0.0f, 0.0f, 1.0f});
+        FrameProbe frame(renderer->CaptureFrame());
+        const int middle = c.Output.x / 2;
+        EXPECT_TRUE(Near(frame.At(middle, 0), viewport.Y > 0.5f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : RED));
+        EXPECT_TRUE(
+            Near(frame.At(middle, c.Output.y - 1), viewport.Y > 0.5f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : RED));
+        EXPECT_TRUE(
+            Near(frame.At(0, c.Output.y / 2), viewport.X > 0.5f ? Color{0.0f, 0.0f, 0.0f, 1.0f} : RED));
+    }
+}
+
+TEST(RendererScreenShapeTest, ATallestAspectAtTheReferencesShapeLetterboxesEveryTallerOutput)
+{
+    auto renderer = Renderer::CreateHeadless(1080, 2400);
+    ASSERT_TRUE(renderer);
+    renderer->SetTallestAspect(16.0f / 9.0f);
+    EXPECT_EQ(renderer->LogicalSize(), Renderer::DEFAULT_REFERENCE_SIZE);
+    EXPECT_NEAR(renderer->Viewport().Y, 240.0f, 0.5f);
+}
+
+struct SafeInsetCase
+{
+    const char* Name;
+    glm::ivec2 Output;
+    std::optional<glm::vec2> Reported;
+    glm::vec2 Expected;
+};
+
+TEST(RendererScreenShapeTest, SafeInsetsComeFromThePlatformOrAShareOfATallScreensExtraHeight)
+{
+    const SafeInsetCase cases[] = {
+        {"the reference's shape keeps all of it", {1080, 1920}, std::nullopt, {0.0f, 0.0f}},
+        {"20:9: the assumed shares", {1080, 2400}, std::nullopt, {96.0f, 60.0f}},
+        {"a little taller: the shares shrink to the extra height",
+         {1080, 2000},
+         std::nullopt,
+         {80.0f * 80.0f / 130.0f, 80.0f * 50.0f / 130.0f}},
+        {"reported", {1080, 2400}, glm::vec2(120.0f, 40.0f), {120.0f, 40.0f}},
+        {"reported zero is no inset", {1080, 2400}, glm::vec2(0.0f, 0.0f), {0.0f, 0.0f}},
+        {"reported in pixels of a smaller output", {540, 1200}, glm::vec2(60.0f, 20.0f), {120.0f, 40.0f}},
+        {"a bar already covers part of a reported inset",
+         {1080, 2700},
+         glm::vec2(150.0f, 40.0f),
+         {60.0f, 0.0f}},
+        {"a report past reason keeps three quarters of the screen",
+         {1080, 2400},
+         glm::vec2(2000.0f, 0.0f),
+         {600.0f, 0.0f}},
+    };
+    for (const SafeInsetCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        auto renderer = Renderer::CreateHeadless(c.Output.x, c.Output.y);
+        ASSERT_TRUE(renderer);
+        renderer->SetReportedInsets(c.Reported);
+        renderer->BeginFrame(BACKGROUND);
+        EXPECT_NEAR(renderer->SafeInsets().x, c.Expected.x, 0.01f);
+        EXPECT_NEAR(renderer->SafeInsets().y, c.Expected.y, 0.01f);
+    }
 }
 
 TEST_F(RendererTest, RoundedCornersLeaveTheCornerPixelsUntouched)

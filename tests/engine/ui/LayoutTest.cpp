@@ -1,6 +1,7 @@
 #include "UITestFixture.h"
 
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -227,4 +228,87 @@ TEST_F(LayoutGroupTest, FittingGroupGrowsWithItsContentAndNestedGroupsCount)
     EXPECT_NEAR(inner->GetComponent<RectTransform>()->Size().y, 100.0f, 0.01f);
     EXPECT_NEAR(parent->GetComponent<RectTransform>()->Size().y, 10.0f + 30.0f + 5.0f + 100.0f + 10.0f,
                 0.01f);
+}
+
+// A 20:9 screen with 100 units covered at the top and 60 at the bottom.
+class SafeAreaTest : public LayoutGroupTest
+{
+protected:
+    static constexpr glm::vec2 SCREEN{1080.0f, 2400.0f};
+    static constexpr glm::vec2 INSETS{100.0f, 60.0f};
+
+    RectTransform* SafeElement(GameObject& inParent, bool inReachTop, bool inReachBottom)
+    {
+        GameObject* element = UIBuilder::CreateElement(inParent, "Safe");
+        element->AddComponent<SafeArea>()->Reach(inReachTop, inReachBottom);
+        return element->GetComponent<RectTransform>();
+    }
+
+    RectTransform* Child(GameObject& inParent)
+    {
+        RectTransform* child = UIBuilder::CreateElement(inParent, "Child")->GetComponent<RectTransform>();
+        child->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {100.0f, 50.0f});
+        return child;
+    }
+
+    void LayoutTall() { UILayout::ApplyCanvas(Canvas(), SCREEN, INSETS); }
+};
+
+TEST_F(SafeAreaTest, AnElementIsPlacedInThePartOfTheScreenTheInsetsLeave)
+{
+    RectTransform* content = SafeElement(Canvas(), false, false);
+    content->Stretch();
+    RectTransform* child = Child(content->GetGameObject());
+    LayoutTall();
+    ExpectRect(content->CanvasBounds(), {0.0f, 100.0f, 1080.0f, 2240.0f});
+    ExpectRect(child->CanvasBounds(), {0.0f, 100.0f, 100.0f, 50.0f});
+
+    // Without insets it is an ordinary element.
+    Layout();
+    ExpectRect(content->CanvasBounds(), {0.0f, 0.0f, 1080.0f, 1920.0f});
+}
+
+TEST_F(SafeAreaTest, ABarReachesUnderTheInsetAtItsEdgeWhileItsChildrenStayClear)
+{
+    RectTransform* header = SafeElement(Canvas(), true, false);
+    header->Place({0.0f, 0.0f}, {0.0f, 0.0f}, {1080.0f, 300.0f});
+    RectTransform* headerChild = Child(header->GetGameObject());
+    RectTransform* bottomBar = SafeElement(Canvas(), false, true);
+    bottomBar->Place({0.0f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 180.0f});
+    RectTransform* barFill =
+        UIBuilder::CreateElement(bottomBar->GetGameObject(), "Fill")->GetComponent<RectTransform>();
+    barFill->Stretch();
+    LayoutTall();
+    ExpectRect(header->CanvasBounds(), {0.0f, 0.0f, 1080.0f, 400.0f});
+    ExpectRect(headerChild->CanvasBounds(), {0.0f, 100.0f, 100.0f, 50.0f});
+    ExpectRect(bottomBar->CanvasBounds(), {0.0f, 2160.0f, 1080.0f, 240.0f});
+    ExpectRect(barFill->CanvasBounds(), {0.0f, 2160.0f, 1080.0f, 180.0f});
+    EXPECT_TRUE(headerChild->ContainsCanvasPoint({50.0f, 125.0f}))
+        << "taps find the children where they are drawn";
+}
+
+TEST_F(SafeAreaTest, AFullScreenPanelFillsTheScreenAndLaysItsChildrenOutInTheSafePart)
+{
+    RectTransform* panel = SafeElement(Canvas(), true, true);
+    panel->Stretch();
+    RectTransform* bottomChild = Child(panel->GetGameObject());
+    bottomChild->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {200.0f, 100.0f});
+    auto* column = UIBuilder::CreateElement(panel->GetGameObject(), "Column");
+    column->GetComponent<RectTransform>()->Stretch();
+    column->AddComponent<VerticalLayoutGroup>();
+    std::vector<RectTransform*> rows = AddChildren(*column, {{1080.0f, 40.0f}});
+    LayoutTall();
+    ExpectRect(panel->CanvasBounds(), {0.0f, 0.0f, 1080.0f, 2400.0f});
+    ExpectRect(bottomChild->CanvasBounds(), {440.0f, 2240.0f, 200.0f, 100.0f});
+    EXPECT_NEAR(rows[0]->CanvasBounds().Y, 100.0f, 0.01f);
+}
+
+TEST_F(SafeAreaTest, AnElementAwayFromTheEdgeDoesNotReach)
+{
+    RectTransform* card = SafeElement(Canvas(), true, true);
+    card->Place({0.0f, 0.0f}, {40.0f, 20.0f}, {1000.0f, 500.0f});
+    RectTransform* child = Child(card->GetGameObject());
+    LayoutTall();
+    ExpectRect(card->CanvasBounds(), {40.0f, 120.0f, 1000.0f, 500.0f});
+    ExpectRect(child->CanvasBounds(), {40.0f, 120.0f, 100.0f, 50.0f});
 }

@@ -46,7 +46,9 @@ TEST(CsvWriterTest, TextThatASpreadsheetWouldRunOrHideIsDefused)
                   "07"s,
                   "P\\x0007"},
                  {"\x1b[31mP-07", "\\x1b[31mP-07"},
-                 {"\x1b", "\\x1b"}};
+                 {"\x1b", "\\x1b"},
+                 {"\xC2\x85P-07", "\\u0085P-07"},
+                 {"£5", "£5"}};
     for (const auto& [value, written] : cases)
     {
         CsvWriter csv({"h"});
