@@ -134,6 +134,32 @@ std::vector<std::string> DataSender::LeaveOutTooLong(std::vector<TableRows>& ioT
     return notes;
 }
 
+std::vector<DataSender::TableRows> DataSender::LinkedTables(const std::vector<TableRows>& inTables)
+{
+    std::vector<TableRows> linked;
+    for (const TableRows& table : inTables)
+    {
+        for (const ResearchRow& row : table.Rows)
+        {
+            for (const ResearchRow::LinkedRows& rows : row.Linked())
+            {
+                auto found = std::find_if(linked.begin(), linked.end(),
+                                          [&](const TableRows& inLinked) { return inLinked.Table == rows.Table; });
+                if (found == linked.end())
+                {
+                    linked.push_back({std::string(rows.Table), table.FileName, {}, true});
+                    found = linked.end() - 1;
+                }
+                for (const ResearchRow& part : rows.Rows)
+                {
+                    found->Rows.push_back(part.At(found->Rows.size()));
+                }
+            }
+        }
+    }
+    return linked;
+}
+
 std::string DataSender::KeepTableColumns(SqlConnection& ioConnection, TableRows& ioTable)
 {
     if (ioTable.Rows.empty())
@@ -157,6 +183,11 @@ std::string DataSender::KeepTableColumns(SqlConnection& ioConnection, TableRows&
             columns.push_back(*name);
         }
     }
+    if (columns.empty() && ioTable.IfTheDatabaseHasIt)
+    {
+        ioTable.Rows.clear();
+        return "";
+    }
     for (ResearchRow& row : ioTable.Rows)
     {
         row.KeepColumnsOf(columns);
@@ -174,6 +205,14 @@ std::string DataSender::WriteRows(SqlConnection& ioConnection, std::vector<Table
             return error;
         }
     }
+    std::vector<TableRows> linked = LinkedTables(inTables);
+    for (TableRows& table : linked)
+    {
+        if (std::string error = KeepTableColumns(ioConnection, table); !error.empty())
+        {
+            return error;
+        }
+    }
     // With XACT_ABORT the server itself ends the transaction on an error, whatever reaches the client.
     if (std::string error = Run(ioConnection, "SET XACT_ABORT ON; BEGIN TRANSACTION"); !error.empty())
     {
@@ -182,6 +221,19 @@ std::string DataSender::WriteRows(SqlConnection& ioConnection, std::vector<Table
     for (const TableRows& table : inTables)
     {
         int64_t& removed = outRemoved.emplace_back(0);
+        if (std::string error = RemovePreviousData(ioConnection, table, removed); !error.empty())
+        {
+            return error;
+        }
+        if (std::string error = InsertRows(ioConnection, table); !error.empty())
+        {
+            return error;
+        }
+    }
+    // The records' parts go with them, and are counted as their records.
+    for (const TableRows& table : linked)
+    {
+        int64_t removed = 0;
         if (std::string error = RemovePreviousData(ioConnection, table, removed); !error.empty())
         {
             return error;

@@ -51,6 +51,8 @@ public:
         std::string Table;
         std::string FileName;
         std::vector<ResearchRow> Rows;
+        // A table the database may lack (the test items): its rows are then not sent.
+        bool IfTheDatabaseHasIt = false;
     };
     // The same upload for the rows of any registered record types, one table each.
     static bool SendTables(const DeploymentSettings& inSettings, std::vector<TableRows> inTables,
@@ -79,6 +81,8 @@ private:
     static std::vector<std::string> LeaveOutTooLong(std::vector<TableRows>& ioTables);
     static std::string WriteRows(SqlConnection& ioConnection, std::vector<TableRows> inTables, bool inDryRun,
                                  std::vector<int64_t>& outRemoved);
+    // The rows linked to the tables' rows (their test items), a table each, numbered for the statements.
+    static std::vector<TableRows> LinkedTables(const std::vector<TableRows>& inTables);
     // Fits the rows to the columns that the server's table has: an older table lacks the added ones.
     static std::string KeepTableColumns(SqlConnection& ioConnection, TableRows& ioTable);
     static std::string RemovePreviousData(SqlConnection& ioConnection, const TableRows& inTable,

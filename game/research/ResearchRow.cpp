@@ -79,6 +79,74 @@ ResearchRow::ResearchRow(const MemoryListPacket& inPacket, size_t inPosition) : 
     Add("ScoreDelay", &SqlParameter::Float, inPacket.ScoreDelay);
     AddText("Picks", inPacket.Picks ? JSONUtils::ListToJSON(*inPacket.Picks) : std::string());
     Add("FrameSeconds", &SqlParameter::Float, inPacket.FrameSeconds);
+    AddText("CriticalWord", inPacket.CriticalWord);
+    // Without a critical word there is nothing to pick: NULL, not "not picked".
+    AddOptional("CriticalWordPicked", &SqlParameter::Bool, eSqlType::Bit,
+                inPacket.CriticalWord.empty() ? std::nullopt
+                                              : std::optional<bool>(inPacket.CriticalWordPicked));
+    AddStudy(inPacket.StudyId, inPacket.StudyVersion);
+    AddText("TestMode", inPacket.TestMode);
+    AddOptional("ListIndex", &SqlParameter::Int, eSqlType::Int, inPacket.ListIndex);
+    AddOptional("ListCount", &SqlParameter::Int, eSqlType::Int, inPacket.ListCount);
+    if (inPacket.Items && !inPacket.Items->empty())
+    {
+        LinkedRows& items = _linked.emplace_back(LinkedRows{ITEM_TABLE, {}});
+        for (size_t i = 0; i < inPacket.Items->size(); ++i)
+        {
+            items.Rows.push_back(ItemRow(inPacket, (*inPacket.Items)[i], i));
+        }
+    }
+}
+
+ResearchRow ResearchRow::ItemRow(const MemoryListPacket& inPacket, const MemoryListItem& inItem, size_t inPosition)
+{
+    ResearchRow row(inPosition);
+    row.Add("GUID", &SqlParameter::Text, inPacket.GUID);
+    row.Add("SessionId", &SqlParameter::Text, inPacket.SessionId);
+    row.Add("RecordedAt", &SqlParameter::Text, inPacket.RecordedAt);
+    row.Add("Item", &SqlParameter::Int, static_cast<int32_t>(inPosition + 1));
+    row.Add("Word", &SqlParameter::Text, inItem.Word);
+    row.Add("Kind", &SqlParameter::Text, inItem.Kind);
+    row.Add("Seen", &SqlParameter::Bool, inItem.Seen);
+    row.AddOptional("Confidence", &SqlParameter::Int, eSqlType::Int, inItem.Confidence);
+    // Empty when not asked: the removal of an earlier copy compares texts with "=", which NULL never is.
+    row.Add("RememberKnow", &SqlParameter::Text, inItem.RememberKnow.value_or(""));
+    row.AddOptional("Time", &SqlParameter::Float, eSqlType::Real, inItem.Time);
+    row.AddOptional("ConfidenceTime", &SqlParameter::Float, eSqlType::Real, inItem.ConfidenceTime);
+    row.AddOptional("RememberKnowTime", &SqlParameter::Float, eSqlType::Real, inItem.RememberKnowTime);
+    return row;
+}
+
+ResearchRow ResearchRow::At(size_t inPosition) const
+{
+    ResearchRow row = *this;
+    row._position = inPosition;
+    for (size_t i = 0; i < _values.size(); ++i)
+    {
+        const SqlParameter& value = _values[i];
+        std::string name = row.NameOf(_columns[i]);
+        if (value.IsNull())
+        {
+            row._values[i] = SqlParameter::Null(std::move(name), value.GetType());
+            continue;
+        }
+        switch (value.GetType())
+        {
+        case eSqlType::NVarChar:
+            row._values[i] = SqlParameter::Text(std::move(name), value.GetText());
+            break;
+        case eSqlType::Int:
+            row._values[i] = SqlParameter::Int(std::move(name), value.GetInt());
+            break;
+        case eSqlType::Real:
+            row._values[i] = SqlParameter::Float(std::move(name), value.GetFloat());
+            break;
+        case eSqlType::Bit:
+            row._values[i] = SqlParameter::Bool(std::move(name), value.GetBool());
+            break;
+        }
+    }
+    return row;
 }
 
 ResearchRow::ResearchRow(const MatchingPacket& inPacket, size_t inPosition) : _position(inPosition)
@@ -103,6 +171,15 @@ ResearchRow::ResearchRow(const MatchingPacket& inPacket, size_t inPosition) : _p
     Add("MemorizeSeconds", &SqlParameter::Float, inPacket.MemorizeSeconds);
     Add("FrameSeconds", &SqlParameter::Float, inPacket.FrameSeconds);
     AddText("TurnPresses", TurnPressesText(inPacket.Turns));
+    AddStudy(inPacket.StudyId, inPacket.StudyVersion);
+}
+
+void ResearchRow::AddStudy(const std::string& inStudyId, int inStudyVersion)
+{
+    // A record written before studies were named holds neither.
+    AddText("StudyId", inStudyId);
+    AddOptional("StudyVersion", &SqlParameter::Int, eSqlType::Int,
+                inStudyId.empty() ? std::nullopt : std::optional<int>(inStudyVersion));
 }
 
 void ResearchRow::AddText(std::string_view inColumn, const std::string& inText)
@@ -132,6 +209,16 @@ void ResearchRow::KeepColumnsOf(const std::vector<std::string>& inTableColumns)
 
 std::optional<ResearchRow::TooLongField> ResearchRow::FirstTooLongField() const
 {
+    for (const LinkedRows& linked : _linked)
+    {
+        for (const ResearchRow& row : linked.Rows)
+        {
+            if (const std::optional<TooLongField> field = row.FirstTooLongField())
+            {
+                return field;
+            }
+        }
+    }
     for (size_t i = 0; i < _values.size(); ++i)
     {
         const size_t maxLength = ResearchColumns::MaxLength(_columns[i]);

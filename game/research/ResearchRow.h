@@ -23,6 +23,24 @@ public:
     // An empty row, for a task that adds its columns itself; inPosition is the record's in its file.
     explicit ResearchRow(size_t inPosition) : _position(inPosition) {}
 
+    // The table of the memory list's test items, one row per item, which joins its answer on GUID, SessionId
+    // and RecordedAt. A database may lack it: the items then stay in the record files.
+    static constexpr const char* ITEM_TABLE = "WordMemoryItems";
+    // The row of one test item, inPosition counting the items from 0.
+    static ResearchRow ItemRow(const MemoryListPacket& inPacket, const MemoryListItem& inItem, size_t inPosition);
+
+    // Rows of another table that belong to this record (its test items), sent with it where the database has
+    // that table.
+    struct LinkedRows
+    {
+        std::string_view Table;
+        std::vector<ResearchRow> Rows;
+    };
+    const std::vector<LinkedRows>& Linked() const { return _linked; }
+    // The same values, their parameters named for another position, so that rows of many records can share
+    // one statement.
+    ResearchRow At(size_t inPosition) const;
+
     const std::vector<std::string_view>& Columns() const { return _columns; }
     const std::vector<SqlParameter>& Values() const { return _values; }
     // Whether the column is one added to the tables later, which an older table lacks.
@@ -38,7 +56,7 @@ public:
         size_t Length = 0; // in UTF-16 units, as the column counts
         size_t MaxLength = 0;
     };
-    // The first text longer than its column; none when every value fits.
+    // The first text longer than its column, the linked rows' included; none when every value fits.
     std::optional<TooLongField> FirstTooLongField() const;
     // The same as a message naming the file, the record's position (counted from 1) and the field; empty
     // when every value fits.
@@ -63,6 +81,7 @@ private:
     // Ends the columns that every research table has.
     void EndFirstColumns() { _firstColumnCount = _columns.size(); }
     void AddText(std::string_view inColumn, const std::string& inText);
+    void AddStudy(const std::string& inStudyId, int inStudyVersion);
     template <class Value>
     void AddOptional(std::string_view inColumn, SqlParameter (*inMake)(std::string, Value), eSqlType inType,
                      const std::optional<Value>& inValue)
@@ -76,4 +95,5 @@ private:
     size_t _firstColumnCount = std::numeric_limits<size_t>::max();
     std::vector<std::string_view> _columns;
     std::vector<SqlParameter> _values;
+    std::vector<LinkedRows> _linked;
 };

@@ -11,10 +11,11 @@ namespace
 {
 std::string Records(const FileCheck& inCheck)
 {
-    const char* kind = !inCheck.Kind                             ? ""
-                       : inCheck.Kind == eRecordKind::MemoryList ? "memory list "
-                                                                 : "matching ";
-    return std::to_string(inCheck.Records) + " " + kind + (inCheck.Records == 1 ? "record" : "records");
+    if (inCheck.Kind)
+    {
+        return inCheck.Kind->RecordsOfTask(inCheck.Records);
+    }
+    return std::to_string(inCheck.Records) + (inCheck.Records == 1 ? " record" : " records");
 }
 
 // The database's sources are its tables.

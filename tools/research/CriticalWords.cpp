@@ -44,12 +44,17 @@ CriticalWords CriticalWords::Load(const std::string& inPath)
             {
                 continue;
             }
-            critical._byCriticalWord[words.front()].push_back(critical._lists.size());
+            // A pool names its critical word; one of an older file puts it first.
+            const std::string criticalWord = pool.contains("CriticalWord") && pool["CriticalWord"].is_string() &&
+                                                     !pool["CriticalWord"].get<std::string>().empty()
+                                                 ? pool["CriticalWord"].get<std::string>()
+                                                 : words.front();
+            critical._byCriticalWord[criticalWord].push_back(critical._lists.size());
             if (pool.contains("id") && pool["id"].is_string())
             {
                 critical._byId.emplace(pool["id"].get<std::string>(), critical._lists.size());
             }
-            critical._lists.push_back({words.front(), {words.begin(), words.end()}});
+            critical._lists.push_back({criticalWord, {words.begin(), words.end()}});
         }
     }
     catch (const std::exception& error)

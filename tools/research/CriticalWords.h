@@ -9,14 +9,15 @@
 #include <vector>
 
 // The critical word of each word list: the theme word that every other word of the list is associated with,
-// which the game's word pool file puts first. A never-shown critical word that is picked is the classic false
+// which the game's word pool file names (an older file puts it first). Answers recorded since name their own
+// critical word; this is for those recorded before. A never-shown critical word that is picked is the classic false
 // memory of the converging associates design, so the report counts those picks apart from other false alarms.
 // A record's list is the pool its PoolId names where it has one, else the list of the pool file that holds
 // all of its words.
 class CriticalWords
 {
 public:
-    // The word pool file as the game ships it ({"WordPool": [{"id", "Pool": "w1, w2, ..."}]}). Throws
+    // The word pool file as the game ships it ({"WordPool": [{"id", "Pool": "w1, w2, ...", "CriticalWord"}]}). Throws
     // std::runtime_error when it cannot be read.
     static CriticalWords Load(const std::string& inPath);
 

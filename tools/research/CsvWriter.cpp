@@ -6,6 +6,11 @@
 #include <cmath>
 
 CsvWriter::CsvWriter(std::initializer_list<std::string_view> inHeader)
+    : CsvWriter(std::vector<std::string_view>(inHeader))
+{
+}
+
+CsvWriter::CsvWriter(const std::vector<std::string_view>& inHeader)
 {
     for (std::string_view name : inHeader)
     {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Builds an RFC 4180 table in UTF-8: fields separated by commas, rows ended by CRLF, a field quoted when it
 // holds a comma, a quote, a line break or edge spaces, quotes doubled inside. A text that a spreadsheet would
@@ -17,6 +18,7 @@ class CsvWriter
 {
 public:
     explicit CsvWriter(std::initializer_list<std::string_view> inHeader);
+    explicit CsvWriter(const std::vector<std::string_view>& inHeader);
 
     CsvWriter& Text(std::string_view inValue);
     CsvWriter& Int(int64_t inValue);

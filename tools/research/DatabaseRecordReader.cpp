@@ -1,73 +1,25 @@
 #include "DatabaseRecordReader.h"
 
+#include "DatabaseFields.h"
+#include "RecordAnalyses.h"
 #include "engine/sql/SqlConnection.h"
 #include "game/research/DataSender.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace
 {
-constexpr const char* SELECT_WORDMEMORY =
-    "SELECT GUID, ParticipantID, Language, WordPool, WordsShown, SelectedWords, FalseMemoryWords, Accuracy, "
-    "ResponseTime, AverageAccuracy, AverageResponseTime, WordDisplayRate, Cheats FROM WordMemoryData";
-constexpr const char* SELECT_CARDMATCHING = "SELECT GUID, ParticipantID, Language, GridSize, TimeSpent, "
-                                            "Accuracy, NumOfTurns, NumOfCardsToMatch, Theme, "
-                                            "Turns FROM CardMatchingData";
-constexpr std::string_view WORD_SEPARATOR = ", ";
+constexpr std::string_view WORD_SEPARATOR = DatabaseFields::WORD_SEPARATOR;
 
-std::string TextOf(const SqlCell& inCell)
+// Every column the table has: an older table lacks the columns added later, which its records then miss, as
+// records written before those fields existed do.
+std::string SelectOf(const RecordAnalysis& inAnalysis)
 {
-    const std::string* text = std::get_if<std::string>(&inCell.Get());
-    return text ? *text : std::string();
-}
-
-// NULL (an average without history) is NaN, as in the record files.
-float FloatOf(const SqlCell& inCell)
-{
-    return std::visit(
-        [](const auto& inValue) -> float
-        {
-            using Value = std::decay_t<decltype(inValue)>;
-            if constexpr (std::is_same_v<Value, float> || std::is_same_v<Value, double> ||
-                          std::is_same_v<Value, int64_t>)
-            {
-                return static_cast<float>(inValue);
-            }
-            return std::numeric_limits<float>::quiet_NaN();
-        },
-        inCell.Get());
-}
-
-int64_t IntOf(const SqlCell& inCell)
-{
-    if (const bool* flag = std::get_if<bool>(&inCell.Get()))
-    {
-        return *flag ? 1 : 0;
-    }
-    const int64_t* value = std::get_if<int64_t>(&inCell.Get());
-    return value ? *value : 0;
-}
-
-std::vector<std::string> WordsOf(const SqlCell& inCell)
-{
-    const std::string text = TextOf(inCell);
-    std::vector<std::string> words;
-    if (text.empty())
-    {
-        return words;
-    }
-    for (size_t start = 0;;)
-    {
-        const size_t end = text.find(WORD_SEPARATOR, start);
-        words.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-        {
-            return words;
-        }
-        start = end + WORD_SEPARATOR.size();
-    }
+    return "SELECT * FROM " + inAnalysis.Type.Table;
 }
 
 bool ParseTiming(std::string_view inText, float& outTiming)
@@ -83,8 +35,8 @@ bool ParseTiming(std::string_view inText, float& outTiming)
     return error == std::errc() && end == inText.data() + inText.size();
 }
 
-bool Query(SqlConnection& ioConnection, const char* inSql, const char* inTable, SqlRowSet& outRows,
-           std::string& outError)
+bool Query(SqlConnection& ioConnection, const std::string& inSql, const std::string& inTable,
+           SqlRowSet& outRows, std::string& outError)
 {
     const SqlResult result = ioConnection.Query(inSql, {}, outRows);
     if (!result)
@@ -96,6 +48,26 @@ bool Query(SqlConnection& ioConnection, const char* inSql, const char* inTable, 
             result.Error;
     }
     return static_cast<bool>(result);
+}
+// The rows of a table of the records' parts, when the database has that table (an older one has not).
+bool ReadLinked(SqlConnection& ioConnection, const std::string& inTable, std::optional<SqlRowSet>& outRows,
+                std::string& outError)
+{
+    SqlRowSet columns;
+    const SqlResult result = ioConnection.Query("SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE "
+                                                "TABLE_SCHEMA = 'dbo' AND TABLE_NAME = @Table",
+                                                {SqlParameter::Text("@Table", inTable)}, columns);
+    if (!result)
+    {
+        outError = "looking up " + inTable + " failed: " + result.Error;
+        return false;
+    }
+    if (columns.Rows.empty())
+    {
+        return true;
+    }
+    outRows.emplace();
+    return Query(ioConnection, "SELECT * FROM " + inTable, inTable, *outRows, outError);
 }
 } // namespace
 
@@ -146,13 +118,10 @@ std::string DatabaseRecordReader::SkippedRow::Text() const
     return "row " + std::to_string(Row) + " of " + Table + " (GUID " + GUID + ") is left out: " + Reason;
 }
 
-bool DatabaseRecordReader::Read(const DeploymentSettings& inSettings,
-                                std::vector<MemoryListPacket>& outMemoryList,
-                                std::vector<MatchingPacket>& outMatching, std::vector<SkippedRow>& outSkipped,
-                                std::string& outError)
+bool DatabaseRecordReader::Read(const DeploymentSettings& inSettings, std::vector<RecordSet>& outRecords,
+                                std::vector<SkippedRow>& outSkipped, std::string& outError)
 {
-    outMemoryList.clear();
-    outMatching.clear();
+    outRecords.clear();
     outSkipped.clear();
     if (!inSettings.IsUsable() || inSettings.UsesService())
     {
@@ -165,49 +134,37 @@ bool DatabaseRecordReader::Read(const DeploymentSettings& inSettings,
     SqlConnectionSettings settings = inSettings.Connection();
     settings.StatementTimeoutSeconds = DataSender::COMMAND_TIMEOUT;
     SqlConnection connection;
-    SqlRowSet memoryRows;
-    SqlRowSet matchingRows;
-    if (!connection.Open(settings, outError) ||
-        !Query(connection, SELECT_WORDMEMORY, DataSender::TABLE_NAME_WORDMEMORY, memoryRows, outError) ||
-        !Query(connection, SELECT_CARDMATCHING, DataSender::TABLE_NAME_CARDMATCHING, matchingRows, outError))
+    if (!connection.Open(settings, outError))
     {
         return false;
     }
-    for (const std::vector<SqlCell>& row : memoryRows.Rows)
+    std::vector<SqlRowSet> tables(RecordAnalyses::All().size());
+    for (size_t i = 0; i < tables.size(); ++i)
     {
-        MemoryListPacket& record = outMemoryList.emplace_back();
-        record.GUID = TextOf(row[0]);
-        record.ParticipantID = TextOf(row[1]);
-        record.Language = TextOf(row[2]);
-        record.WordPool = WordsOf(row[3]);
-        record.WordsShown = WordsOf(row[4]);
-        record.SelectedWords = WordsOf(row[5]);
-        record.FalseMemoryWords = WordsOf(row[6]);
-        record.Accuracy = FloatOf(row[7]);
-        record.ResponseTime = FloatOf(row[8]);
-        record.AverageAccuracy = FloatOf(row[9]);
-        record.AverageResponseTime = FloatOf(row[10]);
-        record.WordDisplayRate = FloatOf(row[11]);
-        record.Cheats = IntOf(row[12]) != 0;
-    }
-    for (size_t i = 0; i < matchingRows.Rows.size(); ++i)
-    {
-        const std::vector<SqlCell>& row = matchingRows.Rows[i];
-        MatchingPacket& record = outMatching.emplace_back();
-        record.GUID = TextOf(row[0]);
-        record.ParticipantID = TextOf(row[1]);
-        record.Language = TextOf(row[2]);
-        record.GridSize = TextOf(row[3]);
-        record.TimeSpent = FloatOf(row[4]);
-        record.Accuracy = FloatOf(row[5]);
-        record.NumOfTurns = static_cast<int>(IntOf(row[6]));
-        record.NumOfCardsToMatch = static_cast<int>(IntOf(row[7]));
-        record.Theme = TextOf(row[8]);
-        if (!ParseTurns(TextOf(row[9]), record.Turns))
+        const RecordAnalysis& analysis = RecordAnalyses::All()[i];
+        if (!Query(connection, SelectOf(analysis), analysis.Type.Table, tables[i], outError))
         {
-            outSkipped.push_back({DataSender::TABLE_NAME_CARDMATCHING, i + 1, record.GUID,
-                                  "its Turns text is not a list of turns"});
-            outMatching.pop_back();
+            return false;
+        }
+    }
+    for (size_t i = 0; i < tables.size(); ++i)
+    {
+        const RecordAnalysis& analysis = RecordAnalyses::All()[i];
+        std::optional<SqlRowSet> linked;
+        if (!analysis.LinkedTable.empty() && !ReadLinked(connection, analysis.LinkedTable, linked, outError))
+        {
+            return false;
+        }
+        std::vector<std::pair<size_t, std::string>> skipped;
+        outRecords.push_back(analysis.FromRows(tables[i], linked ? &*linked : nullptr, skipped));
+        const std::vector<std::string>& names = tables[i].ColumnNames;
+        const size_t guid =
+            static_cast<size_t>(std::find(names.begin(), names.end(), "GUID") - names.begin());
+        for (const auto& [row, reason] : skipped)
+        {
+            const std::vector<SqlCell>& cells = tables[i].Rows[row];
+            outSkipped.push_back({analysis.Type.Table, row + 1,
+                                  guid < cells.size() ? DatabaseFields::TextOf(cells[guid]) : "", reason});
         }
     }
     return true;

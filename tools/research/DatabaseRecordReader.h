@@ -1,17 +1,19 @@
 #pragma once
 
+#include "RecordSet.h"
 #include "game/research/DeploymentSettings.h"
-#include "game/research/MatchingPacket.h"
-#include "game/research/MemoryListPacket.h"
+#include "game/research/MatchingTurn.h"
 
 #include <string>
 #include <vector>
 
-// Reads every row of the research database's two tables back into records, in the order the server returns
-// them (the tables have no key, so that order is the server's choice). What the upload joined into text is
-// split again: words at ", ", turns at their text form. A word that holds ", " therefore comes back as two
-// words, and a turn's timing with the seven significant digits of its text form. The game's login may insert
-// any row, so a row that is no record is left out and named; every other row is read.
+// Reads every row of the research database's tables (one per registered record type) back into records, in
+// the order the server returns them (the tables have no key, so that order is the server's choice). What the
+// upload joined into text is split again: words at ", ", turns at their text form; every column named like a
+// plain field of its record (a text, number, flag or word list) fills that field. A word that holds ", "
+// therefore comes back as two words, and a turn's timing with the seven significant digits of its text form.
+// The game's login may insert any row, so a row that is no record is left out and named; every other row is
+// read.
 class DatabaseRecordReader
 {
 public:
@@ -29,9 +31,9 @@ public:
     };
 
     // False, with the reason (never the password), when the login or a query fails.
-    static bool Read(const DeploymentSettings& inSettings, std::vector<MemoryListPacket>& outMemoryList,
-                     std::vector<MatchingPacket>& outMatching, std::vector<SkippedRow>& outSkipped,
-                     std::string& outError);
+    // outRecords holds one set per registered analysis, in RecordAnalyses' order.
+    static bool Read(const DeploymentSettings& inSettings, std::vector<RecordSet>& outRecords,
+                     std::vector<SkippedRow>& outSkipped, std::string& outError);
 
     // The turns of a "Turns" column ("[Selection: 1x1, 1x2, Match: True, Timing: 2.5], [...]"); false when
     // the text is not of that form.

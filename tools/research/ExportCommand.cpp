@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "DatabaseRecordReader.h"
 #include "PrintableText.h"
+#include "RecordAnalyses.h"
 #include "RecordChecker.h"
 #include "RecordFile.h"
 #include "RecordFileGuard.h"
@@ -25,28 +26,17 @@ namespace
 {
 constexpr const char* OUT = "--out";
 
-// What a record's own values tell, worked out before the records are taken in order.
-struct RecordFacts
-{
-    bool Consistent = true;
-    RecordNumbering::Digest Digest;
-
-    template <class Packet> static RecordFacts Of(const Packet& inRecord)
-    {
-        return {RecordChecker::Problems(inRecord).empty(), RecordNumbering::DigestOf(inRecord)};
-    }
-};
-
 // What passes through the tables of one task: each record once, numbered, and the counts the command reports.
 class TableFiller
 {
 public:
     explicit TableFiller(ResearchTables& ioTables) : _tables(ioTables) {}
 
-    template <class Packet> void Add(const Packet& inRecord, const RecordFacts& inFacts)
+    void Add(const RecordRef& inRecord, const RecordAnalysis::Prepared& inPrepared)
     {
-        _inconsistent += inFacts.Consistent ? 0 : 1;
-        if (const std::optional<int> number = _numbering.Next(inRecord.GUID, inFacts.Digest))
+        _inconsistent += inPrepared.Consistent ? 0 : 1;
+        if (const std::optional<int> number =
+                _numbering.Next(inRecord.Analysis->FactsOf(inRecord.Record).GUID, inPrepared.Digest))
         {
             _tables.Add(inRecord, *number);
         }
@@ -67,7 +57,7 @@ private:
 };
 
 // The task of a file, told from its start, so that each task's files can be read apart.
-std::optional<eRecordKind> PeekKind(const std::string& inPath)
+const RecordAnalysis* PeekKind(const std::string& inPath)
 {
     constexpr size_t HEAD = 64 * 1024;
     std::ifstream file(inPath, std::ios::binary);
@@ -78,17 +68,17 @@ std::optional<eRecordKind> PeekKind(const std::string& inPath)
 }
 
 // One file after the other, each record as it is parsed, so that memory holds one file's text at a time.
-template <class Packet>
-bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioFiller, std::string& outError)
+bool FillFromFiles(const RecordAnalysis& inAnalysis, const std::vector<std::string>& inPaths,
+                   TableFiller& ioFiller, std::string& outError)
 {
     for (const std::string& path : inPaths)
     {
         RecordStream stream(path);
         // The records are checked and digested on the threads that parse them.
         if (!stream.Damage().empty() ||
-            !stream.ForEach<Packet>(RecordFacts::Of<Packet>,
-                                    [&](const Packet& inRecord, const RecordFacts& inFacts)
-                                    { ioFiller.Add(inRecord, inFacts); }))
+            !inAnalysis.StreamPrepared(stream,
+                                       [&](const void* inRecord, const RecordAnalysis::Prepared& inPrepared)
+                                       { ioFiller.Add(inAnalysis.Ref(inRecord), inPrepared); }))
         {
             outError = path + " is damaged (" + stream.Damage() + "); \"solvenne check\" tells more";
             return false;
@@ -97,45 +87,59 @@ bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioFille
     return true;
 }
 
-// The two tasks fill tables of their own, so their files are read side by side.
-bool FillFromFiles(const std::vector<std::string>& inPaths, TableFiller& ioMemoryList,
-                   TableFiller& ioMatching, std::string& outError)
+// Each task fills tables of its own, so the tasks' files are read side by side. A file of no known task is
+// read as the first task's, which finds its damage.
+bool FillFromFiles(const std::vector<std::string>& inPaths, std::vector<TableFiller>& ioFillers,
+                   std::string& outError)
 {
-    std::vector<std::string> memoryListPaths, matchingPaths;
+    const std::vector<RecordAnalysis>& analyses = RecordAnalyses::All();
+    std::vector<std::vector<std::string>> paths(analyses.size());
     for (const std::string& path : inPaths)
     {
-        (PeekKind(path) == eRecordKind::Matching ? matchingPaths : memoryListPaths).push_back(path);
+        const RecordAnalysis* kind = PeekKind(path);
+        paths[kind ? RecordAnalyses::IndexOf(*kind) : 0].push_back(path);
     }
-    std::string matchingError;
-    std::future<bool> matching =
-        std::async(std::launch::async,
-                   [&] { return FillFromFiles<MatchingPacket>(matchingPaths, ioMatching, matchingError); });
-    const bool memoryList = FillFromFiles<MemoryListPacket>(memoryListPaths, ioMemoryList, outError);
-    if (!matching.get() && memoryList)
+    std::vector<std::string> errors(analyses.size());
+    std::vector<std::future<bool>> others;
+    for (size_t i = 1; i < analyses.size(); ++i)
     {
-        outError = matchingError;
-        return false;
+        others.push_back(
+            std::async(std::launch::async,
+                       [&, i] { return FillFromFiles(analyses[i], paths[i], ioFillers[i], errors[i]); }));
     }
-    return memoryList;
+    bool filled = FillFromFiles(analyses[0], paths[0], ioFillers[0], errors[0]);
+    for (size_t i = 1; i < analyses.size(); ++i)
+    {
+        filled = others[i - 1].get() && filled;
+    }
+    // The first task's error first, as the files were given.
+    for (const std::string& error : errors)
+    {
+        if (!error.empty())
+        {
+            outError = error;
+            break;
+        }
+    }
+    return filled;
 }
 
-bool FillFromDatabase(const std::string& inConfig, TableFiller& ioMemoryList, TableFiller& ioMatching,
+bool FillFromDatabase(const std::string& inConfig, std::vector<TableFiller>& ioFillers,
                       std::vector<DatabaseRecordReader::SkippedRow>& outSkipped, std::string& outError)
 {
-    std::vector<MemoryListPacket> memoryList;
-    std::vector<MatchingPacket> matching;
-    if (!DatabaseRecordReader::Read(DeploymentSettings::Load(inConfig), memoryList, matching, outSkipped,
-                                    outError))
+    std::vector<RecordSet> records;
+    if (!DatabaseRecordReader::Read(DeploymentSettings::Load(inConfig), records, outSkipped, outError))
     {
         return false;
     }
-    for (const MemoryListPacket& record : memoryList)
+    for (size_t i = 0; i < records.size(); ++i)
     {
-        ioMemoryList.Add(record, RecordFacts::Of(record));
-    }
-    for (const MatchingPacket& record : matching)
-    {
-        ioMatching.Add(record, RecordFacts::Of(record));
+        const RecordAnalysis& analysis = RecordAnalyses::All()[i];
+        for (size_t record = 0; record < records[i].Size(); ++record)
+        {
+            const RecordRef ref = analysis.Ref(records[i].At(record));
+            ioFillers[i].Add(ref, {RecordChecker::Problems(ref).empty(), RecordNumbering::DigestOf(ref)});
+        }
     }
     return true;
 }
@@ -189,10 +193,10 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
             }
         }
         ResearchTables tables(commandLine.Value(OUT));
-        TableFiller memoryList(tables), matching(tables);
+        std::vector<TableFiller> fillers(RecordAnalyses::All().size(), TableFiller(tables));
         const bool filled = fromDatabase ? FillFromDatabase(commandLine.Value(StudySource::DB_CONFIG),
-                                                            memoryList, matching, skipped, error)
-                                         : FillFromFiles(paths, memoryList, matching, error);
+                                                            fillers, skipped, error)
+                                         : FillFromFiles(paths, fillers, error);
         if (!filled)
         {
             outErrors << "solvenne export: " << PrintableText::ForTerminal(error) << "\n";
@@ -211,11 +215,17 @@ int ExportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
         {
             outOutput << PrintableText::ForTerminal(row.Text()) << "\n";
         }
-        if (const size_t repeats = memoryList.Repeats() + matching.Repeats(); repeats > 0)
+        size_t repeats = 0, inconsistent = 0;
+        for (const TableFiller& filler : fillers)
+        {
+            repeats += filler.Repeats();
+            inconsistent += filler.Inconsistent();
+        }
+        if (repeats > 0)
         {
             outOutput << repeats << " repeated records left out\n";
         }
-        if (const size_t inconsistent = memoryList.Inconsistent() + matching.Inconsistent(); inconsistent > 0)
+        if (inconsistent > 0)
         {
             outOutput << inconsistent << " records are inconsistent; \"solvenne check\" lists them\n";
         }

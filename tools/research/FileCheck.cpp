@@ -6,19 +6,17 @@
 
 namespace
 {
-template <class Packet> void CheckOne(const Packet& inRecord, size_t inNumber, FileCheck& ioCheck)
+void CheckOne(const RecordRef& inRecord, size_t inNumber, FileCheck& ioCheck)
 {
-    for (std::string& problem : RecordChecker::Problems(inRecord))
+    const std::vector<std::string> problems = RecordChecker::Problems(inRecord);
+    if (problems.empty())
     {
-        ioCheck.Findings.push_back({inNumber, inRecord.GUID, inRecord.ParticipantID, std::move(problem)});
+        return;
     }
-}
-
-template <class Packet> void CheckAll(const std::vector<Packet>& inRecords, FileCheck& ioCheck)
-{
-    for (size_t i = 0; i < inRecords.size(); ++i)
+    const RecordAnalysis::Facts facts = inRecord.Analysis->FactsOf(inRecord.Record);
+    for (const std::string& problem : problems)
     {
-        CheckOne(inRecords[i], i + 1, ioCheck);
+        ioCheck.Findings.push_back({inNumber, facts.GUID, facts.ParticipantID, problem});
     }
 }
 } // namespace
@@ -48,8 +46,10 @@ FileCheck FileCheck::Of(const RecordFile& inRecords)
     check.Records = inRecords.RecordCount();
     check.Damage = inRecords.Damage;
     check.WholeRecordsBeforeDamage = inRecords.WholeRecordsBeforeDamage;
-    CheckAll(inRecords.MemoryList, check);
-    CheckAll(inRecords.Matching, check);
+    for (size_t i = 0; i < inRecords.Records.Size(); ++i)
+    {
+        CheckOne(inRecords.Kind->Ref(inRecords.Records.At(i)), i + 1, check);
+    }
     return check;
 }
 
@@ -63,12 +63,7 @@ size_t FileCheck::InconsistentRecords() const
     return count;
 }
 
-void FileCheck::Add(const MemoryListPacket& inRecord)
-{
-    CheckOne(inRecord, ++Records, *this);
-}
-
-void FileCheck::Add(const MatchingPacket& inRecord)
+void FileCheck::Add(const RecordRef& inRecord)
 {
     CheckOne(inRecord, ++Records, *this);
 }

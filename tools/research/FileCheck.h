@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordAnalysis.h"
 #include "RecordFile.h"
 
 #include <string>
@@ -17,7 +18,7 @@ struct FileCheck
     };
 
     std::string Path;
-    std::optional<eRecordKind> Kind;
+    const RecordAnalysis* Kind = nullptr;
     size_t Records = 0;
     std::string ReadError; // the file could not be read at all
     std::string Damage;    // it was read but is not a list of records
@@ -30,8 +31,7 @@ struct FileCheck
     static FileCheck Of(const RecordFile& inRecords);
 
     // A record of a file read record by record, after the one before; the check counts and checks it.
-    void Add(const MemoryListPacket& inRecord);
-    void Add(const MatchingPacket& inRecord);
+    void Add(const RecordRef& inRecord);
 
     bool IsSound() const { return ReadError.empty() && Damage.empty() && Findings.empty(); }
     size_t InconsistentRecords() const;

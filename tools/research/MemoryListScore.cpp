@@ -38,6 +38,7 @@ MemoryListScore::MemoryListScore(const MemoryListPacket& inPacket)
         _lures += word.ShownPosition ? 0 : 1;
         word.Picked = picked.Contains(text);
         word.FalseMemory = falseWords.Contains(text);
+        _pickedLures += word.Picked && !word.ShownPosition ? 1 : 0;
         if (word.Picked)
         {
             _summedAccuracy += word.ShownPosition ? step : -step;
@@ -51,5 +52,5 @@ MemoryListScore::MemoryListScore(const MemoryListPacket& inPacket)
 float MemoryListScore::FalseMemoryRate() const
 {
     return _lures == 0 ? std::numeric_limits<float>::quiet_NaN()
-                       : static_cast<float>(_falseWords) / static_cast<float>(_lures);
+                       : static_cast<float>(_pickedLures) / static_cast<float>(_lures);
 }

@@ -33,7 +33,8 @@ public:
     // Earlier builds of the game summed 1 / shown words per pool word in pool order instead; that sum can
     // differ from the one division in the last bit.
     float SummedAccuracy() const { return _summedAccuracy; }
-    // False words per lure; NaN without lures.
+    // Picked lures per lure; NaN without lures. Only the pool's words count: a picked distractor from another
+    // list (an old-new test's unrelated word) is a false word but no lure of this list.
     float FalseMemoryRate() const;
 
 private:
@@ -41,6 +42,7 @@ private:
     int _hits = 0;
     int _falseWords = 0;
     int _lures = 0;
+    int _pickedLures = 0;
     float _accuracy = 0.0f;
     float _summedAccuracy = 0.0f;
 };

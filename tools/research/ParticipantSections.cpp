@@ -4,6 +4,7 @@
 #include "SummarySection.h"
 #include "SvgPlot.h"
 
+#include <cmath>
 #include <map>
 
 namespace
@@ -23,24 +24,24 @@ std::string SeriesName(const std::string& inName, const std::string& inGUID, boo
 std::string RoundText(const StudySummary::Round& inRound)
 {
     std::string text = std::to_string(inRound.Number) + ": ";
-    if (!inRound.MemoryList)
+    if (!inRound.Measures.Group.empty())
     {
-        text += HtmlText::Escape(inRound.GridSize) + " ";
+        text += HtmlText::Escape(inRound.Measures.Group) + " ";
     }
-    text += SummarySection::Figure(inRound.Accuracy, 2) + ", " + SummarySection::Figure(inRound.Seconds, 1) +
-            " s";
+    text += SummarySection::Figure(inRound.Measures.Accuracy, 2) + ", " +
+            SummarySection::Figure(inRound.Measures.Seconds, 1) + " s";
     return inRound.Cheats
                ? "<span class=\"cheats\" title=\"played with cheats on; left out of every figure\">" + text +
                      " (cheats)</span>"
                : "<span>" + text + "</span>";
 }
 
-std::string Rounds(const StudySummary::Installation& inInstallation, bool inMemoryList)
+std::string Rounds(const StudySummary::Installation& inInstallation, size_t inTask)
 {
     std::string html;
     for (const StudySummary::Round& round : inInstallation.Rounds)
     {
-        if (round.MemoryList == inMemoryList)
+        if (round.Task == inTask)
         {
             html += (html.empty() ? "" : "; ") + RoundText(round);
         }
@@ -72,59 +73,68 @@ std::string Joined(const std::set<std::string>& inTexts)
     return text;
 }
 
-std::string Plots(const StudySummary::Participant& inParticipant)
+std::string ManyName(const RecordAnalysis& inAnalysis)
 {
+    return SummarySection::Capitalised(inAnalysis.Type.RecordsName.empty()
+                                           ? inAnalysis.Type.Table + " records"
+                                           : inAnalysis.Type.RecordsName);
+}
+
+// A task's two plots: the share correct (with the false-memory rate where the task has one) and the seconds
+// of each round, one line per group of rounds (a board size) and installation.
+std::string TaskPlots(const StudySummary::Participant& inParticipant, size_t inTask)
+{
+    const RecordAnalysis& analysis = RecordAnalyses::All()[inTask];
     const bool several = inParticipant.Installations.size() > 1;
-    SvgPlot accuracy("Memory list: accuracy and false-memory rate", "Answer (within the installation)",
-                     "Share, 0–1");
-    accuracy.SetYRange(0, 1);
-    SvgPlot responseTime("Memory list: response time", "Answer (within the installation)", "Seconds");
-    SvgPlot boardAccuracy("Matching: accuracy per board, by grid size", "Board (within the installation)",
-                          "Share of turns matched");
-    boardAccuracy.SetYRange(0, 1);
-    SvgPlot boardTime("Matching: time per board, by grid size", "Board (within the installation)", "Seconds");
-    bool answers = false, boards = false;
+    const RecordAnalysis::Plots& titles = analysis.PlotTitles;
+    SvgPlot shares(SummarySection::Capitalised(titles.AccuracyTitle), titles.RoundAxis, titles.AccuracyAxis);
+    shares.SetYRange(0, 1);
+    SvgPlot seconds(SummarySection::Capitalised(titles.TimeTitle), titles.RoundAxis, "Seconds");
+    bool any = false;
     for (const StudySummary::Installation& installation : inParticipant.Installations)
     {
-        SvgPlot::Series accuracies{SeriesName("Accuracy", installation.GUID, several), {}};
+        std::map<std::string, std::pair<SvgPlot::Series, SvgPlot::Series>> byGroup;
         SvgPlot::Series falseMemories{SeriesName("False-memory rate", installation.GUID, several), {}};
-        SvgPlot::Series times{SeriesName("Response time", installation.GUID, several), {}};
-        std::map<std::string, std::pair<SvgPlot::Series, SvgPlot::Series>> bySize;
         for (const StudySummary::Round& round : installation.Rounds)
         {
-            if (round.Cheats)
+            if (round.Cheats || round.Task != inTask)
             {
                 continue;
             }
             const double x = round.Number;
-            if (round.MemoryList)
+            const std::string& group = round.Measures.Group;
+            auto& [accuracies, times] = byGroup[group];
+            accuracies.Name = SeriesName(group.empty() ? "Accuracy" : group, installation.GUID, several);
+            times.Name = SeriesName(group.empty() ? titles.TimeSeries : group, installation.GUID, several);
+            accuracies.Points.emplace_back(x, round.Measures.Accuracy);
+            times.Points.emplace_back(x, round.Measures.Seconds);
+            if (!std::isnan(round.Measures.FalseMemoryRate))
             {
-                accuracies.Points.emplace_back(x, round.Accuracy);
-                falseMemories.Points.emplace_back(x, round.FalseMemoryRate);
-                times.Points.emplace_back(x, round.Seconds);
-                answers = true;
-                continue;
+                falseMemories.Points.emplace_back(x, round.Measures.FalseMemoryRate);
             }
-            auto& [sizeAccuracies, sizeTimes] = bySize[round.GridSize];
-            sizeAccuracies.Name = sizeTimes.Name = SeriesName(round.GridSize, installation.GUID, several);
-            sizeAccuracies.Points.emplace_back(x, round.Accuracy);
-            sizeTimes.Points.emplace_back(x, round.Seconds);
-            boards = true;
+            any = true;
         }
-        if (!accuracies.Points.empty())
+        for (auto& [group, series] : byGroup)
         {
-            accuracy.Add(std::move(accuracies));
-            accuracy.Add(std::move(falseMemories));
-            responseTime.Add(std::move(times));
+            shares.Add(std::move(series.first));
+            seconds.Add(std::move(series.second));
         }
-        for (auto& [size, series] : bySize)
+        if (!falseMemories.Points.empty())
         {
-            boardAccuracy.Add(std::move(series.first));
-            boardTime.Add(std::move(series.second));
+            shares.Add(std::move(falseMemories));
         }
     }
-    return (answers ? accuracy.Svg() + responseTime.Svg() : std::string()) +
-           (boards ? boardAccuracy.Svg() + boardTime.Svg() : "");
+    return any ? shares.Svg() + seconds.Svg() : std::string();
+}
+
+std::string Plots(const StudySummary::Participant& inParticipant)
+{
+    std::string html;
+    for (size_t task = 0; task < RecordAnalyses::All().size(); ++task)
+    {
+        html += TaskPlots(inParticipant, task);
+    }
+    return html;
 }
 } // namespace
 
@@ -139,29 +149,41 @@ std::string ParticipantSections::Html(const StudySummary& inSummary)
             "given as accuracy and seconds (response time of an answer, time of a board).</p>";
     for (const auto& [id, participant] : inSummary.Participants())
     {
-        size_t answers = 0, boards = 0, cheats = 0;
+        const std::vector<RecordAnalysis>& tasks = RecordAnalyses::All();
+        std::vector<size_t> rounds(tasks.size());
+        size_t cheats = 0;
         for (const StudySummary::Installation& installation : participant.Installations)
         {
             for (const StudySummary::Round& round : installation.Rounds)
             {
-                (round.MemoryList ? answers : boards) += 1;
+                ++rounds[round.Task];
                 cheats += round.Cheats ? 1 : 0;
             }
         }
         const size_t installations = participant.Installations.size();
         html += "<details><summary><b>" + HtmlText::Escape(ParticipantName(id)) +
-                "</b>: " + std::to_string(installations) +
-                (installations == 1 ? " installation, " : " installations, ") + std::to_string(answers) +
-                (answers == 1 ? " answer, " : " answers, ") + std::to_string(boards) +
-                (boards == 1 ? " board" : " boards") +
-                (cheats == 0 ? std::string() : ", " + std::to_string(cheats) + " with cheats on") +
-                "</summary><table><thead><tr><th>Installation</th><th>Languages</th><th>Days</th>"
-                "<th>Memory list answers</th><th>Matching boards</th></tr></thead><tbody>";
+                "</b>: " + SummarySection::Count(installations, "installation", "installations");
+        for (size_t task = 0; task < tasks.size(); ++task)
+        {
+            html += ", " + SummarySection::Count(rounds[task], tasks[task].Type.RecordName.c_str(),
+                                                 tasks[task].Type.RecordsName.c_str());
+        }
+        html += (cheats == 0 ? std::string() : ", " + std::to_string(cheats) + " with cheats on") +
+                "</summary><table><thead><tr><th>Installation</th><th>Languages</th><th>Days</th>";
+        for (const RecordAnalysis& task : tasks)
+        {
+            html += "<th>" + HtmlText::Escape(ManyName(task)) + "</th>";
+        }
+        html += "</tr></thead><tbody>";
         for (const StudySummary::Installation& installation : participant.Installations)
         {
             html += "<tr><td class=\"guid\">" + HtmlText::Escape(installation.GUID) + "</td><td>" +
-                    Joined(installation.Languages) + "</td><td>" + Days(installation) + "</td><td>" +
-                    Rounds(installation, true) + "</td><td>" + Rounds(installation, false) + "</td></tr>";
+                    Joined(installation.Languages) + "</td><td>" + Days(installation) + "</td>";
+            for (size_t task = 0; task < tasks.size(); ++task)
+            {
+                html += "<td>" + Rounds(installation, task) + "</td>";
+            }
+            html += "</tr>";
         }
         html += "</tbody></table><div class=\"plots\">" + Plots(participant) + "</div></details>";
     }

@@ -1,5 +1,7 @@
 #include "RecordFile.h"
 
+#include "RecordAnalyses.h"
+
 #include "engine/core/TextFile.h"
 #include "engine/platform/FolderLock.h"
 #include "game/profile/JSONUtils.h"
@@ -11,48 +13,6 @@
 
 namespace
 {
-// The kind of the first record, told by the first member name of either kind. A member name is a quoted name
-// followed by a colon; inside a JSON string the closing quote would be escaped, so a word cannot look like
-// one. The search ends within the first record.
-std::optional<eRecordKind> KindByMembers(const std::string& inText)
-{
-    constexpr std::pair<std::string_view, eRecordKind> MEMBERS[] = {{"WordPool", eRecordKind::MemoryList},
-                                                                    {"WordsShown", eRecordKind::MemoryList},
-                                                                    {"GridSize", eRecordKind::Matching},
-                                                                    {"Turns", eRecordKind::Matching}};
-    for (size_t at = inText.find('"'); at != std::string::npos; at = inText.find('"', at + 1))
-    {
-        for (const auto& [name, kind] : MEMBERS)
-        {
-            const size_t end = at + 1 + name.size();
-            if (inText.compare(at + 1, name.size(), name) == 0 && end < inText.size() && inText[end] == '"')
-            {
-                const size_t next = inText.find_first_not_of(" \t\r\n", end + 1);
-                if (next != std::string::npos && inText[next] == ':')
-                {
-                    return kind;
-                }
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-// The game's names, also with a copy number added by a share ("MatchingPacketData (1).json").
-std::optional<eRecordKind> KindByName(const std::string& inPath)
-{
-    const std::string name = std::filesystem::path(inPath).filename().string();
-    if (name.starts_with("MemoryList"))
-    {
-        return eRecordKind::MemoryList;
-    }
-    if (name.starts_with("Matching"))
-    {
-        return eRecordKind::Matching;
-    }
-    return std::nullopt;
-}
-
 // Whether the root object of a JSON text has an "Items" member. Only the root's own member names count: a
 // scan that knows strings and depth, for text the reader has already taken as JSON.
 bool HasItemsMember(std::string_view inText)
@@ -130,37 +90,32 @@ RecordFile RecordFile::Read(const std::string& inPath)
     }
     RecordFile file;
     file.Path = inPath;
-    const std::optional<eRecordKind> kindByMembers = KindByMembers(*text);
-    file.Kind = kindByMembers ? kindByMembers : KindByName(inPath);
+    const RecordAnalysis* kindByMembers = KindOfRecords(*text);
+    file.Kind = kindByMembers ? kindByMembers : RecordAnalyses::OfFileName(inPath);
+    // Read even when the kind is unknown, so that a text that is no record list is reported.
+    const RecordAnalysis& reader = file.Kind ? *file.Kind : RecordAnalyses::All().front();
     // An empty file, as an interrupted write of the game leaves it, holds no records, as in the game.
     try
     {
-        if (file.Kind == eRecordKind::Matching)
-        {
-            file.Matching =
-                JSONUtils::FromJSON<MatchingPacket>(*text).value_or(std::vector<MatchingPacket>{});
-        }
-        else
-        {
-            // Read even when the kind is unknown, so that a text that is no record list is reported.
-            file.MemoryList =
-                JSONUtils::FromJSON<MemoryListPacket>(*text).value_or(std::vector<MemoryListPacket>{});
-        }
+        file.Records = reader.Parse(*text);
     }
     catch (const JSONShapeError& error)
     {
         file.Damage = WithLineAndColumn(error.what(), *text);
-        file.MemoryList.clear();
-        file.WholeRecordsBeforeDamage = file.Kind == eRecordKind::Matching
-                                            ? JSONUtils::ReadableItems<MatchingPacket>(*text).size()
-                                            : JSONUtils::ReadableItems<MemoryListPacket>(*text).size();
+        file.Records = RecordSet();
+        file.WholeRecordsBeforeDamage = reader.WholeRecordsBefore(*text);
     }
     // A name tells the kind of an empty list only: records without a member of their kind are of no kind.
     if (!kindByMembers && file.RecordCount() > 0)
     {
-        file.Damage = "its records are neither memory list answers nor matching boards";
-        file.MemoryList.clear();
-        file.Matching.clear();
+        std::vector<std::string> kinds;
+        for (const RecordAnalysis& analysis : RecordAnalyses::All())
+        {
+            kinds.push_back(analysis.Type.RecordsName.empty() ? analysis.Type.Table
+                                                              : analysis.Type.RecordsName);
+        }
+        file.Damage = "its records are " + RecordAnalyses::NeitherNor(kinds);
+        file.Records = RecordSet();
     }
     // Any other JSON object reads as an empty list; the profile or progress file given by mistake is no list.
     if (file.Damage.empty() && file.RecordCount() == 0 && !text->empty() && !HasItemsMember(*text))
@@ -170,13 +125,13 @@ RecordFile RecordFile::Read(const std::string& inPath)
     return file;
 }
 
-std::optional<eRecordKind> RecordFile::KindOfRecords(const std::string& inText)
+const RecordAnalysis* RecordFile::KindOfRecords(const std::string& inText)
 {
-    return KindByMembers(inText);
+    return RecordAnalyses::OfRecords(inText);
 }
 
-std::optional<eRecordKind> RecordFile::KindOf(const std::string& inPath, const std::string& inText)
+const RecordAnalysis* RecordFile::KindOf(const std::string& inPath, const std::string& inText)
 {
-    const std::optional<eRecordKind> byMembers = KindByMembers(inText);
-    return byMembers ? byMembers : KindByName(inPath);
+    const RecordAnalysis* byMembers = KindOfRecords(inText);
+    return byMembers ? byMembers : RecordAnalyses::OfFileName(inPath);
 }

@@ -1,5 +1,6 @@
 #include "RecordFileGuard.h"
 
+#include "RecordAnalysis.h"
 #include "RecordStream.h"
 #include "engine/core/TextFileReader.h"
 
@@ -41,9 +42,7 @@ bool IsRecordFile(const std::string& inPath)
         {
             return false;
         }
-        return stream.Whole() || (stream.Kind() == eRecordKind::Matching
-                                      ? stream.ForEach<MatchingPacket>([](const MatchingPacket&) {})
-                                      : stream.ForEach<MemoryListPacket>([](const MemoryListPacket&) {}));
+        return stream.Whole() || stream.Kind()->Stream(stream, [](const void*) {});
     }
     catch (const std::runtime_error&)
     {

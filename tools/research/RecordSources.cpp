@@ -1,6 +1,6 @@
 #include "RecordSources.h"
 
-#include "game/common/Constants.h"
+#include "RecordAnalyses.h"
 
 #include <filesystem>
 
@@ -16,8 +16,11 @@ bool RecordSources::Collect(const CommandLine& inCommandLine, std::vector<std::s
             return false;
         }
         const size_t before = outPaths.size();
-        for (const char* name : {Constants::FILE_NAME_MEMORYLISTPACKET, Constants::FILE_NAME_MATCHINGPACKET})
+        std::vector<std::string> names;
+        for (const RecordAnalysis& analysis : RecordAnalyses::All())
         {
+            const std::string& name = analysis.Type.FileName;
+            names.push_back(name.substr(name.starts_with('/') ? 1 : 0));
             if (std::filesystem::exists(folder + name))
             {
                 outPaths.push_back(folder + name);
@@ -25,9 +28,7 @@ bool RecordSources::Collect(const CommandLine& inCommandLine, std::vector<std::s
         }
         if (outPaths.size() == before)
         {
-            outError = folder + " holds neither " +
-                       std::string(Constants::FILE_NAME_MEMORYLISTPACKET).substr(1) + " nor " +
-                       std::string(Constants::FILE_NAME_MATCHINGPACKET).substr(1);
+            outError = folder + " holds " + RecordAnalyses::NeitherNor(names);
             return false;
         }
     }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// The record files a command works on: the two files of each "--data-dir" folder that it holds, then the
+// The record files a command works on: the record files of every registered task that each "--data-dir"
+// folder holds, then the
 // files named directly, in the order given.
 class RecordSources
 {

@@ -30,7 +30,7 @@ public:
     explicit RecordStream(const std::string& inPath);
 
     const std::string& Path() const { return _path; }
-    std::optional<eRecordKind> Kind() const { return _kind; }
+    const RecordAnalysis* Kind() const { return _kind; }
     // Why the file is not a list of records; empty for a sound one.
     const std::string& Damage() const { return _damage; }
     // The file read whole, when it had to be (damaged, or not of the game's form); null otherwise.
@@ -55,7 +55,7 @@ public:
         {
             if (_whole)
             {
-                for (const Packet& record : RecordsOf<Packet>(*_whole))
+                for (const Packet& record : _whole->Records.Of<Packet>())
                 {
                     inVisit(record, inPrepare(record));
                 }
@@ -201,24 +201,12 @@ private:
         std::jthread _cutter;
     };
 
-    template <class Packet> static const std::vector<Packet>& RecordsOf(const RecordFile& inFile)
-    {
-        if constexpr (std::is_same_v<Packet, MemoryListPacket>)
-        {
-            return inFile.MemoryList;
-        }
-        else
-        {
-            return inFile.Matching;
-        }
-    }
-
     // Reads the file whole to tell its damage, else inOtherwise; true when there is none. A list with a
     // member after it is sound, but only a whole reading takes it.
     bool TellDamage(const std::string& inOtherwise);
 
     std::string _path;
-    std::optional<eRecordKind> _kind;
+    const RecordAnalysis* _kind = nullptr;
     std::string _damage;
     std::optional<RecordFile> _whole;
     std::optional<RecordStreamSplitter> _splitter;

@@ -4,6 +4,7 @@
 #include "CriticalWords.h"
 #include "PilotReport.h"
 #include "PrintableText.h"
+#include "RecordAnalyses.h"
 #include "RecordFileGuard.h"
 #include "RecordNumbering.h"
 #include "RecordSources.h"
@@ -31,14 +32,17 @@ struct Study
     std::string Description;
 };
 
-template <class Packet> void AddAll(const std::vector<Packet>& inRecords, StudySummary& ioSummary)
+// The record's number into the summary, or its count among the repeats.
+void AddNumbered(RecordNumbering& ioNumbering, const RecordRef& inRecord, StudySummary& ioSummary)
 {
-    const auto numbered = RecordNumbering::Number(inRecords);
-    for (const auto& [record, number] : numbered)
+    if (const std::optional<int> number = ioNumbering.Next(inRecord))
     {
-        ioSummary.Add(*record, number);
+        ioSummary.Add(inRecord, *number);
     }
-    ioSummary.AddRepeats(inRecords.size() - numbered.size());
+    else
+    {
+        ioSummary.AddRepeats(1);
+    }
 }
 
 // The records of the database, which come whole.
@@ -51,8 +55,15 @@ bool ReadDatabase(const CommandLine& inCommandLine, const CriticalWords* inCriti
         return false;
     }
     outStudy.Summary.emplace(inCriticalWords, study.SentIsKnown);
-    AddAll(study.MemoryList, *outStudy.Summary);
-    AddAll(study.Matching, *outStudy.Summary);
+    std::vector<RecordNumbering> numbering(RecordAnalyses::All().size());
+    for (const RecordFile& source : study.Sources)
+    {
+        RecordNumbering& numbers = numbering[RecordAnalyses::IndexOf(*source.Kind)];
+        for (size_t i = 0; i < source.Records.Size(); ++i)
+        {
+            AddNumbered(numbers, source.Kind->Ref(source.Records.At(i)), *outStudy.Summary);
+        }
+    }
     outStudy.Checks = std::move(study.Checks);
     outStudy.Description = std::move(study.Description);
     return true;
@@ -69,7 +80,7 @@ void ReadFiles(const std::vector<std::string>& inPaths, const CriticalWords* inC
         again = false;
         outStudy.Checks.clear();
         outStudy.Summary.emplace(inCriticalWords, true);
-        RecordNumbering memoryList, matching;
+        std::vector<RecordNumbering> numbering(RecordAnalyses::All().size());
         for (const std::string& path : inPaths)
         {
             FileCheck& check = outStudy.Checks.emplace_back();
@@ -84,35 +95,33 @@ void ReadFiles(const std::vector<std::string>& inPaths, const CriticalWords* inC
             {
                 RecordStream stream(path);
                 check.Kind = stream.Kind();
-                const auto count = [&](const auto& inRecord)
-                {
-                    const bool isAnswer = std::is_same_v<std::decay_t<decltype(inRecord)>, MemoryListPacket>;
-                    if (const std::optional<int> number = (isAnswer ? memoryList : matching).Next(inRecord))
-                    {
-                        outStudy.Summary->Add(inRecord, *number);
-                    }
-                    else
-                    {
-                        outStudy.Summary->AddRepeats(1);
-                    }
-                };
                 if (stream.Whole())
                 {
                     // Checked whole; a damaged file gives no records.
-                    check = FileCheck::Of(*stream.Whole());
+                    const RecordFile& whole = *stream.Whole();
+                    check = FileCheck::Of(whole);
                     check.Path = path;
-                    stream.ForEach<MemoryListPacket>(count);
-                    stream.ForEach<MatchingPacket>(count);
+                    for (size_t i = 0; whole.Kind && i < whole.Records.Size(); ++i)
+                    {
+                        AddNumbered(numbering[RecordAnalyses::IndexOf(*whole.Kind)],
+                                    whole.Kind->Ref(whole.Records.At(i)), *outStudy.Summary);
+                    }
                     continue;
                 }
-                const auto add = [&](const auto& inRecord)
+                // A stream that is not whole is a list of records of a known task, or an empty file.
+                if (!stream.Kind())
                 {
-                    check.Add(inRecord);
-                    count(inRecord);
-                };
-                const bool sound = stream.Kind() == eRecordKind::Matching
-                                       ? stream.ForEach<MatchingPacket>(add)
-                                       : stream.ForEach<MemoryListPacket>(add);
+                    continue;
+                }
+                const RecordAnalysis& analysis = *stream.Kind();
+                RecordNumbering& numbers = numbering[RecordAnalyses::IndexOf(analysis)];
+                const bool sound = analysis.Stream(stream,
+                                                   [&](const void* inRecord)
+                                                   {
+                                                       const RecordRef record = analysis.Ref(inRecord);
+                                                       check.Add(record);
+                                                       AddNumbered(numbers, record, *outStudy.Summary);
+                                                   });
                 if (!sound)
                 {
                     damaged.insert(path);
@@ -174,9 +183,9 @@ int ReportCommand::Run(const std::vector<std::string>& inArguments, std::ostream
     }
     catch (const std::runtime_error& failure)
     {
-        // The page is still worth having; it says the figure is unknown.
+        // The page is still worth having; answers that name their critical word still count.
         outErrors << "solvenne report: " << PrintableText::ForTerminal(failure.what())
-                  << "; the critical-word figure is left out\n";
+                  << "; answers that do not name their critical word are left out of the critical-word figure\n";
     }
     const CriticalWords* critical = criticalWords ? &*criticalWords : nullptr;
     Study study;

@@ -18,7 +18,8 @@ public:
         "check's findings, and one section per participant with plots of both tasks. The records come from\n"
         "the record files of data folders, from record files named directly, or, with --db-config, from the\n"
         "research database (the settings file of \"solvenne upload\"). --word-pools names the game's word\n"
-        "pool file, which tells each list's critical word (the shipped one unless given).\n";
+        "pool file, which tells the critical word of answers recorded before they named it (the shipped one\n"
+        "unless given).\n";
 
     static int Run(const std::vector<std::string>& inArguments, std::ostream& outOutput,
                    std::ostream& outErrors);

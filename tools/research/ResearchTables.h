@@ -1,19 +1,19 @@
 #pragma once
 
 #include "CsvWriter.h"
-#include "game/research/MatchingPacket.h"
-#include "game/research/MemoryListPacket.h"
+#include "RecordAnalysis.h"
 
 #include <fstream>
 #include <string>
 #include <vector>
 
-// The six tidy tables of a study, one observation per row: answers, the words of each answer's pool, each
-// answer's picks, boards, turns and the cells of each board. Answers and boards are keyed by installation and
-// their number within it (RecordNumbering); the other tables repeat those keys. Rows go to files as they are
-// made, so a study of any size is written in bounded memory: each table to a temporary file beside its place,
-// which Commit() puts in place, so that a failed export leaves the earlier tables as they were. The two tasks
-// fill tables of their own and may be added from two threads, one per task.
+// The tidy tables of a study, one observation per row, as each registered task's analysis names them (the
+// memory list: answers, the words of each answer's pool, each answer's picks; matching: boards, turns and
+// the cells of each board). A task's main rows are keyed by installation and their number within it
+// (RecordNumbering); its other tables repeat those keys. Rows go to files as they are made, so a study of any
+// size is written in bounded memory: each table to a temporary file beside its place, which Commit() puts in
+// place, so that a failed export leaves the earlier tables as they were. Each task fills tables of its own,
+// so the tasks may be added from threads of their own, one per task.
 class ResearchTables
 {
 public:
@@ -33,8 +33,7 @@ public:
     ResearchTables(const ResearchTables&) = delete;
     ResearchTables& operator=(const ResearchTables&) = delete;
 
-    void Add(const MemoryListPacket& inRecord, int inNumber);
-    void Add(const MatchingPacket& inRecord, int inNumber);
+    void Add(const RecordRef& inRecord, int inNumber);
 
     // Writes what is left and replaces each table file of the folder whole. Throws std::runtime_error naming
     // the file that could not be written.
@@ -46,6 +45,10 @@ private:
     // Hands the rows made so far to the table's file once they fill a buffer.
     void Drain(Table& ioTable, bool inAll);
 
+    // In the export's order (RecordAnalyses::ExportTables).
     std::vector<Table> _tables;
+    // Per analysis, in RecordAnalyses' order: its tables' writers, in the order of its Tables.
+    std::vector<std::vector<CsvWriter*>> _writers;
+    std::vector<std::vector<Table*>> _ofAnalysis;
     bool _committed = false;
 };

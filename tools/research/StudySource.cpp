@@ -1,8 +1,8 @@
 #include "StudySource.h"
 
 #include "DatabaseRecordReader.h"
+#include "RecordAnalyses.h"
 #include "RecordSources.h"
-#include "game/research/DataSender.h"
 
 namespace
 {
@@ -14,26 +14,31 @@ std::string Count(size_t inCount, const char* inOne, const char* inMany)
 bool ReadDatabase(const std::string& inConfig, StudySource::Study& outStudy, std::string& outError)
 {
     const DeploymentSettings settings = DeploymentSettings::Load(inConfig);
-    RecordFile memoryList, matching;
+    std::vector<RecordSet> records;
     std::vector<DatabaseRecordReader::SkippedRow> skipped;
-    if (!DatabaseRecordReader::Read(settings, memoryList.MemoryList, matching.Matching, skipped, outError))
+    if (!DatabaseRecordReader::Read(settings, records, skipped, outError))
     {
         return false;
     }
-    memoryList.Path = DataSender::TABLE_NAME_WORDMEMORY;
-    memoryList.Kind = eRecordKind::MemoryList;
-    matching.Path = DataSender::TABLE_NAME_CARDMATCHING;
-    matching.Kind = eRecordKind::Matching;
-    outStudy.Checks.push_back(FileCheck::Of(memoryList));
-    outStudy.Checks.push_back(FileCheck::Of(matching));
+    for (size_t i = 0; i < records.size(); ++i)
+    {
+        RecordFile& table = outStudy.Sources.emplace_back();
+        table.Kind = &RecordAnalyses::All()[i];
+        table.Path = table.Kind->Type.Table;
+        table.Records = std::move(records[i]);
+        outStudy.Checks.push_back(FileCheck::Of(table));
+    }
     // A row that is no record is a finding of its table.
     for (const DatabaseRecordReader::SkippedRow& row : skipped)
     {
-        FileCheck& check = outStudy.Checks[row.Table == DataSender::TABLE_NAME_WORDMEMORY ? 0 : 1];
-        check.Findings.push_back({row.Row, row.GUID, "", "left out: " + row.Reason});
+        for (FileCheck& check : outStudy.Checks)
+        {
+            if (check.Path == row.Table)
+            {
+                check.Findings.push_back({row.Row, row.GUID, "", "left out: " + row.Reason});
+            }
+        }
     }
-    outStudy.MemoryList = std::move(memoryList.MemoryList);
-    outStudy.Matching = std::move(matching.Matching);
     outStudy.SentIsKnown = false;
     outStudy.Description = "the database " + settings.Connection().Database + " on " +
                            settings.Connection().Server + ", which holds only records that were sent";
@@ -67,8 +72,10 @@ bool StudySource::Read(const CommandLine& inCommandLine, Study& outStudy, std::s
     {
         RecordFile file;
         outStudy.Checks.push_back(FileCheck::Of(path, file));
-        std::move(file.MemoryList.begin(), file.MemoryList.end(), std::back_inserter(outStudy.MemoryList));
-        std::move(file.Matching.begin(), file.Matching.end(), std::back_inserter(outStudy.Matching));
+        if (file.Kind && file.RecordCount() > 0)
+        {
+            outStudy.Sources.push_back(std::move(file));
+        }
     }
     outStudy.Description = Count(paths.size(), "record file", "record files");
     return true;

@@ -9,8 +9,9 @@
 #include <vector>
 
 // Where "report" and "check" read a study: the record files of data folders and files named directly, or,
-// with "--db-config FILE", the research database's two tables. Each source comes with its check, so that
-// both ways give the same findings for the same records; a table is named like a file in the findings.
+// with "--db-config FILE", the research database's tables, one per registered record type. Each source comes
+// with its check, so that both ways give the same findings for the same records; a table is named like a file
+// in the findings.
 class StudySource
 {
 public:
@@ -19,8 +20,8 @@ public:
     struct Study
     {
         std::vector<FileCheck> Checks;
-        std::vector<MemoryListPacket> MemoryList;
-        std::vector<MatchingPacket> Matching;
+        // The records of each source that holds any, in the sources' order.
+        std::vector<RecordFile> Sources;
         // False for the database, which keeps only records that were sent and not whether they were.
         bool SentIsKnown = true;
         // "4 record files" or "the database DravikPsychGames on db.example.org".

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "CriticalWords.h"
 #include "FileCheck.h"
-#include "Quartiles.h"
-#include "game/research/MatchingPacket.h"
-#include "game/research/MemoryListPacket.h"
+#include "RecordAnalyses.h"
+#include "TaskFigures.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 // The figures of a study that a pilot's lead looks at first, gathered record by record so that a study of any
-// size passes through once: who took part, how many rounds of each task by day and by language, the spread of
-// the measures, and what needs attention. Memory list rounds played with cheats on are counted and listed but
-// enter no figure. Records are given once each (repeats left out by the caller), with their number within
-// their installation.
+// size passes through once: who took part, how many rounds of each registered task by day and by language,
+// the spread of each task's measures (its TaskFigures), and what needs attention. Rounds played with cheats
+// on are counted and listed but enter no figure. Records are given once each (repeats left out by the
+// caller), with their number within their installation. Tasks are counted in RecordAnalyses' order.
 class StudySummary
 {
 public:
@@ -25,23 +24,20 @@ public:
 
     struct Round
     {
-        bool MemoryList = true;
+        // The task's place in RecordAnalyses::All().
+        size_t Task = 0;
         int Number = 0;
         std::string Day; // "YYYY-MM-DD" in UTC; empty when the record is not dated
         std::string Language;
         bool Cheats = false;
-        float Accuracy = 0.0f;
-        float Seconds = 0.0f; // response time of an answer, time spent on a board
-        std::string GridSize;
-        int Turns = 0;
-        float FalseMemoryRate = 0.0f; // false words per never-shown word; NaN without such words
+        RecordAnalysis::Measures Measures;
     };
 
     struct Installation
     {
         std::string GUID;
         std::set<std::string> Languages;
-        std::vector<Round> Rounds; // in record order: the answers, then the boards
+        std::vector<Round> Rounds; // in the order given
         size_t Unsent = 0;
     };
 
@@ -53,56 +49,52 @@ public:
     struct TaskRounds
     {
         size_t Counted = 0; // rounds that enter the figures
-        size_t Cheats = 0;  // memory list rounds with cheats on, left out of every figure
-    };
-
-    struct BoardSize
-    {
-        std::string GridSize;
-        size_t Boards = 0;
-        Quartiles Turns;
-        Quartiles Seconds;
-        Quartiles TurnSeconds;
-        Quartiles Accuracy;
-    };
-
-    struct CriticalWordPicks
-    {
-        size_t Known = 0;  // answers whose list, and so its critical word, is known
-        size_t Lures = 0;  // of those, the answers whose critical word was offered but never shown
-        size_t Picked = 0; // of those, the answers that picked it
+        size_t Cheats = 0;  // rounds with cheats on, left out of every figure
     };
 
     // inCriticalWords may be null or empty, and the critical-word figure is then unknown. inSentIsKnown is
     // false for records read from the database, which keeps only what was sent.
     StudySummary(const CriticalWords* inCriticalWords, bool inSentIsKnown);
 
-    void Add(const MemoryListPacket& inRecord, int inNumber);
-    void Add(const MatchingPacket& inRecord, int inNumber);
+    void Add(const RecordRef& inRecord, int inNumber);
+    template <class Packet> void Add(const Packet& inRecord, int inNumber)
+    {
+        Add(RecordAnalyses::RefOf(inRecord), inNumber);
+    }
     void AddRepeats(size_t inCount) { _repeats += inCount; }
     void AddChecks(const std::vector<FileCheck>& inChecks);
 
+    size_t TaskCount() const { return _rounds.size(); }
     // Participant IDs as recorded, NO_ID for records without one.
     const std::map<std::string, Participant>& Participants() const { return _participants; }
     // Participants with an ID; records without one are not a participant.
     size_t ParticipantCount() const;
     size_t InstallationCount() const { return _installationsSeen.size(); }
-    const TaskRounds& MemoryListRounds() const { return _memoryListRounds; }
-    const TaskRounds& MatchingRounds() const { return _matchingRounds; }
+    const TaskRounds& Rounds(size_t inTask) const { return _rounds[inTask]; }
+    template <class Packet> const TaskRounds& Rounds() const
+    {
+        return _rounds[RecordAnalyses::IndexOf(RecordAnalyses::Of<Packet>())];
+    }
     size_t Repeats() const { return _repeats; }
 
-    // Counted rounds per day ("" for undated records) and per language: memory list answers, matching boards.
-    const std::map<std::string, std::pair<size_t, size_t>>& RoundsByDay() const { return _byDay; }
-    const std::map<std::string, std::pair<size_t, size_t>>& RoundsByLanguage() const { return _byLanguage; }
+    // Counted rounds per day ("" for undated records) and per language, one count per task.
+    const std::map<std::string, std::vector<size_t>>& RoundsByDay() const { return _byDay; }
+    const std::map<std::string, std::vector<size_t>>& RoundsByLanguage() const { return _byLanguage; }
 
-    Quartiles MemoryListAccuracy() const { return Quartiles::Of(_accuracy); }
-    Quartiles ResponseSeconds() const { return Quartiles::Of(_responseSeconds); }
-    // False words per never-shown word of the list, per answer.
-    Quartiles FalseAlarmRate() const { return Quartiles::Of(_falseAlarmRate); }
-    // None when the word lists are not known.
-    std::optional<CriticalWordPicks> CriticalWordEndorsement() const;
-    // Board sizes by their number of cells, smaller first.
-    std::vector<BoardSize> BoardSizes() const;
+    // Null for a task without figures of its own.
+    const TaskFigures* Figures(size_t inTask) const { return _figures[inTask].get(); }
+    // The figures of the task whose figures are of class Figures.
+    template <class Figures> const Figures& FiguresOf() const
+    {
+        for (const std::unique_ptr<TaskFigures>& figures : _figures)
+        {
+            if (const auto* found = dynamic_cast<const Figures*>(figures.get()))
+            {
+                return *found;
+            }
+        }
+        throw std::logic_error("no task has figures of that kind");
+    }
 
     // Attention: participant IDs on more than one installation, with their installations' count.
     std::vector<std::pair<std::string, size_t>> SharedIDs() const;
@@ -122,34 +114,16 @@ public:
     static bool IsWithoutID(const std::string& inParticipantID);
 
 private:
-    struct BoardFigures
-    {
-        std::vector<double> Turns;
-        std::vector<double> Seconds;
-        std::vector<double> TurnSeconds;
-        std::vector<double> Accuracy;
-    };
-
     Installation& InstallationOf(const std::string& inParticipantID, const std::string& inGUID);
-    // Files the round under its installation and counts it; false when it enters no figure (cheats on).
-    bool AddRound(const Round& inRound, const std::string& inParticipantID, const std::string& inGUID,
-                  bool inSent);
-    void Count(const Round& inRound);
 
-    const CriticalWords* _criticalWords;
     bool _sentIsKnown;
     std::map<std::string, Participant> _participants;
     std::set<std::string> _installationsSeen;
-    TaskRounds _memoryListRounds;
-    TaskRounds _matchingRounds;
+    std::vector<TaskRounds> _rounds;
+    std::vector<std::unique_ptr<TaskFigures>> _figures;
     size_t _repeats = 0;
-    std::map<std::string, std::pair<size_t, size_t>> _byDay;
-    std::map<std::string, std::pair<size_t, size_t>> _byLanguage;
-    std::vector<double> _accuracy;
-    std::vector<double> _responseSeconds;
-    std::vector<double> _falseAlarmRate;
-    CriticalWordPicks _criticalWordPicks;
-    std::map<std::string, BoardFigures> _boards;
+    std::map<std::string, std::vector<size_t>> _byDay;
+    std::map<std::string, std::vector<size_t>> _byLanguage;
     size_t _sources = 0;
     size_t _sourcesWithFindings = 0;
     size_t _inconsistentRecords = 0;

@@ -13,9 +13,18 @@ namespace
 constexpr size_t LISTED = 4;
 constexpr const char* NO_DATA = "–";
 
-std::string Count(size_t inCount, const char* inOne, const char* inMany)
+// What one and several rounds of a task are called ("memory list answer"); a type that names none is
+// counted as records of its table.
+std::string OneName(const RecordAnalysis& inAnalysis)
 {
-    return std::to_string(inCount) + " " + (inCount == 1 ? inOne : inMany);
+    return inAnalysis.Type.RecordName.empty() ? inAnalysis.Type.Table + " record"
+                                              : inAnalysis.Type.RecordName;
+}
+
+std::string ManyName(const RecordAnalysis& inAnalysis)
+{
+    return inAnalysis.Type.RecordsName.empty() ? inAnalysis.Type.Table + " records"
+                                               : inAnalysis.Type.RecordsName;
 }
 
 std::string KeyFigure(const std::string& inValue, const std::string& inLabel, const std::string& inNote = "")
@@ -27,26 +36,6 @@ std::string KeyFigure(const std::string& inValue, const std::string& inLabel, co
 std::string Figure(size_t inCount, const char* inOne, const char* inMany, const std::string& inNote = "")
 {
     return KeyFigure(std::to_string(inCount), inCount == 1 ? inOne : inMany, inNote);
-}
-
-std::string QuartileCells(const Quartiles& inQuartiles, int inDecimals)
-{
-    return "<td class=\"n\">" + std::to_string(inQuartiles.Count) + "</td><td class=\"n\">" +
-           SummarySection::Figure(inQuartiles.Lower, inDecimals) + "</td><td class=\"n\"><b>" +
-           SummarySection::Figure(inQuartiles.Median, inDecimals) + "</b></td><td class=\"n\">" +
-           SummarySection::Figure(inQuartiles.Upper, inDecimals) + "</td>";
-}
-
-// A median with its quartiles in one cell: "12.5 (10.1–14.0)".
-std::string Spread(const Quartiles& inQuartiles, int inDecimals)
-{
-    if (inQuartiles.Count == 0)
-    {
-        return NO_DATA;
-    }
-    return "<b>" + SummarySection::Figure(inQuartiles.Median, inDecimals) + "</b> (" +
-           SummarySection::Figure(inQuartiles.Lower, inDecimals) + "–" +
-           SummarySection::Figure(inQuartiles.Upper, inDecimals) + ")";
 }
 
 std::string Days(const StudySummary& inSummary)
@@ -69,17 +58,20 @@ std::string Days(const StudySummary& inSummary)
 
 std::string KeyFigures(const StudySummary& inSummary)
 {
-    const StudySummary::TaskRounds& answers = inSummary.MemoryListRounds();
-    const StudySummary::TaskRounds& boards = inSummary.MatchingRounds();
     const auto cheats = [](const StudySummary::TaskRounds& inRounds) {
         return inRounds.Cheats == 0 ? std::string()
                                     : "+ " + std::to_string(inRounds.Cheats) + " with cheats on";
     };
-    return "<div class=\"figures\">" + Figure(inSummary.ParticipantCount(), "participant", "participants") +
-           Figure(inSummary.InstallationCount(), "installation", "installations") +
-           Figure(answers.Counted, "memory list answer", "memory list answers", cheats(answers)) +
-           Figure(boards.Counted, "matching board", "matching boards", cheats(boards)) + Days(inSummary) +
-           "</div>";
+    std::string html = "<div class=\"figures\">" +
+                       Figure(inSummary.ParticipantCount(), "participant", "participants") +
+                       Figure(inSummary.InstallationCount(), "installation", "installations");
+    for (size_t task = 0; task < inSummary.TaskCount(); ++task)
+    {
+        const RecordAnalysis& analysis = RecordAnalyses::All()[task];
+        const StudySummary::TaskRounds& rounds = inSummary.Rounds(task);
+        html += Figure(rounds.Counted, OneName(analysis).c_str(), ManyName(analysis).c_str(), cheats(rounds));
+    }
+    return html + Days(inSummary) + "</div>";
 }
 
 std::string Listed(const std::vector<std::string>& inItems)
@@ -104,10 +96,14 @@ std::string ShortGUID(const std::string& inGUID)
 std::string Attention(const StudySummary& inSummary)
 {
     std::vector<std::string> items;
-    const size_t cheats = inSummary.MemoryListRounds().Cheats + inSummary.MatchingRounds().Cheats;
+    size_t cheats = 0;
+    for (size_t task = 0; task < inSummary.TaskCount(); ++task)
+    {
+        cheats += inSummary.Rounds(task).Cheats;
+    }
     if (cheats > 0)
     {
-        items.push_back(Count(cheats, "round was", "rounds were") +
+        items.push_back(SummarySection::Count(cheats, "round was", "rounds were") +
                         " played with cheats on: marked in the participants' sections and left out of every "
                         "figure of this page");
     }
@@ -119,9 +115,9 @@ std::string Attention(const StudySummary& inSummary)
         {
             rounds += installation.Rounds.size();
         }
-        items.push_back(
-            Count(without, "installation has", "installations have") +
-            " rounds without a participant ID (empty or \"nil\"): " + Count(rounds, "round", "rounds"));
+        items.push_back(SummarySection::Count(without, "installation has", "installations have") +
+                        " rounds without a participant ID (empty or \"nil\"): " +
+                        SummarySection::Count(rounds, "round", "rounds"));
     }
     if (const auto shared = inSummary.SharedIDs(); !shared.empty())
     {
@@ -130,7 +126,7 @@ std::string Attention(const StudySummary& inSummary)
         {
             names.push_back("<q>" + HtmlText::Escape(id) + "</q> on " + std::to_string(installations));
         }
-        items.push_back(Count(shared.size(), "participant ID is", "participant IDs are") +
+        items.push_back(SummarySection::Count(shared.size(), "participant ID is", "participant IDs are") +
                         " used on several installations: " + Listed(names));
     }
     if (inSummary.SentIsKnown())
@@ -144,23 +140,23 @@ std::string Attention(const StudySummary& inSummary)
                                 (id.empty() ? std::string("no ID") : HtmlText::Escape(id)) + ", " +
                                 std::to_string(installation->Unsent) + ")");
             }
-            items.push_back(Count(unsent.size(), "installation holds", "installations hold") +
+            items.push_back(SummarySection::Count(unsent.size(), "installation holds", "installations hold") +
                             " records not yet sent to the database: " + Listed(names));
         }
     }
     if (inSummary.SourcesWithFindings() > 0)
     {
-        items.push_back(
-            "Findings in " + std::to_string(inSummary.SourcesWithFindings()) + " of " +
-            Count(inSummary.Sources(), "source", "sources") + " (" +
-            Count(inSummary.InconsistentRecords(), "inconsistent record", "inconsistent records") +
-            "): see the check below");
+        items.push_back("Findings in " + std::to_string(inSummary.SourcesWithFindings()) + " of " +
+                        SummarySection::Count(inSummary.Sources(), "source", "sources") + " (" +
+                        SummarySection::Count(inSummary.InconsistentRecords(), "inconsistent record",
+                                              "inconsistent records") +
+                        "): see the check below");
     }
     if (inSummary.Repeats() > 0)
     {
-        items.push_back(
-            Count(inSummary.Repeats(), "record repeats an earlier one", "records repeat earlier ones") +
-            " and " + (inSummary.Repeats() == 1 ? "is" : "are") + " counted once");
+        items.push_back(SummarySection::Count(inSummary.Repeats(), "record repeats an earlier one",
+                                              "records repeat earlier ones") +
+                        " and " + (inSummary.Repeats() == 1 ? "is" : "are") + " counted once");
     }
     std::string html = "<div class=\"panel attention\"><h2>Needs attention</h2>";
     if (items.empty())
@@ -177,97 +173,74 @@ std::string Attention(const StudySummary& inSummary)
 
 std::string ByLanguage(const StudySummary& inSummary)
 {
-    std::string html = "<table><caption>Rounds by language</caption><thead><tr><th>Language</th>"
-                       "<th class=\"n\">Answers</th><th class=\"n\">Boards</th></tr></thead><tbody>";
+    std::string html = "<table><caption>Rounds by language</caption><thead><tr><th>Language</th>";
+    for (const RecordAnalysis& analysis : RecordAnalyses::All())
+    {
+        html +=
+            "<th class=\"n\">" + HtmlText::Escape(SummarySection::Capitalised(ManyName(analysis))) + "</th>";
+    }
+    html += "</tr></thead><tbody>";
     for (const auto& [language, rounds] : inSummary.RoundsByLanguage())
     {
-        html += "<tr><td>" + (language.empty() ? std::string("(none)") : HtmlText::Escape(language)) +
-                "</td><td class=\"n\">" + std::to_string(rounds.first) + "</td><td class=\"n\">" +
-                std::to_string(rounds.second) + "</td></tr>";
+        html +=
+            "<tr><td>" + (language.empty() ? std::string("(none)") : HtmlText::Escape(language)) + "</td>";
+        for (size_t count : rounds)
+        {
+            html += "<td class=\"n\">" + std::to_string(count) + "</td>";
+        }
+        html += "</tr>";
     }
     return html + "</tbody></table>";
 }
 
-std::string MemoryListMeasures(const StudySummary& inSummary)
+// Each task's own figures, in the tasks' order.
+std::string Measures(const StudySummary& inSummary)
 {
-    std::string html =
-        "<table><caption>Memory list, per answer</caption><thead><tr><th>Measure</th><th>Unit</th>"
-        "<th class=\"n\">n</th><th class=\"n\">Q1</th><th class=\"n\">Median</th>"
-        "<th class=\"n\">Q3</th></tr></thead><tbody>";
-    html += "<tr><td>Accuracy</td><td>share, 0–1</td>" + QuartileCells(inSummary.MemoryListAccuracy(), 2) +
-            "</tr>";
-    html += "<tr><td>Response time</td><td>s</td>" + QuartileCells(inSummary.ResponseSeconds(), 1) + "</tr>";
-    html += "<tr><td>False-alarm rate</td><td>share of never-shown words picked</td>" +
-            QuartileCells(inSummary.FalseAlarmRate(), 2) + "</tr>";
-    html += "<tr><td>Critical-word endorsement</td><td>share of answers</td><td colspan=\"4\">";
-    if (const auto critical = inSummary.CriticalWordEndorsement(); !critical)
+    std::string html;
+    for (size_t task = 0; task < inSummary.TaskCount(); ++task)
     {
-        html += "unknown: the word lists could not be read";
+        if (const TaskFigures* figures = inSummary.Figures(task))
+        {
+            html += figures->Html();
+        }
     }
-    else if (critical->Known == 0)
-    {
-        html += "unknown: no answer's list is in the word pool file";
-    }
-    else if (critical->Lures == 0)
-    {
-        html += "none of " + Count(critical->Known, "answer", "answers") +
-                " of a known list left its critical word unshown";
-    }
-    else
-    {
-        html += "<b>" +
-                SummarySection::Figure(
-                    static_cast<double>(critical->Picked) / static_cast<double>(critical->Lures), 2) +
-                "</b>: picked in " + std::to_string(critical->Picked) + " of " +
-                Count(critical->Lures, "answer", "answers") + " that did not show it";
-    }
-    return html + "</td></tr></tbody></table>";
-}
-
-std::string MatchingMeasures(const StudySummary& inSummary)
-{
-    std::string html =
-        "<table><caption>Matching, per board: median (Q1–Q3)</caption><thead><tr><th>Board</th>"
-        "<th class=\"n\">Boards</th><th class=\"n\">Turns</th><th class=\"n\">Time, s</th>"
-        "<th class=\"n\">Turn time, s</th><th class=\"n\">Accuracy</th></tr></thead><tbody>";
-    const auto sizes = inSummary.BoardSizes();
-    for (const StudySummary::BoardSize& size : sizes)
-    {
-        html += "<tr><td>" + HtmlText::Escape(size.GridSize) + "</td><td class=\"n\">" +
-                std::to_string(size.Boards) + "</td><td class=\"n\">" + Spread(size.Turns, 0) +
-                "</td><td class=\"n\">" + Spread(size.Seconds, 1) + "</td><td class=\"n\">" +
-                Spread(size.TurnSeconds, 2) + "</td><td class=\"n\">" + Spread(size.Accuracy, 2) +
-                "</td></tr>";
-    }
-    if (sizes.empty())
-    {
-        html += "<tr><td colspan=\"6\">No boards yet.</td></tr>";
-    }
-    return html + "</tbody></table>";
+    return html;
 }
 
 std::string ByDay(const StudySummary& inSummary)
 {
     SvgBarChart chart("Rounds per day", "Day (UTC)", "Rounds", 460, 230);
     std::vector<std::string> days;
-    SvgBarChart::Series answers{"Memory list answers", {}};
-    SvgBarChart::Series boards{"Matching boards", {}};
+    std::vector<SvgBarChart::Series> series;
+    for (const RecordAnalysis& analysis : RecordAnalyses::All())
+    {
+        series.push_back({SummarySection::Capitalised(ManyName(analysis)), {}});
+    }
+    const auto add = [&](const std::string& inDay, const std::vector<size_t>& inRounds)
+    {
+        days.push_back(inDay.empty() ? "undated" : inDay.substr(5));
+        for (size_t task = 0; task < series.size(); ++task)
+        {
+            series[task].Values.push_back(static_cast<double>(inRounds[task]));
+        }
+    };
     for (const auto& [day, rounds] : inSummary.RoundsByDay())
     {
-        // Dates sort before the empty text of undated records, so "undated" comes last.
-        days.push_back(day.empty() ? "undated" : day.substr(5));
-        answers.Values.push_back(static_cast<double>(rounds.first));
-        boards.Values.push_back(static_cast<double>(rounds.second));
+        if (!day.empty())
+        {
+            add(day, rounds);
+        }
     }
-    if (!days.empty() && inSummary.RoundsByDay().begin()->first.empty())
+    // Undated records come last.
+    if (const auto undated = inSummary.RoundsByDay().find(""); undated != inSummary.RoundsByDay().end())
     {
-        std::rotate(days.begin(), days.begin() + 1, days.end());
-        std::rotate(answers.Values.begin(), answers.Values.begin() + 1, answers.Values.end());
-        std::rotate(boards.Values.begin(), boards.Values.begin() + 1, boards.Values.end());
+        add("", undated->second);
     }
     chart.SetCategories(std::move(days));
-    chart.Add(std::move(answers));
-    chart.Add(std::move(boards));
+    for (SvgBarChart::Series& tasks : series)
+    {
+        chart.Add(std::move(tasks));
+    }
     return chart.Svg();
 }
 } // namespace
@@ -283,12 +256,44 @@ std::string SummarySection::Figure(double inValue, int inDecimals)
     return text;
 }
 
+std::string SummarySection::Count(size_t inCount, const char* inOne, const char* inMany)
+{
+    return std::to_string(inCount) + " " + (inCount == 1 ? inOne : inMany);
+}
+
+std::string SummarySection::QuartileCells(const Quartiles& inQuartiles, int inDecimals)
+{
+    return "<td class=\"n\">" + std::to_string(inQuartiles.Count) + "</td><td class=\"n\">" +
+           Figure(inQuartiles.Lower, inDecimals) + "</td><td class=\"n\"><b>" +
+           Figure(inQuartiles.Median, inDecimals) + "</b></td><td class=\"n\">" +
+           Figure(inQuartiles.Upper, inDecimals) + "</td>";
+}
+
+std::string SummarySection::Spread(const Quartiles& inQuartiles, int inDecimals)
+{
+    if (inQuartiles.Count == 0)
+    {
+        return NO_DATA;
+    }
+    return "<b>" + Figure(inQuartiles.Median, inDecimals) + "</b> (" + Figure(inQuartiles.Lower, inDecimals) +
+           "–" + Figure(inQuartiles.Upper, inDecimals) + ")";
+}
+
+std::string SummarySection::Capitalised(const std::string& inText)
+{
+    std::string text = inText;
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+    {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    return text;
+}
+
 std::string SummarySection::Html(const StudySummary& inSummary)
 {
     return "<section id=\"summary\">" + KeyFigures(inSummary) + "<div class=\"columns\"><div>" +
            Attention(inSummary) + "<div class=\"panel chart\">" + ByDay(inSummary) + "</div></div><div>" +
-           "<div class=\"panel\">" + MemoryListMeasures(inSummary) + MatchingMeasures(inSummary) +
-           ByLanguage(inSummary) + "</div></div></div>" +
+           "<div class=\"panel\">" + Measures(inSummary) + ByLanguage(inSummary) + "</div></div></div>" +
            "<p class=\"note\">Figures count each record once and leave out rounds played with cheats on. "
            "Quartiles "
            "are R's default (type 7). Days are UTC days of the records' <code>RecordedAt</code>; languages "

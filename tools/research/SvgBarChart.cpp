@@ -72,7 +72,9 @@ std::string SvgBarChart::Svg() const
             svg += "<rect x=\"" + SvgDrawing::Coordinate(left) + "\" y=\"" +
                    SvgDrawing::Coordinate(Y(value)) + "\" width=\"" + SvgDrawing::Coordinate(bar - 1) +
                    "\" height=\"" + SvgDrawing::Coordinate(TOP + plotHeight - Y(value)) + "\" fill=\"" +
-                   SvgDrawing::COLOURS[s % std::size(SvgDrawing::COLOURS)] + "\"/>";
+                   SvgDrawing::COLOURS[s % std::size(SvgDrawing::COLOURS)] + "\"><title>" +
+                   HtmlText::Escape(_categories[c] + ": " + SvgDrawing::Number(value) + " " + _series[s].Name) +
+                   "</title></rect>";
             if (value > 0 && bar >= 14)
             {
                 svg += SvgDrawing::Text(left + bar / 2, Y(value) - 3, SvgDrawing::Number(value),

@@ -5,7 +5,8 @@
 
 // A grouped bar chart as inline SVG: one group of bars per category along the x axis (days, languages), one
 // bar per series in each group, counts on a labelled y axis from 0, the value above each bar, and a legend.
-// All texts are escaped.
+// Each bar carries its category, value and series as its title (shown on hover, read by screen readers). All
+// texts are escaped.
 class SvgBarChart
 {
 public:

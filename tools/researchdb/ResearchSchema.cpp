@@ -92,7 +92,10 @@ std::vector<SchemaTable>& ServedTables()
           Text("GameLanguage", 32), Text("PoolId", 128), Of("FirstWordDelay", eColumnType::Real),
           Of("PercentageOfCorrectWords", eColumnType::Real), Of("ShuffleWords", eColumnType::Bit),
           Of("WordCount", eColumnType::Int), Of("ScoreDelay", eColumnType::Real), LongText("Picks"),
-          Of("FrameSeconds", eColumnType::Real)},
+          Of("FrameSeconds", eColumnType::Real), Text("CriticalWord", 128),
+          Of("CriticalWordPicked", eColumnType::Bit), Text("StudyId", 128),
+          Of("StudyVersion", eColumnType::Int), Text("TestMode", 16), Of("ListIndex", eColumnType::Int),
+          Of("ListCount", eColumnType::Int)},
          13},
         {"CardMatchingData",
          {Text("GUID", 64), Text("ParticipantID", 256), Text("Language", 32), Text("GridSize", 32),
@@ -101,9 +104,18 @@ std::vector<SchemaTable>& ServedTables()
           LongText("Turns"),
           // Added later.
           Text("RecordedAt", 32), Text("SessionId", 64), Text("AppVersion", 64), Of("Seed", eColumnType::Int),
-          LongText("Layout"), Of("MemorizeSkipped", eColumnType::Bit), Of("MemorizeSeconds", eColumnType::Real),
-          Of("FrameSeconds", eColumnType::Real), LongText("TurnPresses")},
+          LongText("Layout"), Of("MemorizeSkipped", eColumnType::Bit),
+          Of("MemorizeSeconds", eColumnType::Real), Of("FrameSeconds", eColumnType::Real),
+          LongText("TurnPresses"), Text("StudyId", 128), Of("StudyVersion", eColumnType::Int)},
          10},
+        // The memory list's test items, one row per item, joined to their answer on GUID, SessionId, RecordedAt.
+        {"WordMemoryItems",
+         {Text("GUID", 64), Text("SessionId", 64), Text("RecordedAt", 32), Of("Item", eColumnType::Int),
+          LongText("Word"), Text("Kind", 32), Of("Seen", eColumnType::Bit), Of("Confidence", eColumnType::Int),
+          Text("RememberKnow", 16), Of("Time", eColumnType::Real), Of("ConfidenceTime", eColumnType::Real),
+          Of("RememberKnowTime", eColumnType::Real)},
+         0,
+         true},
     };
     return tables;
 }
@@ -222,6 +234,10 @@ std::optional<std::string> ResearchSchema::CreateOrCheck(sqlite3* inDatabase, bo
 {
     for (const SchemaTable& table : Tables())
     {
+        if (inFirstColumnsOnly && table.AddedLater)
+        {
+            continue;
+        }
         char* message = nullptr;
         // A table given on the command line has no later columns.
         const size_t first = table.FirstColumnCount == 0 ? table.Columns.size() : table.FirstColumnCount;

@@ -22,6 +22,8 @@ struct SchemaTable
     std::vector<SchemaColumn> Columns;
     // The columns of the first research database; those after them were added later, at the end. 0: all.
     size_t FirstColumnCount = 0;
+    // A table the first research database did not have.
+    bool AddedLater = false;
 };
 
 // The research tables as SQL Server would declare them; SQLite stores them with CHECK constraints that
@@ -36,7 +38,7 @@ public:
     // NVARCHAR(MAX); names are letters, digits and underscores. None when the text is not such a table.
     static std::optional<SchemaTable> ParseTable(std::string_view inDeclaration);
     static std::optional<SchemaColumn> FindColumn(std::string_view inTable, std::string_view inColumn);
-    // Creates missing tables (without the added columns when asked); a table whose columns are neither the
+    // Creates missing tables (without the added columns and tables when asked); a table whose columns are neither the
     // first columns nor those followed by the added ones, in order, is an error (the text says which).
     static std::optional<std::string> CreateOrCheck(sqlite3* inDatabase, bool inFirstColumnsOnly = false);
     static std::string CreateStatement(const SchemaTable& inTable, size_t inColumnCount);

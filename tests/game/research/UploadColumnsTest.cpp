@@ -24,6 +24,13 @@ MemoryListPacket NewMemoryRecord()
     packet.ScoreDelay = 2.0f;
     packet.Picks = std::vector<MemoryListPick>{{"apple", true, 1.25f}, {"stone", true, 2.5f}};
     packet.FrameSeconds = 0.0166f;
+    packet.CriticalWord = "stone";
+    packet.CriticalWordPicked = true;
+    packet.StudyId = "drm-pilot";
+    packet.StudyVersion = 3;
+    packet.TestMode = "old-new";
+    packet.ListIndex = 2;
+    packet.ListCount = 5;
     return packet;
 }
 
@@ -41,6 +48,8 @@ MatchingPacket NewMatchingRecord()
     packet.Turns[0].FirstCard = "1x2";
     packet.Turns[0].FirstPressTime = 0.75f;
     packet.Turns[0].SecondPressTime = 1.5f;
+    packet.StudyId = "drm-pilot";
+    packet.StudyVersion = 3;
     return packet;
 }
 
@@ -88,7 +97,7 @@ TEST_P(UploadColumnsTest, NewAndEarlierRecordsReachEitherShapeOfTableOnceEach)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, UploadColumnsTest,
                          ::testing::Values(Shape{"FirstColumnsOnly", {"--first-columns-only"}, 13, 10},
-                                           Shape{"WithTheAddedColumns", {}, 26, 19}),
+                                           Shape{"WithTheAddedColumns", {}, 33, 21}),
                          [](const auto& inInfo) { return std::string(inInfo.param.Name); });
 
 TEST_F(UploadFixture, ATableWithTheAddedColumnsGetsEveryFieldAndNullWhereARecordHasNone)
@@ -133,4 +142,54 @@ TEST_F(UploadFixture, ATableWithTheAddedColumnsGetsEveryFieldAndNullWhereARecord
     EXPECT_EQ(matching[0][4], "3.0");
     EXPECT_EQ(matching[0][5], R"([{"FirstCard":"1x2","FirstPressTime":0.75,"SecondPressTime":1.5},)"
                               R"({"FirstCard":"","FirstPressTime":null,"SecondPressTime":null}])");
+}
+
+// The study's fields, the critical word and the list's place; a record without a study or critical word
+// leaves them NULL rather than "version 0" or "not picked".
+TEST_F(UploadFixture, TheStudyAndCriticalWordFieldsReachTheirColumns)
+{
+    ResearchDbProcess server;
+    std::string error;
+    ASSERT_TRUE(DataSender::SendDataToDatabase(SettingsFor(server),
+                                               {NewMemoryRecord(), MemoryRecord("g1", "pear")},
+                                               {NewMatchingRecord(), MatchingRecord("g1", "Animals")}, error))
+        << error;
+    const std::vector<DbRow> memory = server.Rows(
+        "SELECT CriticalWord, CriticalWordPicked, StudyId, StudyVersion, TestMode, ListIndex, ListCount "
+        "FROM WordMemoryData ORDER BY rowid");
+    ASSERT_EQ(memory.size(), 2u);
+    EXPECT_EQ(memory[0], (DbRow{"stone", "1", "drm-pilot", "3", "old-new", "2", "5"}));
+    EXPECT_EQ(memory[1], DbRow(7, std::nullopt));
+    const std::vector<DbRow> matching =
+        server.Rows("SELECT StudyId, StudyVersion FROM CardMatchingData ORDER BY rowid");
+    ASSERT_EQ(matching.size(), 2u);
+    EXPECT_EQ(matching[0], (DbRow{"drm-pilot", "3"}));
+    EXPECT_EQ(matching[1], DbRow(2, std::nullopt));
+}
+
+// The test items go to their own table, once each however often they are sent; a database without the table
+// takes the answers all the same.
+TEST_F(UploadFixture, TheTestItemsGoToTheirTableWhereTheDatabaseHasIt)
+{
+    MemoryListPacket answer = NewMemoryRecord();
+    answer.Items = std::vector<MemoryListItem>{
+        {"apple", "Studied", true, 4, "Remember", 1.5f, 2.25f, 3.0f},
+        {"stone", "Critical", false, std::nullopt, std::nullopt, 0.75f, std::nullopt, std::nullopt}};
+    std::string error;
+    ResearchDbProcess server;
+    for (int upload = 0; upload < 2; ++upload)
+    {
+        ASSERT_TRUE(DataSender::SendDataToDatabase(SettingsFor(server), {answer, MemoryRecord("g1", "pear")},
+                                                   {}, error))
+            << error;
+    }
+    EXPECT_EQ(TableRows(server, "WordMemoryItems"),
+              (std::vector<DbRow>{{"g1", "5e551011", "2026-03-14T09:26:53.589Z", "1", "apple", "Studied", "1",
+                                   "4", "Remember", "1.5", "2.25", "3.0"},
+                                  {"g1", "5e551011", "2026-03-14T09:26:53.589Z", "2", "stone", "Critical",
+                                   "0", std::nullopt, "", "0.75", std::nullopt, std::nullopt}}));
+
+    ResearchDbProcess older({"--first-columns-only"});
+    ASSERT_TRUE(DataSender::SendDataToDatabase(SettingsFor(older), {answer}, {}, error)) << error;
+    EXPECT_EQ(TableRows(older, "WordMemoryData").size(), 1u);
 }

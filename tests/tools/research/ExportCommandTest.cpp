@@ -17,7 +17,8 @@
 namespace
 {
 const char* const TABLES[] = {"memory_list_answers.csv", "memory_list_words.csv", "matching_boards.csv",
-                              "matching_turns.csv",      "memory_list_picks.csv", "matching_layout.csv"};
+                              "matching_turns.csv",      "memory_list_picks.csv", "matching_layout.csv",
+                              "memory_list_items.csv"};
 } // namespace
 
 class ExportCommandTest : public PilotFixture
@@ -61,16 +62,20 @@ TEST_F(ExportCommandTest, RecordFilesBecomeTidyTables)
     EXPECT_EQ(_output.str(), "memory_list_answers.csv: 3 rows\nmemory_list_words.csv: 20 rows\n"
                              "matching_boards.csv: 2 rows\nmatching_turns.csv: 7 rows\n"
                              "memory_list_picks.csv: 0 rows\nmatching_layout.csv: 0 rows\n"
-                             "codebook.csv: what each of their 73 columns holds\n");
-    const std::string laterAnswerFields = ",,,,,,,,,,,,";
-    const std::string laterBoardFields = ",,,,,,,";
+                             "memory_list_items.csv: 0 rows\n"
+                             "codebook.csv: what each of their 101 columns holds\n");
+    // 12 fields of the research-grade records, 7 of studies and sessions, 8 of the test items.
+    const std::string laterAnswerFields = std::string(12 + 7 + 8, ',');
+    const std::string laterBoardFields = std::string(7 + 2, ',');
     const std::string a = "3f2a9c0d1e7b4c6a8d5e0f1a2b3c4d5e", b = "b7e41f0c9a2d4e8f8c3b6a5d0e1f2a3b";
     EXPECT_EQ(
         Table(out, "memory_list_answers.csv"),
         "guid,participant_id,language,answer,accuracy,response_time,word_display_rate,cheats,pool_words,"
         "shown_words,picked_words,false_words,recorded_at,session_id,app_version,seed,game_language,pool_id,"
-        "first_word_delay,percentage_of_correct_words,shuffle_words,word_count,score_delay,frame_"
-        "seconds\r\n" +
+        "first_word_delay,percentage_of_correct_words,shuffle_words,word_count,score_delay,frame_seconds,"
+        "critical_word,critical_word_picked,study_id,study_version,test_mode,list_index,list_count,hit_rate,"
+        "false_alarm_rate_related,false_alarm_rate_unrelated,false_alarm_rate_critical_lure,"
+        "false_alarm_rate_unrelated_critical,critical_lure_endorsed,d_prime,corrected_recognition\r\n" +
             a + ",P-01,English,1,0.625,14.25,1,0,10,8,7,1" + laterAnswerFields + "\r\n" + a +
             ",P-01,English,2,1,9.5,1,0,5,4,4,0" + laterAnswerFields + "\r\n" + b +
             ",P-02,Tamil,1,0.75,20.5,1,0,5,4,3,0" + laterAnswerFields + "\r\n");
@@ -81,11 +86,13 @@ TEST_F(ExportCommandTest, RecordFilesBecomeTidyTables)
         << words;
     EXPECT_NE(words.find(a + ",1,lion,0,,1,1\r\n"), std::string::npos) << words;
     EXPECT_NE(words.find(b + ",1,ரொட்டி,0,,0,0\r\n"), std::string::npos) << words;
-    EXPECT_EQ(Table(out, "matching_boards.csv"),
-              "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
-              "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds\r\n" +
-                  a + ",P-01,English,1,2x2,6.5,0.6666667,3,2,Fruit" + laterBoardFields + "\r\n" + b +
-                  ",P-02,Tamil,1,3x3,18.25,1,5,2,விலங்குகள்" + laterBoardFields + "\r\n");
+    EXPECT_EQ(
+        Table(out, "matching_boards.csv"),
+        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
+        "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds,study_id,"
+        "study_version\r\n" +
+            a + ",P-01,English,1,2x2,6.5,0.6666667,3,2,Fruit" + laterBoardFields + "\r\n" + b +
+            ",P-02,Tamil,1,3x3,18.25,1,5,2,விலங்குகள்" + laterBoardFields + "\r\n");
     const std::string turns = Table(out, "matching_turns.csv");
     EXPECT_TRUE(turns.starts_with(
         "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,time_since_previous,"
@@ -131,6 +138,53 @@ TEST_F(ExportCommandTest, TheDatabaseGivesTheRowsOfTheFiles)
     EXPECT_EQ(_output.str().find(ResearchDbProcess::PASSWORD), std::string::npos);
 }
 
+// A record of the newer fields comes back from the columns added for them, the taps and the layout from their
+// JSON, the test items from their table; only the turns' presses stay in the files.
+TEST_F(ExportCommandTest, TheDatabaseGivesBackTheNewerFields)
+{
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
+    answer.RecordedAt = "2026-03-14T09:26:53.589Z";
+    answer.SessionId = "5e5510115e5510115e5510115e551011";
+    answer.Seed = 220157214;
+    answer.ShuffleWords = true;
+    answer.FrameSeconds = 0.0166f;
+    answer.Picks =
+        std::vector<MemoryListPick>{{"bed", true, 1.25f}, {"lion", true, 2.5f}, {"lion", false, 3.0f}};
+    answer.CriticalWord = "sleep";
+    answer.StudyId = "drm-pilot";
+    answer.StudyVersion = 3;
+    answer.TestMode = "select";
+    answer.ListIndex = 1;
+    answer.ListCount = 1;
+    answer.Items = std::vector<MemoryListItem>{
+        {"bed", "Studied", true, 3, "Know", 1.5f, 2.0f, 2.5f},
+        {"sleep", "Critical", false, std::nullopt, std::nullopt, 0.75f, std::nullopt, std::nullopt},
+        {"lion", "Related", false, 1, "Remember", 1.0f, 1.25f, 1.75f}};
+    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Records.Of<MatchingPacket>().at(0);
+    board.RecordedAt = "2026-03-14T09:30:00.000Z";
+    board.Layout = std::vector<MatchingCell>{{"1x1", "🍎"}, {"1x2", "🍐"}, {"2x1", "🍎"}, {"2x2", "🍐"}};
+    board.MemorizeSkipped = true;
+    const std::string folder = Folder("newer", {answer}, {board});
+    ResearchDbProcess server;
+    const std::string settings = StandInDatabase::SettingsFile(server);
+    StandInDatabase::Upload(folder, settings);
+
+    const std::string fromFiles = OutputFolder("files"), fromDatabase = OutputFolder("database");
+    ASSERT_EQ(Run({"--data-dir", folder, "--out", fromFiles}), 0) << _errors.str();
+    ASSERT_EQ(Run({"--db-config", settings, "--out", fromDatabase}), 0) << _errors.str();
+    for (const char* table : {"memory_list_answers.csv", "memory_list_picks.csv", "memory_list_items.csv",
+                              "matching_boards.csv", "matching_layout.csv"})
+    {
+        EXPECT_EQ(Table(fromDatabase, table), Table(fromFiles, table)) << table;
+    }
+    EXPECT_NE(Table(fromDatabase, "memory_list_items.csv").find(",1,2,sleep,Critical,0,,,0.75,,\r\n"),
+              std::string::npos)
+        << Table(fromDatabase, "memory_list_items.csv");
+    EXPECT_NE(Table(fromDatabase, "memory_list_answers.csv").find(",sleep,0,drm-pilot,3,select,1,1,"),
+              std::string::npos)
+        << Table(fromDatabase, "memory_list_answers.csv");
+}
+
 TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
 {
     ResearchDbProcess server;
@@ -153,11 +207,13 @@ TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
     }
     const std::string out = OutputFolder("database");
     ASSERT_EQ(Run({"--db-config", StandInDatabase::SettingsFile(server), "--out", out}), 0) << _errors.str();
-    EXPECT_EQ(Table(out, "matching_boards.csv"),
-              "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
-              "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds\r\n"
-              "c0ffee00c0ffee00c0ffee00c0ffee00,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,\r\n"
-              "0123456789abcdef0123456789abcdef,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,\r\n");
+    EXPECT_EQ(
+        Table(out, "matching_boards.csv"),
+        "guid,participant_id,language,board,grid_size,time_spent,accuracy,turns,cards_per_group,theme,"
+        "recorded_at,session_id,app_version,seed,memorize_skipped,memorize_seconds,frame_seconds,study_id,"
+        "study_version\r\n"
+        "c0ffee00c0ffee00c0ffee00c0ffee00,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,,,\r\n"
+        "0123456789abcdef0123456789abcdef,P-9,Malay,1,2x2,3.5,1,2,2,Laut,,,,,,,,,\r\n");
     std::string turns =
         "guid,board,turn,card1_row,card1_column,card2_row,card2_column,match,timing,"
         "time_since_previous,first_card_row,first_card_column,first_press_time,second_press_time\r\n";
@@ -216,9 +272,37 @@ TEST_F(ExportCommandTest, ARowThatIsNoRecordIsNamedAndLeftOutAndTheRestIsExporte
         << Table(out, "matching_turns.csv");
 }
 
+TEST_F(ExportCommandTest, ARowWhoseTapsAreNoJSONListIsNamedAndLeftOut)
+{
+    ResearchDbProcess server;
+    SqlConnection connection;
+    ASSERT_NO_FATAL_FAILURE(Connect(server, connection));
+    for (const char* picks : {R"([{"Word":"bed","Picked":true,"Time":1.5}])", R"({"Word": "bed"})"})
+    {
+        ASSERT_TRUE(connection.Execute(
+            "INSERT INTO WordMemoryData (GUID, ParticipantID, Language, WordPool, WordsShown, SelectedWords, "
+            "FalseMemoryWords, Accuracy, ResponseTime, AverageAccuracy, AverageResponseTime, "
+            "WordDisplayRate, "
+            "Cheats, Picks) VALUES ('c0ffee00c0ffee00c0ffee00c0ffee00', 'P-9', 'Malay', 'bed', 'bed', 'bed', "
+            "'', "
+            "1, 2, 1, 2, 1, 0, @Picks)",
+            {SqlParameter::Text("@Picks", picks)}));
+    }
+    const std::string out = OutputFolder("database");
+    ASSERT_EQ(Run({"--db-config", StandInDatabase::SettingsFile(server), "--out", out}), 0) << _errors.str();
+    EXPECT_NE(
+        _output.str().find("row 2 of WordMemoryData (GUID c0ffee00c0ffee00c0ffee00c0ffee00) is left out: "
+                           "its Picks text is not a list of its objects\n"),
+        std::string::npos)
+        << _output.str();
+    EXPECT_EQ(Table(out, "memory_list_picks.csv"),
+              "guid,answer,pick,word,picked,time\r\nc0ffee00c0ffee00c0ffee00c0ffee00,1,1,bed,1,1.5\r\n");
+}
+
 TEST_F(ExportCommandTest, TheDatabaseCannotTellAWordWithTheSeparatorFromTwoWords)
 {
-    MemoryListPacket record = RecordFile::Read(Pilot("phone-b/MemoryListPacketData.json")).MemoryList.at(0);
+    MemoryListPacket record =
+        RecordFile::Read(Pilot("phone-b/MemoryListPacketData.json")).Records.Of<MemoryListPacket>().at(0);
     record.WordPool.push_back("salt, pepper");
     const std::string folder = Folder("seasoned", {record}, {});
     ResearchDbProcess server;
@@ -238,7 +322,8 @@ TEST_F(ExportCommandTest, TheDatabaseCannotTellAWordWithTheSeparatorFromTwoWords
 TEST_F(ExportCommandTest, FieldsAndFloatsReadBackIntactWithPythonsCsvModule)
 {
     const std::string awkward = "சொல், \"quoted\"\nsecond line";
-    MemoryListPacket answer = RecordFile::Read(Pilot("phone-b/MemoryListPacketData.json")).MemoryList.at(0);
+    MemoryListPacket answer =
+        RecordFile::Read(Pilot("phone-b/MemoryListPacketData.json")).Records.Of<MemoryListPacket>().at(0);
     answer.WordPool.push_back(awkward);
     answer.ParticipantID = " P-03 ";
     const std::vector<float> floats = {std::nextafter(0.1f, 1.0f),
@@ -250,7 +335,8 @@ TEST_F(ExportCommandTest, FieldsAndFloatsReadBackIntactWithPythonsCsvModule)
     std::vector<MatchingPacket> boards;
     for (float value : floats)
     {
-        MatchingPacket board = RecordFile::Read(Pilot("phone-a/MatchingPacketData.json")).Matching.at(0);
+        MatchingPacket board =
+            RecordFile::Read(Pilot("phone-a/MatchingPacketData.json")).Records.Of<MatchingPacket>().at(0);
         board.Theme = awkward;
         board.TimeSpent = value;
         boards.push_back(board);
@@ -388,7 +474,8 @@ TEST_F(ExportCommandTest, DamageFoundPartWayThroughAFileChangesNoTable)
     const std::string out = OutputFolder("tables");
     ASSERT_EQ(Run({"--data-dir", Pilot("phone-b"), "--out", out}), 0) << _errors.str();
     const std::string before = Table(out, "memory_list_answers.csv");
-    const std::vector<MemoryListPacket> answers = Read("phone-a/MemoryListPacketData.json").MemoryList;
+    const std::vector<MemoryListPacket> answers =
+        Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>();
     std::string text = JSONUtils::ToJSON(std::vector{answers.at(0), answers.at(1), answers.at(0)}, true);
     const size_t last = text.rfind("\"Accuracy\": ");
     text.replace(last, text.find(',', last) - last, "\"Accuracy\": \"high\"");

@@ -2,6 +2,8 @@
 
 #include "engine/core/TextFile.h"
 #include "game/profile/JSONUtils.h"
+#include "game/research/MatchingPacket.h"
+#include "game/research/MemoryListPacket.h"
 #include "tools/research/RecordFile.h"
 
 #include <filesystem>

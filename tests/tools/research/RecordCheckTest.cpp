@@ -25,7 +25,8 @@ MemoryListPacket AnswerWithFalseWord()
 {
     return RecordFile::Read(std::string(SOLVENNE_SOURCE_DIR) +
                             "/tests/tools/research/fixtures/pilot/phone-a/MemoryListPacketData.json")
-        .MemoryList.at(0);
+        .Records.Of<MemoryListPacket>()
+        .at(0);
 }
 
 // The pilot's 2x2 board: a wrong turn, then two pairs.
@@ -33,7 +34,8 @@ MatchingPacket BoardWithWrongTurn()
 {
     return RecordFile::Read(std::string(SOLVENNE_SOURCE_DIR) +
                             "/tests/tools/research/fixtures/pilot/phone-a/MatchingPacketData.json")
-        .Matching.at(0);
+        .Records.Of<MatchingPacket>()
+        .at(0);
 }
 
 // A change to one of the pilot's records, an answer or a board, and a finding that it must give.
@@ -79,12 +81,12 @@ TEST_F(RecordCheckTest, EveryRecordOfThePilotIsSound)
         const RecordFile file = Read(part);
         EXPECT_EQ(file.Damage, "") << part;
         EXPECT_GT(file.RecordCount(), 0u) << part;
-        for (const MemoryListPacket& record : file.MemoryList)
+        for (const MemoryListPacket& record : file.Records.Of<MemoryListPacket>())
         {
             EXPECT_EQ(Joined(RecordChecker::Problems(record)), "") << part;
         }
         // phone-b's 3x3 board counts 5 turns for 4 records: one press of its empty card records no turn.
-        for (const MatchingPacket& record : file.Matching)
+        for (const MatchingPacket& record : file.Records.Of<MatchingPacket>())
         {
             EXPECT_EQ(Joined(RecordChecker::Problems(record)), "") << part;
         }
@@ -445,12 +447,13 @@ TEST_F(CheckCommandTest, JSONThatIsNoListOfRecordsIsAFinding)
 
 TEST_F(CheckCommandTest, TheDatabaseGivesTheFindingsOfTheUploadedFiles)
 {
-    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
     answer.Accuracy = 0.125f;
-    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Matching.at(0);
+    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Records.Of<MatchingPacket>().at(0);
     board.NumOfTurns += 1;
-    const std::string folder =
-        Folder("inconsistent", {Read("phone-a/MemoryListPacketData.json").MemoryList.at(1), answer}, {board});
+    const std::string folder = Folder(
+        "inconsistent",
+        {Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(1), answer}, {board});
     ResearchDbProcess server;
     const std::string settings = StandInDatabase::SettingsFile(server);
     StandInDatabase::Upload(folder, settings);

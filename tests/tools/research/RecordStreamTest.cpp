@@ -3,6 +3,7 @@
 #include "tools/research/RecordStream.h"
 #include "PilotFixture.h"
 #include "engine/platform/FolderLock.h"
+#include "tools/research/RecordAnalyses.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ std::vector<MemoryListPacket> Answers()
     std::vector<MemoryListPacket> answers =
         RecordFile::Read(std::string(SOLVENNE_SOURCE_DIR) + "/tests/tools/research/fixtures/pilot/"
                                                             "phone-a/MemoryListPacketData.json")
-            .MemoryList;
+            .Records.Of<MemoryListPacket>();
     answers.at(1).ParticipantID = "P-\"{[\\";
     answers.at(1).WordPool.push_back("}]\\\"},{");
     return answers;
@@ -96,7 +97,7 @@ TEST_F(RecordStreamTest, TheRecordsAreThoseOfAWholeReadingInAnyLayout)
     {
         const std::string path = Write(text);
         std::vector<std::string> expected;
-        for (const MemoryListPacket& record : RecordFile::Read(path).MemoryList)
+        for (const MemoryListPacket& record : RecordFile::Read(path).Records.Of<MemoryListPacket>())
         {
             expected.push_back(JSONUtils::RecordToJSON(record, false));
         }
@@ -105,7 +106,7 @@ TEST_F(RecordStreamTest, TheRecordsAreThoseOfAWholeReadingInAnyLayout)
         RecordStream stream(path);
         std::vector<std::string> streamed;
         EXPECT_TRUE(Stream(stream, streamed)) << name << ": " << stream.Damage();
-        EXPECT_EQ(stream.Kind(), eRecordKind::MemoryList) << name;
+        EXPECT_EQ(stream.Kind(), &RecordAnalyses::Of<MemoryListPacket>()) << name;
         EXPECT_EQ(stream.Damage(), "") << name;
         EXPECT_EQ(streamed, expected) << name;
     }
@@ -162,7 +163,7 @@ TEST_F(RecordStreamTest, ABlankFileHoldsNoRecordsOfTheKindItsNameTells)
     std::vector<std::string> streamed;
     EXPECT_TRUE(Stream(stream, streamed));
     EXPECT_TRUE(streamed.empty());
-    EXPECT_EQ(stream.Kind(), eRecordKind::MemoryList);
+    EXPECT_EQ(stream.Kind(), &RecordAnalyses::Of<MemoryListPacket>());
     EXPECT_EQ(stream.Damage(), "");
 }
 

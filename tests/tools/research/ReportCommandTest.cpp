@@ -1,5 +1,6 @@
 // "solvenne report": one self-contained HTML page, read back with Python's html.parser.
 #include "tools/research/ReportCommand.h"
+#include "OldNewSession.h"
 #include "PilotFixture.h"
 #include "PythonScript.h"
 #include "StandInDatabase.h"
@@ -107,10 +108,10 @@ TEST_F(ReportCommandTest, ThePilotsPageHoldsTheFindingsFirstAndOnePlotPerSvg)
 TEST_F(ReportCommandTest, TextsFromRecordsStayText)
 {
     const std::string hostile = "<img src=x onerror=alert(1)>&amp;";
-    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
     answer.ParticipantID = hostile;
     answer.Language = "</td><script>alert(2)</script>";
-    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Matching.at(0);
+    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Records.Of<MatchingPacket>().at(0);
     board.ParticipantID = hostile;
     board.GridSize = "</svg><script>alert(3)</script>";
     const std::string folder = OutputFolder("records");
@@ -134,7 +135,7 @@ TEST_F(ReportCommandTest, TextsFromRecordsStayText)
 
 TEST_F(ReportCommandTest, ControlCharactersFromRecordsShowEscaped)
 {
-    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
     answer.ParticipantID = std::string("P\0"
                                        "07\x1b[31m",
                                        9);
@@ -209,17 +210,19 @@ TEST_F(ReportCommandTest, TheDatabaseGivesTheReportOfTheUploadedFiles)
     std::vector<std::string> folders;
     for (const char* phone : {"phone-b", "phone-a"})
     {
-        RecordFile memoryList = Read(std::string(phone) + "/MemoryListPacketData.json");
-        RecordFile matching = Read(std::string(phone) + "/MatchingPacketData.json");
-        for (MemoryListPacket& answer : memoryList.MemoryList)
+        std::vector<MemoryListPacket> answers =
+            Read(std::string(phone) + "/MemoryListPacketData.json").Records.Of<MemoryListPacket>();
+        std::vector<MatchingPacket> boards =
+            Read(std::string(phone) + "/MatchingPacketData.json").Records.Of<MatchingPacket>();
+        for (MemoryListPacket& answer : answers)
         {
             answer.MarkAsSent();
         }
-        for (MatchingPacket& board : matching.Matching)
+        for (MatchingPacket& board : boards)
         {
             board.MarkAsSent();
         }
-        folders.push_back(Folder(phone, memoryList.MemoryList, matching.Matching));
+        folders.push_back(Folder(phone, answers, boards));
     }
     ResearchDbProcess server;
     const std::string settings = StandInDatabase::SettingsFile(server);
@@ -253,7 +256,8 @@ TEST_F(ReportCommandTest, TheDatabaseGivesTheReportOfTheUploadedFiles)
 TEST_F(ReportCommandTest, AFileDamagedPartWayThroughCountsInNoFigure)
 {
     // Two sound answers, then one whose accuracy is text: only reading the third record shows the damage.
-    const std::vector<MemoryListPacket> answers = Read("phone-a/MemoryListPacketData.json").MemoryList;
+    const std::vector<MemoryListPacket> answers =
+        Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>();
     std::string text = JSONUtils::ToJSON(std::vector{answers.at(0), answers.at(1), answers.at(0)}, true);
     const size_t last = text.rfind("\"Accuracy\": ");
     text.replace(last, text.find(',', last) - last, "\"Accuracy\": \"high\"");
@@ -289,7 +293,7 @@ TEST_F(ReportCommandTest, HostileTextInEveryStringFieldStaysTextInThePageAndTheT
                                               "</text></svg><p>grid",
                                               "<!-- theme -->",
                                               "<a href=javascript:v>sel</a>"};
-    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").MemoryList.at(0);
+    MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
     answer.GUID = hostile[0];
     answer.ParticipantID = hostile[1];
     answer.Nickname = hostile[2];
@@ -300,7 +304,7 @@ TEST_F(ReportCommandTest, HostileTextInEveryStringFieldStaysTextInThePageAndTheT
     answer.WordsShown = {hostile[7], hostile[8]};
     answer.SelectedWords = {hostile[7], hostile[9]};
     answer.FalseMemoryWords = {hostile[9]};
-    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Matching.at(0);
+    MatchingPacket board = Read("phone-a/MatchingPacketData.json").Records.Of<MatchingPacket>().at(0);
     board.GUID = hostile[0];
     board.ParticipantID = hostile[1];
     board.Language = hostile[5];
@@ -350,5 +354,78 @@ print(json.dumps(cells))
                         [&](const nlohmann::json& inCell)
                         { return inCell == hostile[exported] || inCell == "'" + hostile[exported]; });
         EXPECT_TRUE(found) << hostile[exported];
+    }
+}
+
+// Rounds count on the UTC day of their RecordedAt, a millisecond either side of midnight apart; a cheats
+// round counts on no day, and records without a time come last as "undated".
+TEST_F(ReportCommandTest, RoundsAreCountedByTheUTCDayOfTheirRecordedTime)
+{
+    const MemoryListPacket pilotAnswer =
+        Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
+    const MatchingPacket pilotBoard =
+        Read("phone-a/MatchingPacketData.json").Records.Of<MatchingPacket>().at(0);
+    std::vector<MemoryListPacket> answers;
+    const std::pair<const char*, bool> answerTimes[] = {{"2026-03-01T23:59:59.999Z", false},
+                                                        {"2026-03-02T00:00:00.000Z", false},
+                                                        {"2026-03-02T17:30:00.000Z", false},
+                                                        {"2026-03-03T10:00:00.000Z", true},
+                                                        {"", false}};
+    for (const auto& [recordedAt, cheats] : answerTimes)
+    {
+        MemoryListPacket& answer = answers.emplace_back(pilotAnswer);
+        answer.RecordedAt = recordedAt;
+        answer.Cheats = cheats;
+        // Apart in a value the database keeps, so that no answer repeats another.
+        answer.ResponseTime += static_cast<float>(answers.size());
+    }
+    std::vector<MatchingPacket> boards;
+    for (const char* recordedAt : {"2026-03-01T08:00:00.000Z", "2026-03-03T09:15:00.000Z"})
+    {
+        MatchingPacket& board = boards.emplace_back(pilotBoard);
+        board.RecordedAt = recordedAt;
+        board.TimeSpent += static_cast<float>(boards.size());
+    }
+    const std::string folder = Folder("dated", answers, boards);
+    const std::string page = OutputFolder("report") + "/report.html";
+    ASSERT_EQ(Run({"--data-dir", folder, "--out", page}), 0) << _errors.str();
+    const std::string html = TextFile::Read(page).value_or("");
+    const std::pair<const char*, const char*> byDay[] = {
+        {"03-01", "1 Memory list answers"},   {"03-01", "1 Matching boards"},
+        {"03-02", "2 Memory list answers"},   {"03-02", "0 Matching boards"},
+        {"03-03", "0 Memory list answers"},   {"03-03", "1 Matching boards"},
+        {"undated", "1 Memory list answers"}, {"undated", "0 Matching boards"}};
+    size_t previous = 0;
+    for (const auto& [day, rounds] : byDay)
+    {
+        const std::string title = "<title>" + std::string(day) + ": " + rounds + "</title>";
+        const size_t at = html.find(title);
+        EXPECT_NE(at, std::string::npos) << title;
+        EXPECT_GT(at, previous) << title << " comes in day order";
+        previous = at == std::string::npos ? previous : at;
+    }
+    EXPECT_NE(html.find("3</b><span>days with rounds</span><small>2026-03-01 to 2026-03-03</small>"),
+              std::string::npos);
+    EXPECT_NE(html.find("4</b><span>memory list answers</span><small>+ 1 with cheats on</small>"),
+              std::string::npos);
+}
+
+// Answers that name their critical word count with it even when no word pool file can be read.
+TEST_F(ReportCommandTest, TheCriticalWordIsTheOneTheAnswerNames)
+{
+    const std::string folder = Folder("session", OldNewSession::Answers(), {});
+    const std::string page = OutputFolder("report") + "/report.html";
+    ASSERT_EQ(Run({"--data-dir", folder, "--word-pools", folder + "/no-such-pools.json", "--out", page}), 0)
+        << _errors.str();
+    EXPECT_NE(_errors.str().find("answers that do not name their critical word are left out"),
+              std::string::npos)
+        << _errors.str();
+    const std::string html = TextFile::Read(page).value_or("");
+    // Of the three lists only the first's lure was answered seen.
+    EXPECT_NE(html.find("<b>0.33</b>: picked in 1 of 3 answers that did not show it"), std::string::npos)
+        << html;
+    for (const char* measure : {"Hit rate", "False-alarm rate, unrelated", "d′"})
+    {
+        EXPECT_NE(html.find(std::string("<td>") + measure + "</td>"), std::string::npos) << measure;
     }
 }

@@ -3,6 +3,8 @@
 // records and words of a list whose critical word the pool file names.
 #include "tools/research/StudySummary.h"
 #include "tools/research/CriticalWords.h"
+#include "tools/research/MatchingFigures.h"
+#include "tools/research/MemoryListFigures.h"
 
 #include <cmath>
 #include <filesystem>
@@ -114,33 +116,35 @@ TEST_F(StudySummaryTest, FiguresMatchTheHandComputedTable)
     const StudySummary summary = Study();
     EXPECT_EQ(summary.ParticipantCount(), 1u);
     EXPECT_EQ(summary.InstallationCount(), 3u);
-    EXPECT_EQ(summary.MemoryListRounds().Counted, 3u);
-    EXPECT_EQ(summary.MemoryListRounds().Cheats, 1u);
-    EXPECT_EQ(summary.MatchingRounds().Counted, 4u);
+    EXPECT_EQ(summary.Rounds<MemoryListPacket>().Counted, 3u);
+    EXPECT_EQ(summary.Rounds<MemoryListPacket>().Cheats, 1u);
+    EXPECT_EQ(summary.Rounds<MatchingPacket>().Counted, 4u);
 
     // The cheats round's accuracy 1.0 and time 1 s are in no figure.
-    ExpectQuartiles(summary.MemoryListAccuracy(), 3, 0.625, 0.75, 0.875, "accuracy");
-    ExpectQuartiles(summary.ResponseSeconds(), 3, 15, 20, 25, "response time");
+    const MemoryListFigures& answers = summary.FiguresOf<MemoryListFigures>();
+    ExpectQuartiles(answers.Accuracy(), 3, 0.625, 0.75, 0.875, "accuracy");
+    ExpectQuartiles(answers.ResponseSeconds(), 3, 15, 20, 25, "response time");
     // False picks per never-shown word: 1/2 ("sleep" of "sleep", "tired"), 1/2 ("tired"), 0/1.
-    ExpectQuartiles(summary.FalseAlarmRate(), 3, 0.25, 0.5, 0.5, "false-alarm rate");
-    const auto critical = summary.CriticalWordEndorsement();
+    ExpectQuartiles(answers.FalseAlarmRate(), 3, 0.25, 0.5, 0.5, "false-alarm rate");
+    const auto critical = answers.CriticalWordEndorsement();
     ASSERT_TRUE(critical);
     // The list of both English answers is known, the Malay one's is not; only the first left "sleep" unshown.
     EXPECT_EQ(critical->Known, 2u);
     EXPECT_EQ(critical->Lures, 1u);
     EXPECT_EQ(critical->Picked, 1u);
 
-    const std::map<std::string, std::pair<size_t, size_t>> byLanguage = {
+    const std::map<std::string, std::vector<size_t>> byLanguage = {
         {"English", {2, 1}}, {"Malay", {1, 1}}, {"Tamil", {0, 2}}};
     EXPECT_EQ(summary.RoundsByLanguage(), byLanguage);
     // These records carry no time of their own.
-    const std::map<std::string, std::pair<size_t, size_t>> byDay = {{"", {3, 4}}};
+    const std::map<std::string, std::vector<size_t>> byDay = {{"", {3, 4}}};
     EXPECT_EQ(summary.RoundsByDay(), byDay);
 }
 
 TEST_F(StudySummaryTest, BoardSizesComeByTheirNumberOfCells)
 {
-    const std::vector<StudySummary::BoardSize> sizes = Study().BoardSizes();
+    const StudySummary summary = Study();
+    const std::vector<MatchingFigures::BoardSize> sizes = summary.FiguresOf<MatchingFigures>().BoardSizes();
     ASSERT_EQ(sizes.size(), 3u);
     EXPECT_EQ(sizes[0].GridSize, "2x2");
     EXPECT_EQ(sizes[1].GridSize, "3x3");
@@ -181,7 +185,7 @@ TEST_F(StudySummaryTest, RoundsStayInTheirInstallationInOrderAndCheatsRoundsAreM
     ASSERT_EQ(rounds.size(), 4u);
     EXPECT_EQ(rounds[2].Number, 3);
     EXPECT_TRUE(rounds[2].Cheats);
-    EXPECT_FALSE(rounds[3].MemoryList);
+    EXPECT_EQ(rounds[3].Task, RecordAnalyses::IndexOf(RecordAnalyses::Of<MatchingPacket>()));
 }
 
 TEST(StudySummaryDayTest, ADayIsTheUTCDateOfTheRecordedTime)
@@ -222,4 +226,19 @@ TEST(CriticalWordsTest, AListIsFoundByAllItsWords)
         EXPECT_EQ(critical.Of(answer), expected) << pool.front();
     }
     EXPECT_THROW(CriticalWords::Load(pools.string()), std::runtime_error);
+}
+
+TEST(CriticalWordsTest, APoolsNamedCriticalWordCountsWhereverItStands)
+{
+    const std::filesystem::path pools = std::filesystem::temp_directory_path() /
+                                        ("solvenne-named-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(pools) << R"({"WordPool": [{"id": "Sleep", "Pool": "bed, rest, sleep", "CriticalWord": "sleep"}]})";
+    const CriticalWords critical = CriticalWords::Load(pools.string());
+    std::filesystem::remove(pools);
+    MemoryListPacket answer;
+    answer.WordPool = {"rest", "sleep", "bed"};
+    EXPECT_EQ(critical.Of(answer), "sleep");
+    answer.PoolId = "Sleep";
+    answer.WordPool = {"rest", "bed"};
+    EXPECT_EQ(critical.Of(answer), std::nullopt) << "a round that did not offer it";
 }

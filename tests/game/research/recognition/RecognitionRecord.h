@@ -26,20 +26,17 @@ struct RecognitionRecord
         inVisit("Accuracy", inSelf.Accuracy);
     }
 
-    // The task's one registration.
-    static RecordType Type()
+    static ResearchRow Row(const RecognitionRecord& inRecord, size_t inPosition)
     {
-        return RecordType::Of<RecognitionRecord>(
-            FILE_NAME, TABLE,
-            [](const RecognitionRecord& inRecord, size_t inPosition)
-            {
-                ResearchRow row(inPosition);
-                row.Add("GUID", &SqlParameter::Text, inRecord.GUID);
-                row.Add("ParticipantID", &SqlParameter::Text, inRecord.ParticipantID);
-                row.Add("Language", &SqlParameter::Text, inRecord.Language);
-                row.Add("WordsRecognised", &SqlParameter::Int, inRecord.WordsRecognised);
-                row.Add("Accuracy", &SqlParameter::Float, inRecord.Accuracy);
-                return row;
-            });
+        ResearchRow row(inPosition);
+        row.Add("GUID", &SqlParameter::Text, inRecord.GUID);
+        row.Add("ParticipantID", &SqlParameter::Text, inRecord.ParticipantID);
+        row.Add("Language", &SqlParameter::Text, inRecord.Language);
+        row.Add("WordsRecognised", &SqlParameter::Int, inRecord.WordsRecognised);
+        row.Add("Accuracy", &SqlParameter::Float, inRecord.Accuracy);
+        return row;
     }
+
+    // The task's one registration.
+    static RecordType Type() { return RecordType::Of<RecognitionRecord>(FILE_NAME, TABLE, &Row); }
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "RecordAnalysis.h"
+
+// The research tools' description of the matching task's boards: its tables, checks, numbering, figures and
+// database rows.
+class MatchingAnalysis
+{
+public:
+    static RecordAnalysis Make();
+};
