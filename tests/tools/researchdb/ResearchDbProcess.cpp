@@ -150,6 +150,9 @@ std::vector<DbRow> ResearchDbProcess::Rows(const std::string& inQuery) const
         sqlite3_close(database);
         throw std::runtime_error("cannot open " + _databaseFile);
     }
+    // The server may still be committing a session's last statement when the test looks: wait for its lock
+    // rather than read "database is locked".
+    sqlite3_busy_timeout(database, 30000);
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(database, inQuery.c_str(), -1, &statement, nullptr) != SQLITE_OK)
     {
@@ -158,7 +161,8 @@ std::vector<DbRow> ResearchDbProcess::Rows(const std::string& inQuery) const
         throw std::runtime_error("bad test query: " + message);
     }
     std::vector<DbRow> rows;
-    while (sqlite3_step(statement) == SQLITE_ROW)
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW)
     {
         DbRow row;
         for (int i = 0; i < sqlite3_column_count(statement); ++i)
@@ -169,8 +173,14 @@ std::vector<DbRow> ResearchDbProcess::Rows(const std::string& inQuery) const
         }
         rows.push_back(std::move(row));
     }
+    // A query cut short must not pass for one that found fewer rows.
+    const std::string failure = step == SQLITE_DONE ? "" : sqlite3_errmsg(database);
     sqlite3_finalize(statement);
     sqlite3_close(database);
+    if (!failure.empty())
+    {
+        throw std::runtime_error("test query failed: " + failure);
+    }
     return rows;
 }
 
