@@ -1,9 +1,8 @@
 #include "UploadRecordCheck.h"
 
-#include "game/common/Constants.h"
-#include "game/profile/JSONUtils.h"
 #include "game/research/DataSender.h"
 #include "game/research/UploadRecords.h"
+#include "tools/research/RecordAnalyses.h"
 
 namespace
 {
@@ -33,14 +32,20 @@ std::vector<RecordChecker::Finding> UploadRecordCheck::Findings(const RecordType
                                                                 const std::string& inRecordText,
                                                                 const ResearchRow& inRow)
 {
-    // The two tasks' checks read their own records; they include the common ones.
-    if (inType.FileName == Constants::FILE_NAME_MEMORYLISTPACKET)
+    // A task the research tools know is checked as `solvenne check` checks it, its own checks with the common
+    // ones; a type registered only in the game gets the common ones.
+    for (const RecordAnalysis& analysis : RecordAnalyses::All())
     {
-        return RecordChecker::Findings(JSONUtils::RecordFromJSON<MemoryListPacket>(inRecordText));
-    }
-    if (inType.FileName == Constants::FILE_NAME_MATCHINGPACKET)
-    {
-        return RecordChecker::Findings(JSONUtils::RecordFromJSON<MatchingPacket>(inRecordText));
+        if (analysis.Type.FileName != inType.FileName)
+        {
+            continue;
+        }
+        // Read in the record file's own form, a list of one.
+        const RecordSet records = analysis.Parse("{\"Items\": [" + inRecordText + "]}");
+        if (records.Size() == 1)
+        {
+            return analysis.Findings(records.At(0));
+        }
     }
     return CommonFindings(inRow, inType.FileName);
 }

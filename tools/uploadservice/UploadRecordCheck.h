@@ -7,7 +7,7 @@
 #include <vector>
 
 // What `solvenne check` finds inconsistent in one record of an upload request, whatever its registered type:
-// the task's own checks for the memory list and matching records, and for every type an installation
+// the task's own checks where the research tools hold its analysis, and for every type an installation
 // identifier in its GUID column and texts that fit their database columns.
 class UploadRecordCheck
 {
