@@ -135,6 +135,30 @@ screenshot ${p}_29_level_up.png
 SCRIPT
 }
 
+# The recognition study of docs/studies: the list's progress, then the first test word and its questions.
+recognition() { # $1: the file prefix
+    local p=$1
+    cat <<SCRIPT
+wait 1
+tap-name MemoryList
+wait 0.5
+tap-name MemoryList
+wait 1
+screenshot ${p}_30_study_tutorial.png
+tap-name "Got It"
+wait 2.5
+screenshot ${p}_31_study_list_progress.png
+wait 40
+screenshot ${p}_32_study_seen_or_not.png
+tap-name Seen
+wait 0.3
+screenshot ${p}_33_study_confidence.png
+tap-name 3
+wait 0.3
+screenshot ${p}_34_study_remember_know.png
+SCRIPT
+}
+
 # SIZES and LANGUAGES narrow the run, e.g. SIZES=540x960 LANGUAGES="Tamil Malay".
 SIZES=${SIZES:-540x960 1080x1920 1080x2400}
 LANGUAGES=${LANGUAGES:-English Chinese Malay Tamil}
@@ -153,6 +177,10 @@ for size in $SIZES; do
         sed -i 's/"XP": [0-9]*/"XP": 90/' "$data/GameData.json"
         "$SOLVENNE" --headless --size "$size" --data-dir "$data" --seed 7 --scene Menu \
             --script "$WORK/matching.txt" >"$WORK/log.txt" 2>&1 || { cat "$WORK/log.txt" >&2; exit 1; }
+        recognition "$prefix" >"$WORK/recognition.txt"
+        "$SOLVENNE" --headless --size "$size" --data-dir "$data" --seed 7 --scene Menu \
+            --study docs/studies/recognition.json --script "$WORK/recognition.txt" >"$WORK/log.txt" 2>&1 ||
+            { cat "$WORK/log.txt" >&2; exit 1; }
         echo "$size $name"
     done
 done
