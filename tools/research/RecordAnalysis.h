@@ -279,6 +279,10 @@ public:
         return analysis;
     }
 
+    // The findings of every record: an installation identifier of the game's form, and texts that fit their
+    // database columns.
+    static std::vector<RecordFinding> CommonFindings(const std::string& inGUID, const ResearchRow& inRow);
+
 private:
     template <class Packet> static Facts FactsOfRecord(const Packet& inRecord)
     {
@@ -302,9 +306,6 @@ private:
         return facts;
     }
 
-    // The findings of every record: an installation identifier of the game's form, and texts that fit their
-    // database columns.
-    static std::vector<RecordFinding> CommonFindings(const std::string& inGUID, const ResearchRow& inRow);
     static std::string FirstColumnsKey(const ResearchRow& inRow);
 };
 

@@ -1,32 +1,7 @@
 #include "UploadRecordCheck.h"
 
-#include "game/research/DataSender.h"
 #include "game/research/UploadRecords.h"
 #include "tools/research/RecordAnalyses.h"
-
-namespace
-{
-std::vector<RecordChecker::Finding> CommonFindings(const ResearchRow& inRow, const std::string& inFileName)
-{
-    std::vector<RecordChecker::Finding> findings;
-    const std::optional<std::string> identifier = UploadRecords::InstallationOf(inRow);
-    if (!identifier)
-    {
-        findings.push_back(
-            {DataSender::COLUM_TO_COMPARE, "the record has no installation identifier (GUID)"});
-    }
-    else if (!RecordChecker::IsIdentifier(*identifier))
-    {
-        findings.push_back({DataSender::COLUM_TO_COMPARE,
-                            "the identifier \"" + *identifier + "\" is not 32 hexadecimal digits"});
-    }
-    if (const std::optional<ResearchRow::TooLongField> field = inRow.FirstTooLongField())
-    {
-        findings.push_back({std::string(field->Column), inRow.FindTooLongField(inFileName)});
-    }
-    return findings;
-}
-} // namespace
 
 std::vector<RecordChecker::Finding> UploadRecordCheck::Findings(const RecordType& inType,
                                                                 const std::string& inRecordText,
@@ -47,5 +22,5 @@ std::vector<RecordChecker::Finding> UploadRecordCheck::Findings(const RecordType
             return analysis.Findings(records.At(0));
         }
     }
-    return CommonFindings(inRow, inType.FileName);
+    return RecordAnalysis::CommonFindings(UploadRecords::InstallationOf(inRow).value_or(""), inRow);
 }
