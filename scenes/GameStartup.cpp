@@ -1,6 +1,7 @@
 #include "GameStartup.h"
 
 #include "menu/MenuScene.h"
+#include "menu/TaskModules.h"
 #include "splash/SplashScene.h"
 
 #include "engine/anim/AnimatorControllerAsset.h"
@@ -13,9 +14,6 @@
 #include "game/localization/LanguagePack.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/localization/TextAndImage.h"
-#include "game/matching/CardObjectPool.h"
-#include "game/matching/MatchingLevel.h"
-#include "game/matching/MatchingLevelContainer.h"
 #include "game/memorylist/StudyPoolCheck.h"
 #include "game/screens/NotificationMessage.h"
 #include "game/taskassets/DisplaySettings.h"
@@ -41,9 +39,13 @@ void RegisterGameAssetTypes()
     AssetStore::RegisterType<TextAndImage>();
     AssetStore::RegisterType<NotificationMessage>();
     AssetStore::RegisterType<PlatformIcon>();
-    AssetStore::RegisterType<CardObjectPool>();
-    AssetStore::RegisterType<MatchingLevel>();
-    AssetStore::RegisterType<MatchingLevelContainer>();
+    for (const TaskModule& task : TaskModules::All())
+    {
+        for (void (*registerType)() : task.AssetTypes)
+        {
+            registerType();
+        }
+    }
 }
 
 struct StartupState

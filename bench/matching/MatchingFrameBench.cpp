@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIStyle.h"
+#include "game/common/Constants.h"
 #include "game/matching/Card.h"
 #include "game/matching/CardSpawner.h"
 #include "game/matching/MatchingLevel.h"
@@ -104,7 +105,7 @@ void BM_MatchingFrame(benchmark::State& ioState, int inColumns, int inRows)
             display->GetButton()->OnClick.Invoke();
         }
     }
-    FindComponent<MenuNavigation>(scene)->PlayMatching();
+    FindComponent<MenuNavigation>(scene)->PlayTask(Constants::TASK_MATCHING);
     auto* manager = FindComponent<MatchingManager>(scene);
     for (int frame = 0; frame < 600 && manager->RoundState() != MatchingManager::eRoundState::Play; ++frame)
     {

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIStyle.h"
+#include "game/common/Constants.h"
 #include "game/memorylist/MemoryListManager.h"
 #include "game/memorylist/OldNewTest.h"
 #include "game/memorylist/Option.h"
@@ -68,7 +69,7 @@ Scene& PlayAList()
     Scene& scene = *Engine::ActiveScene();
     MenuScene::Build(scene);
     Step(60);
-    scene.Find("Menu")->GetComponent<MenuNavigation>()->PlayMemoryList();
+    scene.Find("Menu")->GetComponent<MenuNavigation>()->PlayTask(Constants::TASK_MEMORYLIST);
     Step(30);
     for (GameObject* message : scene.Find("Notifications/Container")->Children())
     {

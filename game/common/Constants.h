@@ -18,6 +18,11 @@ public:
     static constexpr const char* FILE_NAME_MEMORYLISTPACKET = "/MemoryListPacketData.json";
     static constexpr const char* FILE_NAME_MATCHINGPACKET = "/MatchingPacketData.json";
 
+    // The shipped tasks' names: their Home buttons' object names, their keys in the menu's navigation and
+    // the score panel.
+    static constexpr const char* TASK_MEMORYLIST = "MemoryList";
+    static constexpr const char* TASK_MATCHING = "CardMatching";
+
     // Bounds of the diamonds owned and won.
     static constexpr int MAX_MONEY = 999999;
     static constexpr int MIN_MONEY = 0;

@@ -76,13 +76,9 @@ void UIPanelScore::OnClosed()
     {
         _onLeft.Invoke();
     }
-    else if (_useMatchingCloseMode)
-    {
-        _onMatchingClosed.Invoke();
-    }
     else
     {
-        _onMemoryListClosed.Invoke();
+        _onClosedFor[_closingTask].Invoke();
     }
     GameData::ResetMoneyToAdd();
     UIPanel::OnClosed();

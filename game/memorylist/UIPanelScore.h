@@ -7,21 +7,30 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 
+#include "game/common/Constants.h"
+
+#include <map>
 #include <string>
 
 class DisplaySettings;
 
-// The score panel of both tasks. It can be dismissed one second after opening; in memory list mode it types
-// in the false words of the answer a little later. Closing raises the event of its close mode.
+// The score panel of every task. It can be dismissed one second after opening; after a memory list answer it
+// types in the answer's false words a little later. Closing raises the close event of the task whose round
+// opened it (SetClosingTask).
 class UIPanelScore : public UIPanel
 {
 public:
     static constexpr const char* FALSEWORDS_FADEIN = "FadeFalseWordsIn";
     static constexpr float DELAY_BEFORE_DISMISSABLE = 1.0f;
 
+    // The task, by its name (TaskModule::Name), whose close event the panel raises when it closes.
+    void SetClosingTask(std::string inTask) { _closingTask = std::move(inTask); }
+    const std::string& ClosingTask() const { return _closingTask; }
     // True: closing raises the matching task's event; false: the memory list's.
-    void SetCloseMode(bool inMatching) { _useMatchingCloseMode = inMatching; }
-    bool UsesMatchingCloseMode() const { return _useMatchingCloseMode; }
+    void SetCloseMode(bool inMatching)
+    {
+        SetClosingTask(inMatching ? Constants::TASK_MATCHING : Constants::TASK_MEMORYLIST);
+    }
     void OnOpenedScore(bool inShowFalseWords);
     void ShowFalseWords();
     // Closes the panel towards Home: OnLeft is raised instead of the close mode's event, so no next round
@@ -30,8 +39,8 @@ public:
     void OnClosed() override;
 
     const std::string& CombinedFalseWords() const { return _combinedFalseWords; }
-    SceneEvent<>& OnMatchingClosed() { return _onMatchingClosed; }
-    SceneEvent<>& OnMemoryListClosed() { return _onMemoryListClosed; }
+    // Raised when the panel closes with the task's round, not towards Home.
+    SceneEvent<>& OnClosedFor(const std::string& inTask) { return _onClosedFor[inTask]; }
     SceneEvent<>& OnLeft() { return _onLeft; }
 
     // Set up before the object is created (template code), as the editor would.
@@ -52,10 +61,9 @@ private:
     Handle<TextLabel> _falseWords;
     Handle<Button> _dismissButton;
     Handle<Button> _homeButton;
-    SceneEvent<> _onMatchingClosed;
-    SceneEvent<> _onMemoryListClosed;
+    std::map<std::string, SceneEvent<>> _onClosedFor;
     SceneEvent<> _onLeft;
     std::string _combinedFalseWords;
-    bool _useMatchingCloseMode = false;
+    std::string _closingTask = Constants::TASK_MEMORYLIST;
     bool _leaving = false;
 };

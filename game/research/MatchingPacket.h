@@ -85,3 +85,7 @@ struct MatchingPacket
         inVisit("StudyVersion", inSelf.StudyVersion);
     }
 };
+
+struct RecordType;
+// The boards' record type: their file, their table and row. A shipped task's, listed in ShippedTasks.
+RecordType MatchingRecordType();

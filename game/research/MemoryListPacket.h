@@ -116,3 +116,7 @@ struct MemoryListPacket
         inVisit("Items", inSelf.Items);
     }
 };
+
+struct RecordType;
+// The answers' record type: their file, their table and row. A shipped task's, listed in ShippedTasks.
+RecordType MemoryListRecordType();

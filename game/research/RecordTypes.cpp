@@ -1,33 +1,20 @@
 #include "RecordTypes.h"
 
-#include "DataSender.h"
-#include "MatchingPacket.h"
-#include "MemoryListPacket.h"
 #include "game/common/ArrayUtils.h"
-#include "game/common/Constants.h"
+#include "game/common/ShippedTasks.h"
+
+// Each shipped task defines its record type in its own files.
+#define SOLVENNE_DECLARE_RECORD_TYPE(Name) RecordType Name##RecordType();
+SOLVENNE_SHIPPED_TASKS(SOLVENNE_DECLARE_RECORD_TYPE)
+#undef SOLVENNE_DECLARE_RECORD_TYPE
 
 namespace
 {
-RecordType Named(RecordType inType, std::string inOne, std::string inMany)
-{
-    inType.RecordName = std::move(inOne);
-    inType.RecordsName = std::move(inMany);
-    return inType;
-}
-
 std::vector<RecordType>& Registered()
 {
-    static std::vector<RecordType> types = {
-        Named(RecordType::Of<MemoryListPacket>(Constants::FILE_NAME_MEMORYLISTPACKET,
-                                               DataSender::TABLE_NAME_WORDMEMORY,
-                                               [](const MemoryListPacket& inRecord, size_t inPosition)
-                                               { return ResearchRow(inRecord, inPosition); }),
-              "memory list answer", "memory list answers"),
-        Named(RecordType::Of<MatchingPacket>(Constants::FILE_NAME_MATCHINGPACKET,
-                                             DataSender::TABLE_NAME_CARDMATCHING,
-                                             [](const MatchingPacket& inRecord, size_t inPosition)
-                                             { return ResearchRow(inRecord, inPosition); }),
-              "matching board", "matching boards")};
+#define SOLVENNE_RECORD_TYPE(Name) Name##RecordType(),
+    static std::vector<RecordType> types = {SOLVENNE_SHIPPED_TASKS(SOLVENNE_RECORD_TYPE)};
+#undef SOLVENNE_RECORD_TYPE
     return types;
 }
 } // namespace

@@ -140,11 +140,11 @@ UIPanel* HomePanel::Build(MenuContext& ioContext)
         GameModeSelectorButton* mode =
             ModeButton(content, task.Name.c_str(), task.Emoji, task.TextId, top, {task.Left, task.Right});
         mode->OnPlay().AddPersistentListener(
-            [navigation = Handle<MenuNavigation>(navigation), play = task.Play]
+            [navigation = Handle<MenuNavigation>(navigation), name = task.Name]
             {
                 if (navigation)
                 {
-                    play(*navigation);
+                    navigation->PlayTask(name);
                 }
             });
         modes.push_back(mode);

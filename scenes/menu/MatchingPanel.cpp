@@ -21,7 +21,10 @@
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/localization/SimpleLocalizedTextDisplay.h"
 #include "game/matching/AccelerometerCamera.h"
+#include "game/matching/CardObjectPool.h"
 #include "game/matching/CardSpawner.h"
+#include "game/matching/MatchingLevel.h"
+#include "game/matching/MatchingLevelContainer.h"
 #include "game/matching/MatchingLevelSelector.h"
 #include "game/matching/MatchingManager.h"
 #include "game/matching/MatchingManagerEventHooks.h"
@@ -93,7 +96,7 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
     const Handle<MatchingManager> manager(board.Manager);
     const Handle<CardSpawner> spawner(board.Spawner);
     const Handle<AccelerometerCamera> tilt(board.Tilt);
-    ioContext.Navigation.OnMatchingPlay().AddListener(board.Manager, &MatchingManager::StartMatching);
+    ioContext.Navigation.OnTaskPlay(TASK).AddListener(board.Manager, &MatchingManager::StartMatching);
 
     const Handle<GameObject> background(ioContext.CanvasRoot.FindChild("Background"));
     frame.Panel->OnPanelOpened.AddListener(
@@ -113,12 +116,10 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
             }
         });
 
-    // The score panel is built after this one; it is found when a board is won. Its "Continue" in matching
-    // mode starts the next board.
+    // The score panel is built after this one; it is found when a board is won.
     GameObject* panels = &ioContext.PanelContainer;
-    auto continueWired = std::make_shared<bool>(false);
     board.Hooks->OnAllCardsPairedEvent().AddPersistentListener(
-        [panels, manager, continueWired, turns = Handle<TurnsCounter>(board.Turns)]
+        [panels, turns = Handle<TurnsCounter>(board.Turns)]
         {
             GameObject* scoreObject = panels->FindChild(ScorePanel::NAME);
             UIPanelScore* score =
@@ -126,12 +127,6 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
             if (score == nullptr)
             {
                 return;
-            }
-            if (!*continueWired && manager)
-            {
-                score->OnMatchingClosed().AddPersistentListener(manager.Get(),
-                                                                &MatchingManager::StartMatching);
-                *continueWired = true;
             }
             if (auto* result = scoreObject->GetComponentInChildren<RoundResultDisplay>(); result && turns)
             {
@@ -160,4 +155,19 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
             navigation->ReturnHome();
         });
     return frame.Panel;
+}
+
+TaskModule MatchingTask()
+{
+    TaskModule task;
+    task.Name = MatchingPanel::TASK;
+    task.Emoji = "🃏";
+    task.TextId = "Home_CardMatching";
+    task.Left = Color::FromBytes(236, 96, 170);
+    task.Right = Color::FromBytes(255, 154, 72);
+    task.AssetTypes = {&AssetStore::RegisterType<CardObjectPool>, &AssetStore::RegisterType<MatchingLevel>,
+                       &AssetStore::RegisterType<MatchingLevelContainer>};
+    task.BuildPanel = &MatchingPanel::Build;
+    task.ContinueAfterScore = [](MenuNavigation& ioNavigation) { ioNavigation.StartRound(MatchingPanel::TASK); };
+    return task;
 }

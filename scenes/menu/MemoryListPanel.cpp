@@ -388,7 +388,7 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     const SessionCompleteStage::Parts sessionEnd = SessionCompleteStage::Build(*overlays);
     manager->OnSessionCompleted.AddListener(sessionEnd.Panel, &UIPanel::OnOpened);
 
-    ioContext.Navigation.OnMemoryListPlay().AddListener(manager, &MemoryListManager::StartMemoryList);
+    ioContext.Navigation.OnTaskPlay(TASK).AddListener(manager, &MemoryListManager::StartMemoryList);
     MenuNavigation* navigation = &ioContext.Navigation;
     returnButton->OnClick().AddPersistentListener(
         [manager = Handle<MemoryListManager>(manager), spawner = Handle<OptionSpawner>(spawner),
@@ -431,4 +431,19 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
             }
         });
     return frame.Panel;
+}
+
+TaskModule MemoryListTask()
+{
+    TaskModule task;
+    task.Name = MemoryListPanel::TASK;
+    task.Emoji = "📝";
+    task.TextId = "Home_MemoryList";
+    task.Left = Color::FromBytes(94, 76, 222);
+    task.Right = Color::FromBytes(143, 124, 255);
+    task.BuildPanel = &MemoryListPanel::Build;
+    // The next list of the session, or the session's end.
+    task.ContinueAfterScore = [](MenuNavigation& ioNavigation)
+    { ioNavigation.StartRound(MemoryListPanel::TASK); };
+    return task;
 }

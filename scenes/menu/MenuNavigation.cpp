@@ -24,21 +24,25 @@ void MenuNavigation::ReturnHome()
     ShowBottomBar(true);
 }
 
-void MenuNavigation::PlayMemoryList()
+void MenuNavigation::PlayTask(const std::string& inTask)
 {
-    PlayTask(_memoryListPanel.Get(), _onMemoryListPlay);
-}
-
-void MenuNavigation::PlayMatching()
-{
-    PlayTask(_matchingPanel.Get(), _onMatchingPlay);
-}
-
-void MenuNavigation::PlayTask(UIPanel* inPanel, Event<>& inStartEvent)
-{
-    ShowOnly(inPanel);
+    ShowOnly(TaskPanel(inTask));
     ShowBottomBar(false);
-    inStartEvent.Invoke();
+    StartRound(inTask);
+}
+
+void MenuNavigation::StartRound(const std::string& inTask)
+{
+    if (const auto event = _onTaskPlay.find(inTask); event != _onTaskPlay.end())
+    {
+        event->second.Invoke();
+    }
+}
+
+UIPanel* MenuNavigation::TaskPanel(const std::string& inTask) const
+{
+    const auto panel = _taskPanels.find(inTask);
+    return panel != _taskPanels.end() ? panel->second.Get() : nullptr;
 }
 
 void MenuNavigation::Pause()

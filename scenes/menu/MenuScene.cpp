@@ -2,8 +2,6 @@
 
 #include "HomePanel.h"
 #include "LevelUpPanel.h"
-#include "MatchingPanel.h"
-#include "MemoryListPanel.h"
 #include "MenuContext.h"
 #include "MenuHeader.h"
 #include "MenuLayout.h"
@@ -155,7 +153,9 @@ void MenuScene::Build(Scene& inScene)
     }
     for (const TaskModule& task : TaskModules::All())
     {
-        navigation->MainPanels().push_back(task.BuildPanel(context));
+        UIPanel* panel = task.BuildPanel(context);
+        navigation->SetTaskPanel(task.Name, panel);
+        navigation->MainPanels().push_back(panel);
     }
     ScorePanel::Build(context);
 

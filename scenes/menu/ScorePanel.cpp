@@ -2,6 +2,8 @@
 
 #include "MenuContext.h"
 #include "MenuLayout.h"
+#include "MenuNavigation.h"
+#include "TaskModules.h"
 
 #include "scenes/templates/GameSounds.h"
 #include "scenes/templates/TemplateText.h"
@@ -214,16 +216,26 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
     dismiss->OnClick.AddPersistentListener(static_cast<UIPanel*>(panel), &UIPanel::Close);
     home->OnClick.AddPersistentListener(panel, &UIPanelScore::LeaveToHome);
     // Leaving from the score panel is leaving the task, as its return button does, without the question.
+    MenuNavigation* navigation = &ioContext.Navigation;
     panel->OnLeft().AddPersistentListener(
-        [panel = Handle<UIPanelScore>(panel), panels = &ioContext.PanelContainer]
+        [panel = Handle<UIPanelScore>(panel), navigation]
         {
-            GameObject* task = panel ? panels->FindChild(panel->UsesMatchingCloseMode() ? "Matching" : "MemoryList")
-                                     : nullptr;
-            if (auto* returnButton = task != nullptr ? task->GetComponentInChildren<GameReturnButton>() : nullptr)
+            UIPanel* task = panel ? navigation->TaskPanel(panel->ClosingTask()) : nullptr;
+            if (auto* returnButton = task != nullptr ? task->GetGameObject().GetComponentInChildren<GameReturnButton>()
+                                                     : nullptr)
             {
                 returnButton->Return();
             }
         });
+    // "Continue" goes on as the task whose round opened the panel says.
+    for (const TaskModule& task : TaskModules::All())
+    {
+        if (task.ContinueAfterScore)
+        {
+            panel->OnClosedFor(task.Name).AddPersistentListener(
+                [navigation, next = task.ContinueAfterScore] { next(*navigation); });
+        }
+    }
 
     // The memory list opens it with its false words and goes on to the next list when it is closed.
     if (GameObject* task = ioContext.PanelContainer.FindChild("MemoryList"))
@@ -285,7 +297,6 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
                         panel->OnOpenedScore(true);
                     }
                 });
-            panel->OnMemoryListClosed().AddPersistentListener(manager, &MemoryListManager::StartMemoryList);
         }
     }
     return panel;

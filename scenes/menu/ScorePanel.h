@@ -3,11 +3,11 @@
 class UIPanel;
 struct MenuContext;
 
-// The score panel shared by both tasks, over the task panels: a card with the diamonds earned, the
-// highscore, the false words of a memory list answer and "Continue". Built after the task panels: it opens
-// on the memory list's answered event and, closed in memory list mode, starts the next list. The matching
-// panel opens it with UIPanelScore::SetCloseMode(true) and OnOpenedScore(false) and listens to
-// OnMatchingClosed.
+// The score panel shared by the tasks, over the task panels: a card with the diamonds earned, the
+// highscore, the false words of a memory list answer, "Home" and "Continue". Built after the task panels: it
+// opens on the memory list's answered event; another task opens it with UIPanelScore::SetClosingTask(its
+// name) and OnOpenedScore(false) when its round ends. "Continue" runs that task's
+// TaskModule::ContinueAfterScore, "Home" leaves that task's panel as its return button does.
 class ScorePanel
 {
 public:

@@ -1,36 +1,21 @@
 #include "TaskModules.h"
 
-#include "MatchingPanel.h"
-#include "MemoryListPanel.h"
-#include "MenuContext.h"
-#include "MenuNavigation.h"
-
 #include "game/common/ArrayUtils.h"
+#include "game/common/ShippedTasks.h"
 #include "game/research/RecordTypes.h"
+
+// Each shipped task defines its module beside its panel.
+#define SOLVENNE_DECLARE_TASK(Name) TaskModule Name##Task();
+SOLVENNE_SHIPPED_TASKS(SOLVENNE_DECLARE_TASK)
+#undef SOLVENNE_DECLARE_TASK
 
 namespace
 {
 std::vector<TaskModule>& Registered()
 {
-    static std::vector<TaskModule> tasks = {
-        {"MemoryList", "📝", "Home_MemoryList", Color::FromBytes(94, 76, 222), Color::FromBytes(143, 124, 255),
-         [](MenuContext& ioContext)
-         {
-             UIPanel* panel = MemoryListPanel::Build(ioContext);
-             ioContext.Navigation.SetMemoryListPanel(panel);
-             return panel;
-         },
-         &MenuNavigation::PlayMemoryList, std::nullopt},
-        {"CardMatching", "🃏", "Home_CardMatching", Color::FromBytes(236, 96, 170),
-         Color::FromBytes(255, 154, 72),
-         [](MenuContext& ioContext)
-         {
-             UIPanel* panel = MatchingPanel::Build(ioContext);
-             ioContext.Navigation.SetMatchingPanel(panel);
-             return panel;
-         },
-         &MenuNavigation::PlayMatching, std::nullopt},
-    };
+#define SOLVENNE_TASK(Name) Name##Task(),
+    static std::vector<TaskModule> tasks = {SOLVENNE_SHIPPED_TASKS(SOLVENNE_TASK)};
+#undef SOLVENNE_TASK
     return tasks;
 }
 } // namespace

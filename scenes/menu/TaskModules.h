@@ -4,12 +4,13 @@
 
 #include <vector>
 
-// The registered tasks, in Home's order: the memory list and card matching first, then those registered
-// before the menu is built. The one place that names the built-in tasks' parts.
+// The registered tasks, in Home's order: the shipped ones (ShippedTasks) first, then those registered before
+// the game starts.
 class TaskModules
 {
 public:
     static const std::vector<TaskModule>& All();
-    // A task whose name is registered already replaces it. Its record, if any, joins RecordTypes.
+    // Registered before GameStartup::Start, so that its asset types are known when the files load. A task
+    // whose name is registered already replaces it. Its record, if any, joins RecordTypes.
     static void Register(TaskModule inTask);
 };

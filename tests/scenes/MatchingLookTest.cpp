@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIStyle.h"
 #include "engine/world/WorldPressRouter.h"
+#include "game/common/Constants.h"
 #include "game/matching/Card.h"
 #include "game/matching/CardSpawner.h"
 #include "game/matching/GridGenerator.h"
@@ -93,7 +94,7 @@ protected:
                 Find<MatchingManager>()->SetTargetGridSize(level->GridSize, 2);
             }
         }
-        Find<MenuNavigation>()->PlayMatching();
+        Find<MenuNavigation>()->PlayTask(Constants::TASK_MATCHING);
         RunFor(0.5f);
         TapNamed("Got It");
     }

@@ -4,6 +4,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "game/common/Constants.h"
 #include "game/common/DelayUtils.h"
 #include "game/localization/SimpleLocalizedText.h"
 #include "game/localization/SimpleLocalizedTextDisplay.h"
@@ -67,7 +68,7 @@ TEST_F(MenuNavigationTest, EachBottomBarTabShowsItsPanelAsTheOnlyOne)
 TEST_F(MenuNavigationTest, AModeButtonFocusesOnTheFirstTapAndPlaysOnTheSecond)
 {
     int played = 0;
-    Navigation().OnMemoryListPlay().AddListener([&played] { ++played; });
+    Navigation().OnTaskPlay(Constants::TASK_MEMORYLIST).AddListener([&played] { ++played; });
     TapOn(MEMORY_LIST);
     EXPECT_TRUE(Mode(MEMORY_LIST).Focused());
     EXPECT_EQ(TextOf(MEMORY_LIST + "/Label"), "Play");
@@ -130,7 +131,7 @@ TEST_F(MenuNavigationTest, TheBackKeyAsksToExitOnlyOnHomeWithNothingFocused)
 
     // In a task the key asks to leave the round, as its return button does, never to exit the game.
     Mode(MEMORY_LIST).Defocus();
-    Navigation().ShowOnly(Navigation().MatchingPanel());
+    Navigation().ShowOnly(Navigation().TaskPanel(Constants::TASK_MATCHING));
     RunFor(0.5f);
     Back();
     EXPECT_TRUE(PopupManager::IsActive());

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/TextLabel.h"
+#include "game/common/Constants.h"
 #include "game/memorylist/Option.h"
 #include "game/memorylist/OptionSpawner.h"
 #include "game/memorylist/ResponseChecker.h"
@@ -130,7 +131,7 @@ TEST_F(StudySettingsTest, AnOpenStudysChangesHoldAtTheNextStartAndALockedStudyIg
 TEST_F(StudySettingsTest, ANeutralStudyNamesNoFalseWordAfterAList)
 {
     StartWith(R"({"Study": [{"id": "Neutral-2027", "Version": 1, "SettingsLocked": true, "Feedback": "neutral"}]})");
-    TheScene().Find("Menu")->GetComponent<MenuNavigation>()->PlayMemoryList();
+    TheScene().Find("Menu")->GetComponent<MenuNavigation>()->PlayTask(Constants::TASK_MEMORYLIST);
     RunFor(1.0f);
     for (GameObject* message : Object("Notifications/Container")->Children())
     {

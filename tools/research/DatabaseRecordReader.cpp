@@ -3,6 +3,7 @@
 #include "DatabaseFields.h"
 #include "RecordAnalyses.h"
 #include "engine/sql/SqlConnection.h"
+#include "game/profile/JSONUtils.h"
 #include "game/research/DataSender.h"
 
 #include <algorithm>
@@ -13,6 +14,21 @@
 
 namespace
 {
+// One turn's presses as the upload writes them into TurnPresses.
+struct TurnPress
+{
+    std::string FirstCard;
+    float FirstPressTime = std::numeric_limits<float>::quiet_NaN();
+    float SecondPressTime = std::numeric_limits<float>::quiet_NaN();
+
+    template <class Self, class Visit> static void VisitFields(Self& inSelf, Visit&& inVisit)
+    {
+        inVisit("FirstCard", inSelf.FirstCard);
+        inVisit("FirstPressTime", inSelf.FirstPressTime);
+        inVisit("SecondPressTime", inSelf.SecondPressTime);
+    }
+};
+
 constexpr std::string_view WORD_SEPARATOR = DatabaseFields::WORD_SEPARATOR;
 
 // Every column the table has: an older table lacks the columns added later, which its records then miss, as
@@ -71,10 +87,10 @@ bool ReadLinked(SqlConnection& ioConnection, const std::string& inTable, std::op
 }
 } // namespace
 
-bool DatabaseRecordReader::ParseTurns(const std::string& inText, std::vector<MatchingTurn>& outTurns)
+bool DatabaseRecordReader::ParseTurns(const std::string& inText, std::vector<MatchingTurn>& ioTurns)
 {
     constexpr std::string_view open = "[Selection: ", match = ", Match: ", timing = ", Timing: ";
-    outTurns.clear();
+    std::vector<MatchingTurn> outTurns;
     std::string_view rest = inText;
     while (!rest.empty())
     {
@@ -109,6 +125,61 @@ bool DatabaseRecordReader::ParseTurns(const std::string& inText, std::vector<Mat
             return false;
         }
         rest.remove_prefix(close + 1);
+    }
+    // Turns that hold only their presses were read from the TurnPresses column; any others are replaced.
+    const bool onlyPresses = !ioTurns.empty() && std::all_of(ioTurns.begin(), ioTurns.end(),
+                                                             [](const MatchingTurn& inTurn)
+                                                             { return inTurn.Selection.empty(); });
+    if (!onlyPresses)
+    {
+        ioTurns = std::move(outTurns);
+        return true;
+    }
+    if (ioTurns.size() != outTurns.size())
+    {
+        return false;
+    }
+    for (size_t i = 0; i < outTurns.size(); ++i)
+    {
+        ioTurns[i].Selection = std::move(outTurns[i].Selection);
+        ioTurns[i].Match = outTurns[i].Match;
+        ioTurns[i].Timing = outTurns[i].Timing;
+    }
+    return true;
+}
+
+bool DatabaseRecordReader::ParsePresses(const std::string& inText, std::vector<MatchingTurn>& ioTurns)
+{
+    if (inText.empty())
+    {
+        return true;
+    }
+    std::optional<std::vector<TurnPress>> presses;
+    try
+    {
+        presses = JSONUtils::FromJSON<TurnPress>("{\"Items\": " + inText + "}");
+    }
+    catch (const JSONShapeError&)
+    {
+        return false;
+    }
+    if (!presses)
+    {
+        return false;
+    }
+    if (ioTurns.empty())
+    {
+        ioTurns.resize(presses->size());
+    }
+    if (ioTurns.size() != presses->size())
+    {
+        return false;
+    }
+    for (size_t i = 0; i < presses->size(); ++i)
+    {
+        ioTurns[i].FirstCard = std::move((*presses)[i].FirstCard);
+        ioTurns[i].FirstPressTime = (*presses)[i].FirstPressTime;
+        ioTurns[i].SecondPressTime = (*presses)[i].SecondPressTime;
     }
     return true;
 }

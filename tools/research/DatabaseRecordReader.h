@@ -36,6 +36,12 @@ public:
                      std::vector<SkippedRow>& outSkipped, std::string& outError);
 
     // The turns of a "Turns" column ("[Selection: 1x1, 1x2, Match: True, Timing: 2.5], [...]"); false when
-    // the text is not of that form.
-    static bool ParseTurns(const std::string& inText, std::vector<MatchingTurn>& outTurns);
+    // the text is not of that form. Turns that hold only their presses (the TurnPresses column came first)
+    // keep them, and then false when their number differs; other turns are replaced.
+    static bool ParseTurns(const std::string& inText, std::vector<MatchingTurn>& ioTurns);
+    // The turns' presses of a "TurnPresses" column (a JSON array, one object per turn: FirstCard,
+    // FirstPressTime, SecondPressTime, a time not measured as null) into the turns, made when the Turns
+    // column comes later. Empty text (a record made before presses were kept) leaves them unmeasured. False
+    // when the text is not such an array or its number of turns differs from the turns read.
+    static bool ParsePresses(const std::string& inText, std::vector<MatchingTurn>& ioTurns);
 };

@@ -203,13 +203,17 @@ RecordAnalysis MatchingAnalysis::Make()
         "Matching: time per board, by grid size", "Time", "Board (within the installation)"};
     hooks.Figures = [](const TaskFigures::Sources&) -> std::unique_ptr<TaskFigures>
     { return std::make_unique<MatchingFigures>(); };
-    // The upload joins the turns into their text forms.
+    // The upload joins the turns into their text forms and their presses into a JSON array.
     hooks.FromColumn = [](MatchingPacket& ioRecord, std::string_view inColumn,
                           const std::string& inText) -> std::optional<std::string>
     {
         if (inColumn == "Turns" && !DatabaseRecordReader::ParseTurns(inText, ioRecord.Turns))
         {
             return "its Turns text is not a list of turns";
+        }
+        if (inColumn == "TurnPresses" && !DatabaseRecordReader::ParsePresses(inText, ioRecord.Turns))
+        {
+            return "its TurnPresses text is not a list of presses, one for each of its turns";
         }
         return std::nullopt;
     };

@@ -4,8 +4,7 @@
 
 // The research tools' description of the matching task's boards: its tables, checks, numbering, figures and
 // database rows.
-class MatchingAnalysis
+namespace MatchingAnalysis
 {
-public:
-    static RecordAnalysis Make();
-};
+RecordAnalysis Make();
+}

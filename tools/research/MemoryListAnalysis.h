@@ -4,8 +4,7 @@
 
 // The research tools' description of the memory list's answers: its tables, checks, numbering, figures and
 // database rows.
-class MemoryListAnalysis
+namespace MemoryListAnalysis
 {
-public:
-    static RecordAnalysis Make();
-};
+RecordAnalysis Make();
+}

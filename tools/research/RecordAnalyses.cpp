@@ -1,18 +1,28 @@
 #include "RecordAnalyses.h"
 
-#include "MatchingAnalysis.h"
-#include "MemoryListAnalysis.h"
 #include "game/common/ArrayUtils.h"
+#include "game/common/ShippedTasks.h"
 #include "game/research/RecordTypes.h"
 
 #include <algorithm>
 #include <filesystem>
 
+// Each shipped task defines its analysis in its own files.
+#define SOLVENNE_DECLARE_ANALYSIS(Name)                                                                        \
+    namespace Name##Analysis                                                                                   \
+    {                                                                                                          \
+    RecordAnalysis Make();                                                                                     \
+    }
+SOLVENNE_SHIPPED_TASKS(SOLVENNE_DECLARE_ANALYSIS)
+#undef SOLVENNE_DECLARE_ANALYSIS
+
 namespace
 {
 std::vector<RecordAnalysis>& Registered()
 {
-    static std::vector<RecordAnalysis> analyses = {MemoryListAnalysis::Make(), MatchingAnalysis::Make()};
+#define SOLVENNE_ANALYSIS(Name) Name##Analysis::Make(),
+    static std::vector<RecordAnalysis> analyses = {SOLVENNE_SHIPPED_TASKS(SOLVENNE_ANALYSIS)};
+#undef SOLVENNE_ANALYSIS
     return analyses;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The registered analyses, in RecordTypes' order: the memory list's and the matching task's first, then
-// those registered at start. The one place of the tools that names the built-in tasks.
+// those registered at start. The shipped tasks come from ShippedTasks.
 class RecordAnalyses
 {
 public:

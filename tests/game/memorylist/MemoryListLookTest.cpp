@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/common/Constants.h"
 #include "game/localization/LanguageNames.h"
 #include "game/memorylist/Option.h"
 #include "game/memorylist/OptionSpawner.h"
@@ -84,7 +85,7 @@ protected:
 TEST_P(MemoryListLookTest, EveryStageFitsTheScreen)
 {
     static const char* PANEL = "Menu/Panels/MemoryList";
-    TheScene().Find("Menu")->GetComponent<MenuNavigation>()->PlayMemoryList();
+    TheScene().Find("Menu")->GetComponent<MenuNavigation>()->PlayTask(Constants::TASK_MEMORYLIST);
     RunFor(1.0f);
     Shot("1-tutorial");
     GameObject* gotIt = nullptr;

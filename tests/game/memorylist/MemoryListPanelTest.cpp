@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
+#include "game/common/Constants.h"
 #include "game/memorylist/MemoryListManager.h"
 #include "game/memorylist/Option.h"
 #include "game/memorylist/OptionSpawner.h"
@@ -26,7 +27,7 @@ protected:
         MenuTest::SetUp();
         AssetStore::Get<DisplaySettings>("DisplaySettings").Cheats = false;
         std::filesystem::remove(DataFolder::Path() + "/MemoryListPacketData.json");
-        TheScene().Find("Menu")->GetComponent<MenuNavigation>()->PlayMemoryList();
+        TheScene().Find("Menu")->GetComponent<MenuNavigation>()->PlayTask(Constants::TASK_MEMORYLIST);
         RunFor(1.0f);
         for (GameObject* message : Object("Notifications/Container")->Children())
         {
@@ -177,7 +178,7 @@ TEST_F(MemoryListPanelTest, TheBackKeyBehindTheTutorialGoesHomeAndInTheTaskAsksF
     EXPECT_TRUE(Options().empty());
 
     // In the task itself the key asks, as the return button does.
-    TheScene().Find("Menu")->GetComponent<MenuNavigation>()->PlayMemoryList();
+    TheScene().Find("Menu")->GetComponent<MenuNavigation>()->PlayTask(Constants::TASK_MEMORYLIST);
     RunFor(1.0f);
     for (GameObject* message : Object("Notifications/Container")->Children())
     {

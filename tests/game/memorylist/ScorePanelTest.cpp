@@ -32,8 +32,8 @@ protected:
                 Dismiss->SetInteractable(false);
                 return panel;
             });
-        Score->OnMemoryListClosed().AddPersistentListener([this] { Closed.push_back("memory list"); });
-        Score->OnMatchingClosed().AddPersistentListener([this] { Closed.push_back("matching"); });
+        Score->OnClosedFor(Constants::TASK_MEMORYLIST).AddPersistentListener([this] { Closed.push_back("memory list"); });
+        Score->OnClosedFor(Constants::TASK_MATCHING).AddPersistentListener([this] { Closed.push_back("matching"); });
         PlayUntilOptions();
         FalseWords = First(Manager->CurrentWordPool()->WrongWords());
         Pick(FalseWords);

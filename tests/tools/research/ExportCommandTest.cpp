@@ -138,8 +138,8 @@ TEST_F(ExportCommandTest, TheDatabaseGivesTheRowsOfTheFiles)
     EXPECT_EQ(_output.str().find(ResearchDbProcess::PASSWORD), std::string::npos);
 }
 
-// A record of the newer fields comes back from the columns added for them, the taps and the layout from their
-// JSON, the test items from their table; only the turns' presses stay in the files.
+// A record of the newer fields comes back from the columns added for them, the taps, the layout and the turns'
+// presses from their JSON, the test items from their table.
 TEST_F(ExportCommandTest, TheDatabaseGivesBackTheNewerFields)
 {
     MemoryListPacket answer = Read("phone-a/MemoryListPacketData.json").Records.Of<MemoryListPacket>().at(0);
@@ -164,6 +164,13 @@ TEST_F(ExportCommandTest, TheDatabaseGivesBackTheNewerFields)
     board.RecordedAt = "2026-03-14T09:30:00.000Z";
     board.Layout = std::vector<MatchingCell>{{"1x1", "🍎"}, {"1x2", "🍐"}, {"2x1", "🍎"}, {"2x2", "🍐"}};
     board.MemorizeSkipped = true;
+    ASSERT_GE(board.Turns.size(), 2u);
+    board.Turns[0].FirstCard = "1x1";
+    board.Turns[0].FirstPressTime = 0.625f;
+    board.Turns[0].SecondPressTime = board.Turns[0].Timing;
+    // A second press that never came, as when the board is left mid-turn.
+    board.Turns[1].FirstCard = "2x2";
+    board.Turns[1].FirstPressTime = 1.875f;
     const std::string folder = Folder("newer", {answer}, {board});
     ResearchDbProcess server;
     const std::string settings = StandInDatabase::SettingsFile(server);
@@ -173,7 +180,7 @@ TEST_F(ExportCommandTest, TheDatabaseGivesBackTheNewerFields)
     ASSERT_EQ(Run({"--data-dir", folder, "--out", fromFiles}), 0) << _errors.str();
     ASSERT_EQ(Run({"--db-config", settings, "--out", fromDatabase}), 0) << _errors.str();
     for (const char* table : {"memory_list_answers.csv", "memory_list_picks.csv", "memory_list_items.csv",
-                              "matching_boards.csv", "matching_layout.csv"})
+                              "matching_boards.csv", "matching_layout.csv", "matching_turns.csv"})
     {
         EXPECT_EQ(Table(fromDatabase, table), Table(fromFiles, table)) << table;
     }
@@ -183,6 +190,8 @@ TEST_F(ExportCommandTest, TheDatabaseGivesBackTheNewerFields)
     EXPECT_NE(Table(fromDatabase, "memory_list_answers.csv").find(",sleep,0,drm-pilot,3,select,1,1,"),
               std::string::npos)
         << Table(fromDatabase, "memory_list_answers.csv");
+    EXPECT_NE(Table(fromDatabase, "matching_turns.csv").find(",1,1,0.625,"), std::string::npos)
+        << Table(fromDatabase, "matching_turns.csv");
 }
 
 TEST_F(ExportCommandTest, RowsTheDatabaseHoldsTwiceAppearOnce)
