@@ -1,4 +1,5 @@
 #include "MemoryListPanel.h"
+#include "MemoryListScore.h"
 
 #include "MenuContext.h"
 #include "MenuLayout.h"
@@ -430,6 +431,8 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
                 returnButton->Return();
             }
         });
+    // Last, so that the answer's own listeners above have run when the score panel opens.
+    MemoryListScore::Connect(ioContext, frame.Panel->GetGameObject());
     return frame.Panel;
 }
 

@@ -5,11 +5,9 @@
 #include "MenuNavigation.h"
 #include "TaskModules.h"
 
-#include "scenes/templates/GameSounds.h"
 #include "scenes/templates/TemplateText.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -29,16 +27,10 @@
 #include "game/displays/ProgressBarLevelUp.h"
 #include "game/displays/RoundResultDisplay.h"
 #include "game/displays/SlidingNumber.h"
-#include "game/displays/Stopwatch.h"
 #include "game/localization/SimpleLocalizedText.h"
-#include "game/memorylist/MemoryListManager.h"
-#include "game/memorylist/MemoryListManagerEventHooks.h"
-#include "game/memorylist/Option.h"
-#include "game/memorylist/OptionSpawner.h"
 #include "game/memorylist/UIPanelScore.h"
 #include "game/screens/GameReturnButton.h"
 #include "game/taskassets/DisplaySettings.h"
-#include "game/taskassets/Study.h"
 #include "scenes/templates/ScreenPlacement.h"
 #include "scenes/templates/TaskAnimations.h"
 
@@ -237,67 +229,5 @@ UIPanel* ScorePanel::Build(MenuContext& ioContext)
         }
     }
 
-    // The memory list opens it with its false words and goes on to the next list when it is closed.
-    if (GameObject* task = ioContext.PanelContainer.FindChild("MemoryList"))
-    {
-        if (auto* hooks = task->GetComponentInChildren<MemoryListManagerEventHooks>())
-        {
-            auto* spawner = hooks->GetGameObject().GetComponent<OptionSpawner>();
-            auto* right = root->AddComponent<AudioSource>();
-            right->Clip = GameSounds::Correct();
-            GameObject* wrongObject = UIBuilder::CreateElement(*root, "Wrong Sound");
-            auto* wrong = wrongObject->AddComponent<AudioSource>();
-            wrong->Clip = GameSounds::Wrong();
-            auto* manager = hooks->GetGameObject().GetComponent<MemoryListManager>();
-            const Study* study = Study::Current();
-            const bool neutral = study != nullptr && study->Feedback == Study::eFeedback::Neutral;
-            hooks->OnAnsweredHook().AddPersistentListener(
-                [panel = Handle<UIPanelScore>(panel), result = Handle<RoundResultDisplay>(result), neutral,
-                 manager = Handle<MemoryListManager>(manager), spawner = Handle<OptionSpawner>(spawner),
-                 stopwatch = Handle<Stopwatch>(task->GetComponentInChildren<Stopwatch>()), settings,
-                 right = Handle<AudioSource>(right), wrong = Handle<AudioSource>(wrong)]
-                {
-                    if (result && spawner)
-                    {
-                        int found = 0;
-                        int shown = 0;
-                        int falseWords = 0;
-                        for (const Option* option : spawner->ResponseOptions())
-                        {
-                            shown += option->IsCorrect() ? 1 : 0;
-                            found += option->IsCorrect() && option->IsSelected() ? 1 : 0;
-                            falseWords += !option->IsCorrect() && option->IsSelected() ? 1 : 0;
-                        }
-                        if (neutral && manager)
-                        {
-                            // No chime either: a sound would tell how well the list went.
-                            result->ShowMemoryListNeutral(shown, stopwatch ? stopwatch->TimeTicked() : 0.0f,
-                                                          manager->ListIndex(), manager->ListCount());
-                            if (panel)
-                            {
-                                panel->SetCloseMode(false);
-                                panel->OnOpenedScore(false);
-                            }
-                            return;
-                        }
-                        using eHeadline = RoundResultDisplay::eHeadline;
-                        const eHeadline headline = result->ShowMemoryList(
-                            found, shown, falseWords, stopwatch ? stopwatch->TimeTicked() : 0.0f, !settings->Cheats);
-                        // A list well remembered chimes; a weak one sounds its soft falling tone.
-                        const bool good = headline == eHeadline::Excellent || headline == eHeadline::WellDone;
-                        if (AudioSource* sound = good ? right.Get() : wrong.Get();
-                            sound != nullptr && headline != eHeadline::RoundComplete)
-                        {
-                            sound->Play();
-                        }
-                    }
-                    if (panel)
-                    {
-                        panel->SetCloseMode(false);
-                        panel->OnOpenedScore(true);
-                    }
-                });
-        }
-    }
     return panel;
 }

@@ -1,5 +1,7 @@
 #include "tests/scenes/MenuFixture.h"
 
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
@@ -155,6 +157,57 @@ TEST_F(MemoryListPanelTest, TheScoreHeadlineAndFiguresFitTheAnswer)
     EXPECT_EQ(TextOf("Menu/Panels/Score/Card/Stat2/Value"), "0");
     EXPECT_EQ(TextOf("Menu/Panels/Score/Card/Stat1/Caption"), "Words found");
 }
+// A list well remembered chimes as the score opens; a weak one sounds its soft falling tone instead.
+TEST_F(MemoryListPanelTest, TheScoreChimesForAGoodListAndSoundsItsFallingToneForAWeakOne)
+{
+    // The sounds play into a mixer of the test's own, cleared however the test ends.
+    struct Output
+    {
+        AudioMixer Mixer{48000, 2};
+        Output() { AudioSource::SetOutput(&Mixer); }
+        ~Output() { AudioSource::ClearOutput(); }
+    } output;
+    for (const bool pickEveryShownWord : {true, false})
+    {
+        SCOPED_TRACE(pickEveryShownWord ? "every shown word" : "nothing");
+        if (!StageOpen("Word Stage"))
+        {
+            Click("Menu/Panels/Score/Card/Continue");
+            RunFor(1.0f);
+            for (GameObject* message : Object("Notifications/Container")->Children())
+            {
+                if (GameObject* gotIt = message->ActiveSelf() ? message->FindChild("Got It") : nullptr)
+                {
+                    gotIt->GetComponent<Button>()->OnClick.Invoke();
+                }
+            }
+        }
+        RunFor(20.0f);
+        ASSERT_TRUE(StageOpen("Answer Stage"));
+        for (Option* option : Options())
+        {
+            option->Select(pickEveryShownWord && option->IsCorrect());
+        }
+        AudioSource* right = Object(std::string(PANEL) + "/Right Sound")->GetComponent<AudioSource>();
+        AudioSource* wrong = Object(std::string(PANEL) + "/Wrong Sound")->GetComponent<AudioSource>();
+        // Nothing renders the mixer here, so the last list's sound would still count as playing.
+        right->Stop();
+        wrong->Stop();
+        Click(std::string(PANEL) + "/Answer Stage/Done");
+        bool rightPlayed = false;
+        bool wrongPlayed = false;
+        for (int frame = 0; frame < 240; ++frame)
+        {
+            Frame();
+            rightPlayed = rightPlayed || right->IsPlaying();
+            wrongPlayed = wrongPlayed || wrong->IsPlaying();
+        }
+        ASSERT_TRUE(IsOpen("Score"));
+        EXPECT_EQ(rightPlayed, pickEveryShownWord);
+        EXPECT_EQ(wrongPlayed, !pickEveryShownWord);
+    }
+}
+
 // The tutorial shows before every list; the back key behind it goes Home at once and starts no list.
 TEST_F(MemoryListPanelTest, TheBackKeyBehindTheTutorialGoesHomeAndInTheTaskAsksFirst)
 {
