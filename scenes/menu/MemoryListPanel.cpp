@@ -307,8 +307,8 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     const bool oldNew = study != nullptr && study->TestMode == Study::eTestMode::OldNew;
     const bool neutral = study != nullptr && study->Feedback == Study::eFeedback::Neutral;
 
-    GameReturnButton* returnButton =
-        TaskTopBar::Create(ioContext, root, "MemoryList_Back", "MemoryList_Pause").Return;
+    const TaskTopBar::Parts topBar = TaskTopBar::Create(ioContext, root, "MemoryList_Back", "MemoryList_Pause");
+    GameReturnButton* returnButton = topBar.Return;
     ProgressBar* listBar = DisplayBuilder::CreateProgressBar(root, "List Progress");
     listBar->GetGameObject().Parent()->GetComponent<RectTransform>()->Place(
         {0.5f, 0.0f}, {0.0f, TaskTopBar::ROW_Y + TaskTopBar::BUTTON_HEIGHT * 0.5f},
@@ -388,6 +388,30 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
         });
     const SessionCompleteStage::Parts sessionEnd = SessionCompleteStage::Build(*overlays);
     manager->OnSessionCompleted.AddListener(sessionEnd.Panel, &UIPanel::OnOpened);
+    // A top bar part with nothing to do on a stage is hidden while it shows: the list's bar, which stays
+    // empty through the word-by-word test, and "Pause" once the session is over.
+    const auto hideWhileOpen = [](UIPanel& ioStage, GameObject& ioPart)
+    {
+        const Handle<GameObject> part(&ioPart);
+        ioStage.OnPanelOpened.AddListener(
+            [part]
+            {
+                if (part)
+                {
+                    part->SetActive(false);
+                }
+            });
+        ioStage.OnPanelClosed.AddListener(
+            [part]
+            {
+                if (part)
+                {
+                    part->SetActive(true);
+                }
+            });
+    };
+    hideWhileOpen(*test.Panel, *listBar->GetGameObject().Parent());
+    hideWhileOpen(*sessionEnd.Panel, topBar.Pause->GetGameObject());
 
     ioContext.Navigation.OnTaskPlay(TASK).AddListener(manager, &MemoryListManager::StartMemoryList);
     MenuNavigation* navigation = &ioContext.Navigation;

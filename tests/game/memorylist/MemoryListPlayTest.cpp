@@ -308,6 +308,8 @@ TEST_P(StudyPlayTest, TheRecognitionStudyPlaysASessionOfThreeListsToItsEnd)
             pools[static_cast<std::size_t>((start + list) % static_cast<int>(pools.size()))].second;
         testSizes.push_back(words + 6);
         script += "wait 1\n" + Tap(Label("Message_GotIt")) + "wait " + std::to_string(1 + 2 * words) + "\n";
+        // The list's bar, empty through the test, is not shown with it.
+        script += "expect-hidden \"Menu/Panels/MemoryList/List Progress\"\n";
         // Every other word "Seen", rated 3 and remembered; the others "Not seen", rated 2.
         for (int i = 0; i < words + 6; ++i)
         {
@@ -317,6 +319,9 @@ TEST_P(StudyPlayTest, TheRecognitionStudyPlaysASessionOfThreeListsToItsEnd)
         }
         script += "wait 3.5\n" + Tap(Label("Score_Continue"));
     }
+    // The session is over: nothing to pause, and the list's bar is back.
+    script += "wait 1\nexpect-hidden \"Menu/Panels/MemoryList/Pause\"\n"
+              "expect-visible \"Menu/Panels/MemoryList/List Progress\"\n";
     script += "wait 1\n" + Tap(Label("Menu_Home")) + "wait 1\n" + Tap(Label("Home_MemoryList"));
     const nlohmann::json file =
         Play(WriteScript("recognition.txt", script), 5, "recognition",
