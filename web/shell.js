@@ -130,7 +130,15 @@
   var Module = {
     canvas: canvas,
     print: function (text) { console.log(text); },
-    printErr: function (text) { console.warn(text); },
+    printErr: function (text) {
+      console.warn(text);
+      // A start that failed (a study file that could not be fetched or read, say) says why on the page, which
+      // would otherwise stay on "Loading…".
+      if (firstFrame && /^solvenne: /.test(text)) {
+        loading.hidden = false;
+        statusText.textContent = 'The game could not start: ' + text.slice('solvenne: '.length);
+      }
+    },
     setStatus: function (text) {
       var bytes = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
       if (bytes) {

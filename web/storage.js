@@ -58,16 +58,63 @@
     };
   }
 
-  // The study's deployment settings (the upload service's address and the study's token) are served beside the
-  // page as deployment.json; the game reads them from its data folder, as on a phone.
+  // A study file that the deployment names ("study": "studies/pilot.json") is fetched from beside the page into
+  // the data folder, where the game looks for it, as on a phone. Only a path inside the page's folder is
+  // fetched. An older copy goes first, so that a study that cannot be fetched stops the game with its message
+  // instead of letting it run another version.
+  function installStudy(deployment, done) {
+    var study;
+    try {
+      study = JSON.parse(deployment).study;
+    } catch (error) {
+      study = undefined;
+    }
+    if (typeof study !== 'string' || study === '') {
+      done();
+      return;
+    }
+    var segments = study.split('/');
+    var inside = segments.every(function (segment) {
+      return /^[A-Za-z0-9._-]+$/.test(segment) && segment !== '.' && segment !== '..';
+    });
+    if (!inside) {
+      console.warn('The study ' + JSON.stringify(study) + ' is not a path beside the page, so it is not fetched');
+      done();
+      return;
+    }
+    var file = FOLDER + '/' + study;
+    try {
+      FS.unlink(file);
+    } catch (error) {
+      // None kept from an earlier visit.
+    }
+    fetch(study, { cache: 'no-store', credentials: 'same-origin' })
+      .then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.text();
+      })
+      .then(function (text) {
+        if (segments.length > 1) FS.mkdirTree(FOLDER + '/' + segments.slice(0, -1).join('/'));
+        FS.writeFile(file, text);
+      })
+      .catch(function (error) { console.warn('The study ' + study + ' could not be fetched: ' + error); })
+      .then(done);
+  }
+
+  // The study's deployment settings (the upload service's address, the study's token and its study file) are
+  // served beside the page as deployment.json; the game reads them from its data folder, as on a phone.
   function installDeployment(done) {
     fetch('deployment.json', { cache: 'no-store', credentials: 'same-origin' })
       .then(function (response) { return response.ok ? response.text() : null; })
       .then(function (text) {
-        if (text !== null) FS.writeFile(FOLDER + '/DeploymentSettings.json', text, { mode: 384 }); // 0600
+        if (text === null) return done();
+        FS.writeFile(FOLDER + '/DeploymentSettings.json', text, { mode: 384 }); // 0600
+        installStudy(text, done);
       })
-      .catch(function (error) { console.warn('No deployment settings: ' + error); })
-      .then(done);
+      .catch(function (error) {
+        console.warn('No deployment settings: ' + error);
+        done();
+      });
   }
 
   Module.preRun = [].concat(Module.preRun || []);

@@ -27,7 +27,8 @@ constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
     "usage: solvenne upload --data-dir DIR --db-config FILE [--dry-run]\n"
     "\n"
-    "Sends every record of MemoryListPacketData.json and MatchingPacketData.json in DIR to the research\n"
+    "Sends every record of the tasks' record files in DIR (MemoryListPacketData.json,\n"
+    "MatchingPacketData.json and those of any other task the program knows) to the research\n"
     "database, or through the upload service, that the deployment settings FILE names, as the game's\n"
     "upload does; DIR is only read. It prints the records sent per task, how many of the rows they replace\n"
     "were already on the server, and the time taken. --dry-run does all of it, the server's statements\n"
