@@ -53,6 +53,36 @@ FileCheck FileCheck::Of(const RecordFile& inRecords)
     return check;
 }
 
+FileCheck FileCheck::Streamed(const std::string& inPath)
+{
+    FileCheck check;
+    check.Path = inPath;
+    try
+    {
+        RecordStream stream(inPath);
+        if (const RecordFile* whole = stream.Whole())
+        {
+            check = Of(*whole);
+            check.Path = inPath;
+            return check;
+        }
+        check.Kind = stream.Kind();
+        // Not whole and of no task: an empty file.
+        if (check.Kind == nullptr ||
+            check.Kind->Stream(stream, [&](const void* inRecord) { check.Add(check.Kind->Ref(inRecord)); }))
+        {
+            return check;
+        }
+    }
+    catch (const std::runtime_error& error)
+    {
+        check.ReadError = error.what();
+        return check;
+    }
+    RecordFile damaged;
+    return Of(inPath, damaged);
+}
+
 size_t FileCheck::InconsistentRecords() const
 {
     size_t count = 0;

@@ -29,6 +29,10 @@ struct FileCheck
     static FileCheck Of(const std::string& inPath, RecordFile& outFile);
     // The check of records already read, as those of a database table; inRecords.Path names them.
     static FileCheck Of(const RecordFile& inRecords);
+    // The same as Of(inPath, ...), with the file read a batch of records at a time and nothing kept, so that
+    // a file of any size is checked in a bounded memory. A file whose damage shows part way through is read
+    // again whole, to tell the damage as Of does.
+    static FileCheck Streamed(const std::string& inPath);
 
     // A record of a file read record by record, after the one before; the check counts and checks it.
     void Add(const RecordRef& inRecord);

@@ -70,12 +70,7 @@ bool StudySource::Read(const CommandLine& inCommandLine, Study& outStudy, std::s
     }
     for (const std::string& path : paths)
     {
-        RecordFile file;
-        outStudy.Checks.push_back(FileCheck::Of(path, file));
-        if (file.Kind && file.RecordCount() > 0)
-        {
-            outStudy.Sources.push_back(std::move(file));
-        }
+        outStudy.Checks.push_back(FileCheck::Streamed(path));
     }
     outStudy.Description = Count(paths.size(), "record file", "record files");
     return true;

@@ -20,7 +20,8 @@ public:
     struct Study
     {
         std::vector<FileCheck> Checks;
-        // The records of each source that holds any, in the sources' order.
+        // The database's tables with their records, in RecordAnalyses' order. Record files are checked as they
+        // are read and their records kept nowhere.
         std::vector<RecordFile> Sources;
         // False for the database, which keeps only records that were sent and not whether they were.
         bool SentIsKnown = true;

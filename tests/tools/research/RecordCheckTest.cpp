@@ -1,5 +1,6 @@
 // The consistency checks of research records and "solvenne check" over the pilot's record files.
 #include "PilotFixture.h"
+#include "tools/research/RecordStreamSplitter.h"
 #include "StandInDatabase.h"
 #include "tools/research/CheckCommand.h"
 #include "tools/research/RecordChecker.h"
@@ -317,6 +318,33 @@ TEST_F(CheckCommandTest, InconsistentRecordsAreListedUnderTheirFileAndTheFileIsL
                                     "The file has findings.\n");
     EXPECT_EQ(*TextFile::Read(path), text);
     EXPECT_EQ(std::filesystem::last_write_time(path), written);
+}
+
+// A file of several read blocks is checked as it streams past: a finding deep in it is numbered as in the file,
+// and damage that shows only past the first blocks is told as for the file read whole.
+TEST_F(CheckCommandTest, AFileOfManyBlocksIsCheckedAsItIsRead)
+{
+    std::vector<MemoryListPacket> records(3000, AnswerWithFalseWord());
+    records[2499].ParticipantID = "P-2500";
+    records[2499].FalseMemoryWords.push_back("bed");
+    const std::string text = JSONUtils::ToJSON(records, true);
+    ASSERT_GT(text.size(), 3 * RecordStreamSplitter::BLOCK);
+    const std::string path = OutputFolder("big") + "/MemoryListPacketData.json";
+    TextFile::WriteAtomically(path, text);
+    EXPECT_EQ(Run({path}), 1);
+    EXPECT_EQ(_output.str(), path + ": 3000 memory list records, 1 inconsistent\n"
+                                    "  record 2500 (participant P-2500): the false word \"bed\" was shown\n"
+                                    "The file has findings.\n");
+
+    const std::string cut = OutputFolder("cut") + "/MemoryListPacketData.json";
+    TextFile::WriteAtomically(cut, text.substr(0, text.size() * 4 / 5));
+    std::ostringstream streamed;
+    std::ostringstream whole;
+    RecordFile read;
+    CheckCommand::Print(FileCheck::Streamed(cut), streamed);
+    CheckCommand::Print(FileCheck::Of(cut, read), whole);
+    EXPECT_NE(streamed.str().find(": damaged: "), std::string::npos) << streamed.str();
+    EXPECT_EQ(streamed.str(), whole.str());
 }
 
 TEST_F(CheckCommandTest, WhatCannotBeReadExitsWithTwo)
