@@ -1,5 +1,6 @@
 #include "ResearchRow.h"
 
+#include "MatchingTurnPress.h"
 #include "ResearchColumns.h"
 #include "engine/core/Utf8.h"
 #include "game/common/ArrayUtils.h"
@@ -22,23 +23,9 @@ bool EqualsIgnoringCase(std::string_view inLeft, std::string_view inRight)
 }
 
 // The turns' presses as a JSON array, one object per turn; none for records made before presses were kept.
-struct TurnPress
-{
-    std::string FirstCard;
-    float FirstPressTime = 0.0f;
-    float SecondPressTime = 0.0f;
-
-    template <class Self, class Visit> static void VisitFields(Self& inSelf, Visit&& inVisit)
-    {
-        inVisit("FirstCard", inSelf.FirstCard);
-        inVisit("FirstPressTime", inSelf.FirstPressTime);
-        inVisit("SecondPressTime", inSelf.SecondPressTime);
-    }
-};
-
 std::string TurnPressesText(const std::vector<MatchingTurn>& inTurns)
 {
-    std::vector<TurnPress> presses;
+    std::vector<MatchingTurnPress> presses;
     for (const MatchingTurn& turn : inTurns)
     {
         presses.push_back({turn.FirstCard, turn.FirstPressTime, turn.SecondPressTime});

@@ -24,3 +24,19 @@ void UIPanelUtils::ShowThisAsOnlyPanel(UIPanel* inPanel, const std::vector<Handl
         inPanel->OnOpened();
     }
 }
+
+void UIPanelUtils::HideWhileOpen(UIPanel& ioPanel, GameObject* inObject)
+{
+    const auto setShown = [object = Handle<GameObject>(inObject)](bool inShown)
+    {
+        return [object, inShown]
+        {
+            if (object)
+            {
+                object->SetActive(inShown);
+            }
+        };
+    };
+    ioPanel.OnPanelOpened.AddListener(setShown(false));
+    ioPanel.OnPanelClosed.AddListener(setShown(true));
+}

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// Closing every panel of a list but one.
+// Closing every panel of a list but one; an object hidden while a panel shows.
 class UIPanelUtils
 {
 public:
@@ -16,4 +16,6 @@ public:
     // Closes the others, then opens inPanel unless it is open already (so its fade-in is not played again).
     // inPanel need not be in the list.
     static void ShowThisAsOnlyPanel(UIPanel* inPanel, const std::vector<Handle<UIPanel>>& inPanelArray);
+    // inObject goes inactive when ioPanel opens and active again when it closes; none: nothing is hidden.
+    static void HideWhileOpen(UIPanel& ioPanel, GameObject* inObject);
 };

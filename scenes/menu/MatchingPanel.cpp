@@ -32,6 +32,7 @@
 #include "game/memorylist/UIPanelScore.h"
 #include "game/screens/GameReturnButton.h"
 #include "game/screens/UIPanel.h"
+#include "game/screens/UIPanelUtils.h"
 
 namespace
 {
@@ -98,23 +99,7 @@ UIPanel* MatchingPanel::Build(MenuContext& ioContext)
     const Handle<AccelerometerCamera> tilt(board.Tilt);
     ioContext.Navigation.OnTaskPlay(TASK).AddListener(board.Manager, &MatchingManager::StartMatching);
 
-    const Handle<GameObject> background(ioContext.CanvasRoot.FindChild("Background"));
-    frame.Panel->OnPanelOpened.AddListener(
-        [background]
-        {
-            if (background)
-            {
-                background->SetActive(false);
-            }
-        });
-    frame.Panel->OnPanelClosed.AddListener(
-        [background]
-        {
-            if (background)
-            {
-                background->SetActive(true);
-            }
-        });
+    UIPanelUtils::HideWhileOpen(*frame.Panel, ioContext.CanvasRoot.FindChild("Background"));
 
     // The score panel is built after this one; it is found when a board is won.
     GameObject* panels = &ioContext.PanelContainer;

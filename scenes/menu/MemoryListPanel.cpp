@@ -47,6 +47,7 @@
 #include "game/screens/GameReturnButton.h"
 #include "game/screens/NotificationMessage.h"
 #include "game/screens/UIPanel.h"
+#include "game/screens/UIPanelUtils.h"
 #include "game/taskassets/DisplaySettings.h"
 #include "game/taskassets/Study.h"
 
@@ -390,28 +391,8 @@ UIPanel* MemoryListPanel::Build(MenuContext& ioContext)
     manager->OnSessionCompleted.AddListener(sessionEnd.Panel, &UIPanel::OnOpened);
     // A top bar part with nothing to do on a stage is hidden while it shows: the list's bar, which stays
     // empty through the word-by-word test, and "Pause" once the session is over.
-    const auto hideWhileOpen = [](UIPanel& ioStage, GameObject& ioPart)
-    {
-        const Handle<GameObject> part(&ioPart);
-        ioStage.OnPanelOpened.AddListener(
-            [part]
-            {
-                if (part)
-                {
-                    part->SetActive(false);
-                }
-            });
-        ioStage.OnPanelClosed.AddListener(
-            [part]
-            {
-                if (part)
-                {
-                    part->SetActive(true);
-                }
-            });
-    };
-    hideWhileOpen(*test.Panel, *listBar->GetGameObject().Parent());
-    hideWhileOpen(*sessionEnd.Panel, topBar.Pause->GetGameObject());
+    UIPanelUtils::HideWhileOpen(*test.Panel, listBar->GetGameObject().Parent());
+    UIPanelUtils::HideWhileOpen(*sessionEnd.Panel, &topBar.Pause->GetGameObject());
 
     ioContext.Navigation.OnTaskPlay(TASK).AddListener(manager, &MemoryListManager::StartMemoryList);
     MenuNavigation* navigation = &ioContext.Navigation;

@@ -5,6 +5,7 @@
 #include "engine/sql/SqlConnection.h"
 #include "game/profile/JSONUtils.h"
 #include "game/research/DataSender.h"
+#include "game/research/MatchingTurnPress.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,21 +15,6 @@
 
 namespace
 {
-// One turn's presses as the upload writes them into TurnPresses.
-struct TurnPress
-{
-    std::string FirstCard;
-    float FirstPressTime = std::numeric_limits<float>::quiet_NaN();
-    float SecondPressTime = std::numeric_limits<float>::quiet_NaN();
-
-    template <class Self, class Visit> static void VisitFields(Self& inSelf, Visit&& inVisit)
-    {
-        inVisit("FirstCard", inSelf.FirstCard);
-        inVisit("FirstPressTime", inSelf.FirstPressTime);
-        inVisit("SecondPressTime", inSelf.SecondPressTime);
-    }
-};
-
 constexpr std::string_view WORD_SEPARATOR = DatabaseFields::WORD_SEPARATOR;
 
 // Every column the table has: an older table lacks the columns added later, which its records then miss, as
@@ -154,10 +140,10 @@ bool DatabaseRecordReader::ParsePresses(const std::string& inText, std::vector<M
     {
         return true;
     }
-    std::optional<std::vector<TurnPress>> presses;
+    std::optional<std::vector<MatchingTurnPress>> presses;
     try
     {
-        presses = JSONUtils::FromJSON<TurnPress>("{\"Items\": " + inText + "}");
+        presses = JSONUtils::FromJSON<MatchingTurnPress>("{\"Items\": " + inText + "}");
     }
     catch (const JSONShapeError&)
     {
